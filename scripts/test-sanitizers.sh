@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Builds the engine under AddressSanitizer + UndefinedBehaviorSanitizer and
+# under ThreadSanitizer and runs its tests in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+for preset in asan tsan; do
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

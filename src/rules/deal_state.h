@@ -1,0 +1,128 @@
+// Everything about the table that the rules read and write. The table window
+// owns one; the names are those the rest of the program uses.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+#include "players/card_player.h"
+#include "rules/cards.h"
+#include "rules/random.h"
+#include "rules/table_layout.h"
+
+inline constexpr int SEAT_ONE = 1;
+inline constexpr int SEAT_HUMAN = 2;
+inline constexpr int SEAT_THREE = 3;
+inline constexpr int SEATS = 4;  // per-seat arrays are indexed 1..3
+inline constexpr int MAX_HAND = 20;
+inline constexpr int CALL_TEXTS = 14;
+
+// Negative m_lastPlay counts: bids, "不叫" and the ten pass phrases.
+inline constexpr int CALL_NO_BID = -4;
+inline constexpr int CALL_FIRST_PASS = -5;
+
+inline int NextSeat(int seat) { return seat == 3 ? 1 : seat + 1; }
+
+struct CardPile {
+  std::int32_t count = 0;
+  std::int32_t ids[CARD_COUNT] = {};
+};
+
+struct PlayedCards {
+  std::int32_t count = 0;
+  std::int32_t cards[MAX_HAND] = {};
+};
+
+struct CardPos {
+  std::int32_t x = 0;
+  std::int32_t y = 0;
+  std::int32_t faceUp = 0;
+};
+
+// A flag the window thread sets and the computer players' worker reads.
+class AbortFlag {
+ public:
+  AbortFlag() = default;
+  AbortFlag(const AbortFlag& other) : m_value(other.Get()) {}
+  AbortFlag& operator=(const AbortFlag& other) {
+    Set(other.Get());
+    return *this;
+  }
+  AbortFlag& operator=(int v) {
+    Set(v);
+    return *this;
+  }
+  operator int() const { return Get(); }
+  int Get() const { return m_value.load(std::memory_order_relaxed); }
+  void Set(int v) { m_value.store(v, std::memory_order_relaxed); }
+
+ private:
+  std::atomic<int> m_value{0};
+};
+
+struct DealState {
+  // Texts shown for the negative m_lastPlay counts -1..-14 (index = -count).
+  static constexpr const char* m_callText[CALL_TEXTS + 1] = {
+      "",     "1 分",   "2 分", "3 分", "不叫", "不要", "过",  "算你狠",
+      "要不起", "你大", "大牌", "不出", "你先走", "PASS", "呵呵"};
+
+  // Settings set by the new-game dialog.
+  std::int32_t m_gameType = 0;
+  std::int32_t m_gameLevel = 0;
+  std::int32_t m_baseScore = -1;
+  std::int32_t m_revealAll = 0;
+
+  // Seat records; seat 2 holds the human's record and with it the options.
+  CARDPLAYER m_player[SEATS] = {};
+
+  // Cards.
+  std::int32_t m_packSize = -1;
+  CardPile m_pack;
+  std::int32_t m_owner[CARD_COUNT] = {};
+  std::int32_t m_hand[SEATS][MAX_HAND] = {{-1}, {-1}, {-1}, {-1}};
+  std::int32_t m_handLen[SEATS] = {-1, -1, -1, -1};
+  std::int32_t m_cardsLeft[SEATS] = {-1, -1, -1, -1};
+  std::int32_t m_aiCardsLeft[SEATS] = {-1, -1, -1, -1};
+  std::int32_t m_bottom[4] = {};
+  std::int32_t m_bottomCount = 0;
+  std::int32_t m_keyCard = 49;
+  std::int32_t m_shownBottom[4] = {-1, -1, -1, -1};
+  CardPos m_cardPos[CARD_COUNT] = {};
+  std::int32_t m_selected[MAX_HAND] = {};
+
+  // Bidding and play.
+  std::int32_t m_bidTurns = 0;
+  std::int32_t m_bid = 0;
+  std::int32_t m_digger = 0;
+  std::int32_t m_firstSeat = 2;
+  std::int32_t m_turnSeat = 2;
+  std::int32_t m_lastPlaySeat = 2;
+  std::int32_t m_tablePattern = -1;
+  std::int32_t m_selPattern = NO_PATTERN;
+  PlayedCards m_lastPlay[SEATS] = {};
+  std::int32_t m_hintCursor = TOP_PATTERN_ROW;
+  std::int32_t m_dealOver = 1;
+
+  // Presentation and coordination.
+  std::string m_infoText;
+  std::int32_t m_busy = 0;
+  AbortFlag m_abort;
+  std::int32_t m_dragArmed = 0;
+  std::int32_t m_avatarMotion[SEATS] = {-1, -1, -1, -1};
+  std::int32_t m_searchDepth = 5;
+
+  // Geometry of the table for the current window size.
+  TableLayout m_layout = ComputeTableLayout(808, 518);
+
+  // Seconds for every reseeding of the random generator.
+  CalendarClock m_clock;
+
+  const CARDPLAYER& Human() const { return m_player[SEAT_HUMAN]; }
+  CARDPLAYER& Human() { return m_player[SEAT_HUMAN]; }
+  int HandSize() const { return (m_packSize - 4) / 3; }
+};
+
+// Checks the invariants that hold while a deal is in progress; returns an
+// empty string when they hold, else what is wrong.
+std::string CheckDealInvariants(const DealState& s);
