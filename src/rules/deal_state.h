@@ -7,6 +7,7 @@
 #include <string>
 
 #include "players/card_player.h"
+#include "players/roster.h"
 #include "rules/cards.h"
 #include "rules/random.h"
 #include "rules/table_layout.h"
@@ -117,6 +118,10 @@ struct DealState {
 
   // Seconds for every reseeding of the random generator.
   CalendarClock m_clock;
+
+  // The application's rosters: the seats are loaded from and written back to
+  // them, and the random change of virtual players draws from them.
+  PlayerRosters* m_rosters = nullptr;
 
   const CARDPLAYER& Human() const { return m_player[SEAT_HUMAN]; }
   CARDPLAYER& Human() { return m_player[SEAT_HUMAN]; }

@@ -1,0 +1,12 @@
+// Bidding for the digger's role.
+#pragma once
+
+#include "rules/deal_state.h"
+#include "rules/table_view.h"
+
+// Lets the computer seats bid until the human must bid or the bidding is over;
+// then the digger takes the bottom cards and the computer turns start.
+void RunBidding(DealState& s, TableView& view);
+
+// The four bid buttons BTN_NO_BID .. BTN_BID_3.
+void OnBidButton(DealState& s, TableView& view, int buttonId);

@@ -1,0 +1,17 @@
+// The end of a deal, the score, and the forfeit.
+#pragma once
+
+#include "rules/deal_state.h"
+#include "rules/table_view.h"
+
+void EndDeal(DealState& s, TableView& view, int winner);
+// True when no deal runs or the player accepts the forfeit.
+bool ConfirmForfeit(DealState& s, TableView& view);
+
+struct DealScore {
+  int change[SEATS] = {};  // seats 1..3
+};
+// Computes the zero-sum score of the finished deal and adds it to the seats.
+DealScore ApplyDealScore(DealState& s);
+// The score changes without applying them (for display).
+DealScore ComputeDealScore(const DealState& s);
