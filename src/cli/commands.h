@@ -1,0 +1,12 @@
+// The quillan-cli commands. Each takes the arguments after its name, returns
+// the text to print on stdout (one JSON object per line, newline included)
+// and throws CliError for bad arguments or input files.
+#pragma once
+
+#include <string>
+#include <vector>
+
+using CliArguments = std::vector<std::string>;
+
+std::string RunClassifyCommand(const CliArguments& args);
+std::string RunDealCommand(const CliArguments& args);
