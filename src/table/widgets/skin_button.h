@@ -1,0 +1,41 @@
+// A push button drawn from pictures: normal, pressed (or checked), hover,
+// disabled and focus, clipped to the mask's opaque pixels.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+
+struct SkinPictures {
+  QPixmap normal;
+  QPixmap pressed;
+  QPixmap hover;
+  QPixmap disabled;  // null: drawn from `normal`, greyed
+  QPixmap focus;
+  QPixmap mask;      // opaque where the button is; null: the whole rectangle
+};
+
+// Loads the program's own bitmap by resource number (":/res/<id>.png"); null when missing.
+QPixmap OwnBitmap(int resourceId);
+// Builds the pictures from resource numbers; 0 means none.
+SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
+
+class SkinButton : public QAbstractButton {
+  Q_OBJECT
+ public:
+  explicit SkinButton(QWidget* parent = nullptr);
+  void SetPictures(const SkinPictures& pictures);
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  bool hitButton(const QPoint& pos) const override;
+  void enterEvent(QEnterEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  const QPixmap& Current() const;
+  SkinPictures m_pictures;
+  QPixmap m_greyed;
+  QImage m_maskImage;
+  bool m_hover = false;
+};
