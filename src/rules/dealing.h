@@ -11,6 +11,13 @@ void ChangeVirtualPlayers(DealState& s, TableView& view);
 // hands and chooses the first bidder.
 void ShuffleAndDeal(DealState& s, TableView& view);
 
+// The table reset that starts every deal, before the shuffle: pack size and
+// panel text by m_gameType, the deal-start values, the pack in id order (the
+// 46-card pack puts 46..51 in place of the left-out ids), every card turned
+// to m_revealAll; from here a deal is in progress. False when no game type
+// is chosen (nothing changes then).
+bool PrepareDeal(DealState& s);
+
 // Seeds from the clock, discards one draw and runs both shuffle passes over
 // the first n entries of the pack.
 void ShufflePack(DealState& s, int n);

@@ -8,11 +8,13 @@
 // 51..0) and puts every card the seat owns into the next hand entry, placing
 // each with PlaceCard(card, seat, entry, slotCount, frames). Returns the
 // number of entries filled; entries after them are left as they are.
+// Packing the human's hand lowers its selection (flags and m_selPattern).
 int PackHand(DealState& s, TableView& view, int seat, int slotCount, int frames);
 
 // The raised cards of the human's hand, highest rank first.
 int RaisedCards(const DealState& s, int* out);
 
 // Lowers every raised card of the human's hand with PlaceCard(.., min(animFrames, 2)),
-// optionally playing down.wav per card; returns how many were lowered.
+// playing down.wav per card when soundPerCard and soundOn are both on;
+// m_selPattern becomes NO_PATTERN. Returns how many were lowered.
 int LowerRaisedCards(DealState& s, TableView& view, bool soundPerCard);

@@ -1,0 +1,107 @@
+#include "rules/deal_end.h"
+
+#include <algorithm>
+
+#include "players/gbk.h"
+#include "rules/dealing.h"
+
+namespace {
+
+bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
+
+// Everybody sees the computer players' cards once the deal is over.
+void RevealComputerHands(DealState& s, TableView& view) {
+  for (int seat : {SEAT_ONE, SEAT_THREE}) {
+    const int n = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
+    for (int i = 0; i < n; ++i) {
+      const int card = s.m_hand[seat][i];
+      if (card < 0) continue;
+      s.m_cardPos[card].faceUp = 1;
+      view.PlaceCard(card, seat, i, n, 0);
+    }
+  }
+}
+
+void UpdateAllAvatarTips(TableView& view) {
+  for (int position = 1; position <= 3; ++position) view.UpdateAvatarTip(position);
+}
+
+}  // namespace
+
+void EndDeal(DealState& s, TableView& view, int winner) {
+  if (!IsSeat(winner)) return;
+  const int d = s.m_digger;
+  view.Pause(100);
+  s.m_infoText = "获胜者:\n" + NicknameUtf8(s.m_player[winner]) + "\n";
+  if (winner != d && IsSeat(d)) s.m_infoText += NicknameUtf8(s.m_player[6 - winner - d]);
+  s.m_dealOver = winner;
+  RevealComputerHands(s, view);
+  view.RenderTable(1);
+  for (int seat = 1; seat <= 3; ++seat)
+    if (s.m_lastPlay[seat].count <= CALL_NO_BID) s.m_lastPlay[seat].count = 0;
+
+  // A seat's side wins when the digger went out and it is the digger, or
+  // when an opponent went out and it is not.
+  const auto sideWon = [&](int seat) { return (seat == d) == (winner == d); };
+  CARDPLAYER& human = s.Human();
+  const bool humanWon = sideWon(SEAT_HUMAN);
+  if (humanWon)
+    ++human.wins;
+  else
+    ++human.losses;
+  if (human.soundOn) view.PlaySound(humanWon ? "win.wav" : "lose.wav");
+  for (int seat = 1; seat <= 3; ++seat) ++s.m_player[seat].deals;
+  for (int seat : {SEAT_ONE, SEAT_THREE}) {
+    if (sideWon(seat))
+      ++s.m_player[seat].wins;
+    else
+      ++s.m_player[seat].losses;
+  }
+
+  const bool again = view.ShowDealResult();
+  view.WriteBackSeats();
+  UpdateAllAvatarTips(view);
+  if (again)
+    StartDeal(s, view);
+  else
+    view.RenderTable(1);
+}
+
+DealScore ComputeDealScore(const DealState& s) {
+  DealScore score;
+  const int d = s.m_digger;
+  if (!IsSeat(d)) return score;
+  const int p = std::max(s.m_bid, 1) * std::max(s.m_baseScore, 1);
+  const int sign = s.m_dealOver == d ? 1 : -1;
+  for (int seat = 1; seat <= 3; ++seat) score.change[seat] = sign * (seat == d ? 2 * p : -p);
+  return score;
+}
+
+DealScore ApplyDealScore(DealState& s) {
+  const DealScore score = ComputeDealScore(s);
+  for (int seat = 1; seat <= 3; ++seat) s.m_player[seat].totalScore += score.change[seat];
+  return score;
+}
+
+bool ConfirmForfeit(DealState& s, TableView& view) {
+  if (s.m_dealOver != 0) return true;
+  if (!view.AskYesNo("本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？", "警告")) return false;
+  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
+  s.m_dealOver = 1;
+  RevealComputerHands(s, view);
+  for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = 1;
+
+  ++s.Human().losses;
+  for (int seat : {SEAT_ONE, SEAT_THREE}) ++s.m_player[seat].wins;
+  for (int seat = 1; seat <= 3; ++seat) ++s.m_player[seat].deals;
+  const int base = s.m_baseScore;
+  s.m_player[SEAT_ONE].totalScore += 3 * base;
+  s.m_player[SEAT_THREE].totalScore += 3 * base;
+  s.Human().totalScore -= 6 * base;
+  for (int seat = 1; seat <= 3; ++seat) s.m_avatarMotion[seat] += 10;
+
+  view.RenderTable(1);
+  UpdateAllAvatarTips(view);
+  view.WriteBackSeats();
+  return true;
+}

@@ -1,0 +1,252 @@
+#include "rules/dealing.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/placement.h"
+
+namespace {
+
+constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
+constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
+
+int PackSizeOf(int gameType) { return gameType == 2 ? 46 : 52; }
+
+void PlaySoundIfOn(const DealState& s, TableView& view, const char* wav) {
+  if (s.Human().soundOn) view.PlaySound(wav);
+}
+
+void ResetPack(DealState& s) {
+  for (int k = 0; k < CARD_COUNT; ++k) {
+    s.m_pack.ids[k] = k;
+    s.m_cardPos[k].faceUp = s.m_revealAll ? 1 : 0;
+  }
+  if (s.m_packSize == 46) {
+    // The short pack's first 46 entries hold every id but 0, 4, 8, 9, 10 and 11.
+    const int replaced[] = {0, 4, 8, 9, 10, 11};
+    for (int k = 0; k < 6; ++k) s.m_pack.ids[replaced[k]] = 46 + k;
+  }
+}
+
+// Deals one card from the top of the pack into the next entry of a seat's hand.
+void DealCardTo(DealState& s, TableView& view, int seat, int card, int handSize, int frames) {
+  if (seat == SEAT_HUMAN) s.m_cardPos[card].faceUp = 1;
+  s.m_hand[seat][s.m_handLen[seat]] = card;
+  ++s.m_handLen[seat];
+  --s.m_pack.count;
+  view.PlaceCard(card, seat, s.m_handLen[seat] - 1, handSize, frames);
+  if (frames > 0) PlaySoundIfOn(s, view, "outcard.wav");
+  ++s.m_cardsLeft[seat];
+}
+
+// Lays every hand and the bottom cards out again in display order, in one
+// walk over the card ids.
+void SortDealtCards(DealState& s, TableView& view, int handSize) {
+  const bool bigFirst = s.Human().sortBigFirst != 0;
+  const int humanFrames = s.Human().animFrames > 0 ? 1 : 0;
+  // Cards raised while the deal ran would now name other entries.
+  std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
+  s.m_selPattern = NO_PATTERN;
+  int entry[SEATS] = {};
+  int bottom = 0;
+  for (int k = 0; k < CARD_COUNT; ++k) {
+    const int card = bigFirst ? k : CARD_COUNT - 1 - k;
+    const int owner = s.m_owner[card];
+    if (owner >= 1 && owner <= 3) {
+      const int e = entry[owner]++;
+      s.m_hand[owner][e] = card;
+      view.PlaceCard(card, owner, e, handSize, owner == SEAT_HUMAN ? humanFrames : 0);
+    } else if (owner == 0 && bottom < 4) {
+      s.m_bottom[bottom] = card;
+      view.PlaceCard(card, ZONE_BOTTOM, bottom, 4, humanFrames);
+      ++bottom;
+    }
+  }
+}
+
+// The holder of the lowest heart from 4 to 8 that is not a bottom card.
+int ChooseKeyCard(const DealState& s) {
+  for (int card : {49, 45, 41, 37}) {
+    if (s.m_owner[card] != 0) return card;
+  }
+  return 33;
+}
+
+}  // namespace
+
+bool PrepareDeal(DealState& s) {
+  if (s.m_gameType != 1 && s.m_gameType != 2) return false;
+  s.m_packSize = PackSizeOf(s.m_gameType);
+  s.m_infoText = s.m_gameType == 1 ? "发牌中...\n每人16张牌\n最后4张是底牌"
+                                   : "发牌中...\n每人14张牌\n最后4张是底牌";
+  s.m_hintCursor = TOP_PATTERN_ROW;
+  s.m_bidTurns = 0;
+  s.m_bid = 0;
+  s.m_lastPlaySeat = s.m_turnSeat = s.m_firstSeat = SEAT_HUMAN;
+  s.m_digger = 0;
+  s.m_tablePattern = -1;
+  for (int seat = 1; seat <= 3; ++seat) {
+    s.m_handLen[seat] = 0;
+    s.m_cardsLeft[seat] = 0;
+    s.m_aiCardsLeft[seat] = 0;
+  }
+  switch (s.m_gameLevel) {
+    case 1: s.m_baseScore = 1; break;
+    case 2: s.m_baseScore = 10; break;
+    case 3: s.m_baseScore = 100; break;
+    default: break;
+  }
+  for (int seat = 1; seat <= 3; ++seat) {
+    s.m_lastPlay[seat].count = 0;
+    s.m_hand[seat][0] = -1;
+  }
+  std::fill(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), -1);
+  s.m_bottomCount = 0;
+  ResetPack(s);
+  std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
+  s.m_selPattern = NO_PATTERN;
+  s.m_searchDepth = 5;
+  s.m_dealOver = 0;
+  return true;
+}
+
+void ShufflePack(DealState& s, int n) {
+  n = std::clamp(n, 0, CARD_COUNT);
+  if (n < 2) return;
+  SeedRandom(static_cast<std::uint32_t>(s.m_clock.Now()));
+  NextRandom();
+  int* ids = s.m_pack.ids;
+  for (int t = 0; t < 100; ++t) {
+    const int i = NextRandom() * (n - 1) / RANDOM_MAX;
+    const int j = NextRandom() * (n - 1) / RANDOM_MAX;
+    std::swap(ids[i], ids[j]);
+  }
+  for (int p = n - 1; p >= 1; --p) {
+    const int j = NextRandom() * (p - 1) / RANDOM_MAX;
+    std::swap(ids[p], ids[j]);
+  }
+}
+
+void ShuffleAndDeal(DealState& s, TableView& view) {
+  const int n = s.m_packSize;
+  if (n != 52 && n != 46) return;
+  const int handSize = s.HandSize();
+  for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
+  s.m_busy = 1;
+  ShufflePack(s, n);
+
+  for (int i = 0; i < n; ++i) view.PlaceCard(s.m_pack.ids[i], ZONE_PACK, i, n, 0);
+  s.m_pack.count = n;
+  view.RenderTable(1);
+
+  int frames = s.Human().animFrames;
+  for (int i = 0; i < handSize; ++i) {
+    const int a = s.m_pack.ids[n - 3 * i - 1];
+    const int b = s.m_pack.ids[n - 3 * i - 2];
+    const int c = s.m_pack.ids[n - 3 * i - 3];
+    s.m_owner[a] = 1;
+    s.m_owner[b] = 2;
+    s.m_owner[c] = 3;
+    DealCardTo(s, view, 1, a, handSize, frames);
+    DealCardTo(s, view, 2, b, handSize, frames);
+    DealCardTo(s, view, 3, c, handSize, frames);
+    // A key or click lets the rest of the cards jump to their places.
+    if (frames > 1 && view.PumpAndCheckSkip() == PUMP_SKIP) frames = 1;
+  }
+  for (int seat = 1; seat <= 3; ++seat) s.m_aiCardsLeft[seat] = handSize;
+
+  for (int k = 0; k < 4; ++k) {
+    const int card = s.m_pack.ids[3 - k];
+    s.m_bottom[k] = card;
+    --s.m_pack.count;
+    ++s.m_bottomCount;
+    s.m_owner[card] = 0;
+    view.PlaceCard(card, ZONE_BOTTOM, k, 4, frames);
+    if (s.Human().animFrames > 0) PlaySoundIfOn(s, view, "outcard.wav");
+  }
+  view.RenderTable(1);
+
+  if (n == 46) {
+    for (int card = 0; card < CARD_COUNT; ++card)
+      if (IsLeftOutOfShortPack(card)) s.m_owner[card] = -1;
+  }
+  SortDealtCards(s, view, handSize);
+
+  s.m_keyCard = ChooseKeyCard(s);
+  s.m_firstSeat = s.m_lastPlaySeat = s.m_turnSeat = s.m_owner[s.m_keyCard];
+  s.m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+  s.m_busy = 0;
+  view.RenderTable(1);
+}
+
+void ChangeVirtualPlayers(DealState& s, TableView& view) {
+  CARDPLAYER& human = s.Human();
+  if (!human.autoChangeVP || s.m_rosters == nullptr) return;
+  const Roster& roster = s.m_rosters->m_virtualPlayers;
+  const int n = roster.Size();
+  if (n <= 0) return;
+
+  SeedRandom(static_cast<std::uint32_t>(s.m_clock.Now()));
+  NextRandom();
+  for (int seat : {SEAT_ONE, SEAT_THREE}) {
+    if (NextRandom() % 10 != 3) continue;
+    const int c = NextRandom() % n;
+    std::int32_t& index = seat == SEAT_ONE ? human.seat1VP : human.seat3VP;
+    const int before = index;
+    // Never seat the same virtual player twice.
+    if (c != human.seat1VP && c != human.seat3VP) index = c;
+    s.m_player[seat] = roster.At(index);
+    if (index == before) continue;
+    if (human.soundOn) view.PlaySound("changeVP.wav");
+    view.AnimateAvatarChange(seat);
+    view.RefreshAvatarButtons();
+    view.RenderTable(0);
+    view.UpdateAvatarTip(SeatAt(s, seat));
+  }
+}
+
+void StartDeal(DealState& s, TableView& view) {
+  // Without a chosen game there is nothing to deal.
+  if (s.m_gameType != 1 && s.m_gameType != 2) return;
+  if (!ConfirmForfeit(s, view)) return;
+  ChangeVirtualPlayers(s, view);
+  PrepareDeal(s);
+
+  for (int id : kBidButtons) {
+    view.EnableButton(id, false);
+    view.ShowButton(id, false);
+  }
+  for (int id : kTurnButtons) view.ShowButton(id, false);
+  view.RenderTable(1);
+  view.RefreshAvatarButtons();
+
+  ShuffleAndDeal(s, view);
+  RunBidding(s, view);
+}
+
+void LayOutNewGame(DealState& s, TableView& view) {
+  s.m_dealOver = 1;
+  for (int seat = 1; seat <= 3; ++seat) {
+    s.m_handLen[seat] = 0;
+    s.m_cardsLeft[seat] = 0;
+    s.m_lastPlay[seat].count = 0;
+    s.m_hand[seat][0] = -1;
+  }
+  s.m_bottomCount = 0;
+  std::fill(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), -1);
+  s.m_digger = 0;
+  // No hand is left to select from.
+  std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
+  s.m_selPattern = NO_PATTERN;
+
+  s.m_packSize = PackSizeOf(s.m_gameType);
+  for (int k = 0; k < CARD_COUNT; ++k) {
+    s.m_pack.ids[k] = k;
+    s.m_cardPos[k].faceUp = s.m_revealAll ? 1 : 0;
+  }
+  for (int k = 0; k < s.m_packSize; ++k) view.PlaceCard(s.m_pack.ids[k], ZONE_PACK, k, s.m_packSize, 0);
+  s.m_pack.count = s.m_packSize;
+  s.m_infoText = "点击发牌";
+}

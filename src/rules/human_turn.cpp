@@ -1,0 +1,184 @@
+#include "rules/human_turn.h"
+
+#include <algorithm>
+
+#include "players/gbk.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
+#include "rules/hand.h"
+
+namespace {
+
+constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
+
+int HumanHandLen(const DealState& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
+
+bool AnyRaised(const DealState& s) {
+  const int n = HumanHandLen(s);
+  return std::any_of(s.m_selected, s.m_selected + n, [](int f) { return f != 0; });
+}
+
+bool Inside(int x, int y, int left, int top, int w, int h) {
+  return x >= left && x <= left + w && y >= top && y <= top + h;
+}
+
+void HideTurnButtons(TableView& view) {
+  for (int id : kTurnButtons) view.ShowButton(id, false);
+}
+
+}  // namespace
+
+std::string WaitingText(const DealState& s, int seat) {
+  return "等待\n" + NicknameUtf8(s.m_player[seat]) + "\n出牌 ...";
+}
+
+int HitTestHand(DealState& s, int x, int y) {
+  TableLayout& l = s.m_layout;
+  const int n = HumanHandLen(s);
+  const int x0 = (l.width - l.step * (n - 1) - l.cardW) / 2;
+  l.humanHandX = x0;
+  for (int i = n - 1; i >= 0; --i) {
+    if (s.m_hand[SEAT_HUMAN][i] < 0) continue;  // played, not yet packed away
+    const int top = s.m_selected[i] ? l.humanHandY - l.raise : l.humanHandY;
+    if (Inside(x, y, x0 + l.step * i, top, l.cardW, l.cardH)) return i;
+  }
+  return -1;
+}
+
+bool IsOnFullPack(const DealState& s, int x, int y) {
+  if (s.m_packSize <= 0 || s.m_pack.count != s.m_packSize) return false;
+  const int top = s.m_pack.ids[s.m_pack.count - 1];
+  if (top < 0 || top >= CARD_COUNT) return false;
+  const CardPos& p = s.m_cardPos[top];
+  return Inside(x, y, p.x, p.y, s.m_layout.cardW, s.m_layout.cardH);
+}
+
+void ClassifySelection(DealState& s) {
+  int raised[MAX_HAND];
+  const int n = RaisedCards(s, raised);
+  s.m_selPattern = ClassifyCards(raised, n);
+}
+
+void UpdatePlayButton(DealState& s, TableView& view) {
+  if (!view.IsButtonVisible(BTN_PLAY)) return;
+  view.EnableButton(BTN_PLAY, IsLegalPlay(s.m_selPattern, s.m_lastPlaySeat == SEAT_HUMAN, s.m_tablePattern));
+}
+
+void OnLeftButtonUp(DealState& s, TableView& view, int x, int y) {
+  if (IsOnFullPack(s, x, y)) {
+    StartDeal(s, view);
+    return;
+  }
+  const int i = HitTestHand(s, x, y);
+  if (i < 0) return;
+  if (s.Human().soundOn) view.PlaySound(s.m_selected[i] ? "down.wav" : "up.wav");
+  s.m_selected[i] = s.m_selected[i] ? 0 : 1;
+  view.PlaceCard(s.m_hand[SEAT_HUMAN][i], SEAT_HUMAN, i, HumanHandLen(s), std::clamp(s.Human().animFrames, 0, 2));
+  view.RenderTable(1);
+  ClassifySelection(s);
+  s.m_hintCursor = TOP_PATTERN_ROW;
+  UpdatePlayButton(s, view);
+}
+
+void OnLeftButtonDoubleClick(DealState& s, TableView& view, int x, int y) {
+  // On a card the two clicks have already toggled it twice.
+  if (HitTestHand(s, x, y) >= 0 || !AnyRaised(s)) return;
+  const bool animated = s.Human().animFrames > 0;
+  LowerRaisedCards(s, view, animated);
+  if (!animated && s.Human().soundOn) view.PlaySound("down.wav");
+  view.RenderTable(1);
+  s.m_selPattern = NO_PATTERN;
+  s.m_hintCursor = TOP_PATTERN_ROW;
+  if (view.IsButtonVisible(BTN_PLAY)) view.EnableButton(BTN_PLAY, false);
+}
+
+void OnRightButtonUp(DealState& s, TableView& view, int x, int y) {
+  if (HitTestHand(s, x, y) < 0) return;
+  if (view.IsButtonVisible(BTN_PLAY) && view.IsButtonEnabled(BTN_PLAY)) PlaySelection(s, view);
+}
+
+void OnLeftButtonDown(DealState& s, int x, int y) {
+  if (HitTestHand(s, x, y) < 0) s.m_dragArmed = 1;
+}
+
+bool WantsHandCursor(DealState& s, int x, int y) {
+  return HitTestHand(s, x, y) >= 0 || IsOnFullPack(s, x, y);
+}
+
+void PlaySelection(DealState& s, TableView& view) {
+  const int row = s.m_selPattern;
+  // Only a legal play gets here through the button; anything else is ignored.
+  if (s.m_turnSeat != SEAT_HUMAN || s.m_dealOver != 0 ||
+      !IsLegalPlay(row, s.m_lastPlaySeat == SEAT_HUMAN, s.m_tablePattern))
+    return;
+  const CARDPLAYER& human = s.Human();
+  HideTurnButtons(view);
+  s.m_avatarMotion[SEAT_HUMAN] += 10;
+
+  const int c = PatternCardCount(row);
+  PlayedCards& played = s.m_lastPlay[SEAT_HUMAN];
+  played.count = 0;
+  const int n = HumanHandLen(s);
+  int k = 0;
+  for (int i = 0; i < n; ++i) {
+    const int card = s.m_hand[SEAT_HUMAN][i];
+    if (!s.m_selected[i] || card < 0) continue;
+    --s.m_cardsLeft[SEAT_HUMAN];
+    s.m_owner[card] = -SEAT_HUMAN;
+    view.PlaceCard(card, -SEAT_HUMAN, k, c, human.animFrames);
+    if (human.soundOn && human.animFrames > 0) view.PlaySound("outcard.wav");
+    played.cards[k] = card;
+    played.count = ++k;
+    s.m_hand[SEAT_HUMAN][i] = -1;
+    s.m_selected[i] = 0;
+  }
+  view.RenderTable(1);
+  if (human.soundOn) {
+    if (IsTopOfKind(row))
+      view.PlaySound("pass2.wav");  // nobody can beat it
+    else if (human.animFrames == 0)
+      view.PlaySound("outcard.wav");
+  }
+  s.m_lastPlay[SEAT_THREE].count = 0;
+  if (s.m_lastPlay[SEAT_ONE].count <= CALL_FIRST_PASS) s.m_lastPlay[SEAT_ONE].count = 0;
+
+  s.m_handLen[SEAT_HUMAN] = s.m_aiCardsLeft[SEAT_HUMAN] = s.m_cardsLeft[SEAT_HUMAN];
+  PackHand(s, view, SEAT_HUMAN, s.m_handLen[SEAT_HUMAN], human.animFrames > 0 ? 1 : 0);
+  s.m_infoText = WaitingText(s, SEAT_THREE);
+  view.RenderTable(1);
+
+  s.m_lastPlaySeat = SEAT_HUMAN;
+  s.m_turnSeat = SEAT_THREE;
+  s.m_tablePattern = row;
+  s.m_selPattern = NO_PATTERN;
+  s.m_hintCursor = TOP_PATTERN_ROW;
+  if (s.m_handLen[SEAT_HUMAN] > 0)
+    view.StartComputerTurns();
+  else
+    EndDeal(s, view, SEAT_HUMAN);
+}
+
+void PassTurn(DealState& s, TableView& view) {
+  // A leader cannot pass: the table would be empty.
+  if (s.m_turnSeat != SEAT_HUMAN || s.m_dealOver != 0 || s.m_lastPlaySeat == SEAT_HUMAN) return;
+  if (AnyRaised(s) && !view.AskYesNo("确定不出牌吗?", "警告")) return;
+  s.m_avatarMotion[SEAT_HUMAN] += 10;
+  if (s.Human().soundOn && !IsTopOfKind(s.m_tablePattern)) view.PlaySound("pass.wav");
+  s.m_turnSeat = SEAT_THREE;
+  s.m_infoText = WaitingText(s, SEAT_THREE);
+  LowerRaisedCards(s, view, false);
+  s.m_selPattern = NO_PATTERN;
+  HideTurnButtons(view);
+  s.m_lastPlay[SEAT_HUMAN].count = CALL_FIRST_PASS - NextRandom() % 10;
+  view.RenderTable(1);
+  if (s.m_lastPlay[SEAT_ONE].count <= CALL_FIRST_PASS) {
+    // Seat 1 passed too: seat 3 owns the trick and leads again.
+    view.Pause(1000);
+    s.m_lastPlay[SEAT_ONE].count = 0;
+    s.m_lastPlay[SEAT_HUMAN].count = 0;
+  }
+  s.m_lastPlay[SEAT_THREE].count = 0;
+  s.m_hintCursor = TOP_PATTERN_ROW;
+  view.RenderTable(1);
+  view.StartComputerTurns();
+}
