@@ -66,15 +66,15 @@ void SortDealtCards(DealState& s, TableView& view, int handSize) {
   }
 }
 
-// The holder of the lowest heart from 4 to 8 that is not a bottom card.
+}  // namespace
+
+// Four bottom cards can never cover all five hearts.
 int ChooseKeyCard(const DealState& s) {
   for (int card : {49, 45, 41, 37}) {
     if (s.m_owner[card] != 0) return card;
   }
   return 33;
 }
-
-}  // namespace
 
 bool PrepareDeal(DealState& s) {
   if (s.m_gameType != 1 && s.m_gameType != 2) return false;

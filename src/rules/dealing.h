@@ -22,5 +22,9 @@ bool PrepareDeal(DealState& s);
 // the first n entries of the pack.
 void ShufflePack(DealState& s, int n);
 
+// The card that chooses the first bidder: the lowest of the hearts 4, 5, 6,
+// 7, 8 (49, 45, 41, 37, 33) that is not a bottom card.
+int ChooseKeyCard(const DealState& s);
+
 // The new-game reset: the full pack face down on the table, empty hands.
 void LayOutNewGame(DealState& s, TableView& view);

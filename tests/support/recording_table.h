@@ -28,6 +28,8 @@ class RecordingTable : public TableView {
   DealScore lastScore;
   // Runs when the rules hand over to the computer players (e.g. a synchronous driver).
   std::function<void()> onStartComputerTurns;
+  // Runs at every pause, so a test can look at the table the player sees then.
+  std::function<void(int)> onPause;
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
     const Point p = ComputeCardTarget(m_state, card, zone, slot, slotCount);
@@ -40,7 +42,10 @@ class RecordingTable : public TableView {
   }
   void RenderTable(int mode) override { Record("render " + std::to_string(mode)); }
   void PlaySound(const std::string& wav) override { Record("sound " + wav); }
-  void Pause(int ms) override { Record("pause " + std::to_string(ms)); }
+  void Pause(int ms) override {
+    Record("pause " + std::to_string(ms));
+    if (onPause) onPause(ms);
+  }
   int PumpAndCheckSkip() override { return pumpResult; }
   void ShowButton(int id, bool visible) override {
     m_visible[id] = visible;
