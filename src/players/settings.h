@@ -10,32 +10,44 @@
 
 struct SettingsData {
   PlayerRosters rosters;                       // m_currentHuman is always -1 after loading
-  std::int32_t storedCurrentHuman = -1;        // what the file held at offset 0
+  std::int32_t storedCurrentHuman = -1;        // what the file held at offset 0 (even if damaged)
   std::int32_t m_windowRect[4] = {0, 0, 800, 600};
   std::uint8_t m_windowMaximized = 0;
 };
+
+// Limits past which a count in the file is taken as damage, not data. A deal
+// needs two different virtual players, so fewer than two cannot be used.
+inline constexpr int MIN_VIRTUAL_PLAYERS_IN_FILE = 2;
+inline constexpr int MAX_VIRTUAL_PLAYERS_IN_FILE = 100000;
 
 enum class LoadStatus { Ok, Missing, Damaged };
 
 struct LoadResult {
   LoadStatus status = LoadStatus::Missing;
-  std::string reason;       // why a damaged file was not trusted, or what was repaired
+  std::string reason;       // why a damaged file was not trusted, or what was repaired (empty: nothing)
   std::string keptCopy;     // path of the damaged file kept aside, if any
 };
 
 // $XDG_DATA_HOME/kessel3/ (or ~/.local/share/kessel3/), ending in '/'.
 std::string DataFolderPath();
-// Creates the folder and its missing parents (owner-only); true when it exists afterwards.
+// Creates the folder and its missing parents (owner-only); true when a folder
+// exists there afterwards (a trailing '/' is ignored).
 bool CreateFolderPath(const std::string& path);
 // Creates <data folder>/save and returns the data folder.
 std::string InitDataFolder();
 std::string SettingsFilePath(const std::string& dataDir);
 
-// Parses the bytes of a settings file (no file access).
+// Parses the bytes of a settings file (no file access). Ok (possibly with
+// repairs named in reason) or Damaged, in which case out holds the defaults.
 LoadResult ParseSettings(const std::vector<std::uint8_t>& bytes, SettingsData& out);
+// Offset 0 receives rosters.m_currentHuman, the human at the table now.
 std::vector<std::uint8_t> SerializeSettings(const SettingsData& in);
 
-// Reads the file; missing -> defaults; damaged -> defaults and the file kept aside.
+// Reads and judges the file like LoadSettings but never changes, moves or
+// creates anything: for read-only viewers.
+LoadResult PeekSettings(const std::string& dataDir, SettingsData& out);
+// Reads the file; missing -> defaults; damaged -> defaults and the file moved
+// aside to save.cfg.damaged-<UTC time> (keptCopy), so the next save cannot destroy it.
 LoadResult LoadSettings(const std::string& dataDir, SettingsData& out);
 // Writes atomically (temporary file, fsync, rename); false on failure, old file untouched.
 bool SaveSettings(const std::string& dataDir, const SettingsData& in);

@@ -1,0 +1,360 @@
+// The settings file: byte layout, the checks and repairs on loading, and the
+// file handling that keeps a player's records safe from crashes and damage.
+#include "players/settings.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <type_traits>
+
+namespace {
+
+// Records are copied byte for byte, so the host must share the file's byte order.
+static_assert(std::endian::native == std::endian::little, "save.cfg is little-endian");
+static_assert(std::is_trivially_copyable_v<CARDPLAYER>);
+
+constexpr std::size_t kRecordBytes = sizeof(CARDPLAYER);
+constexpr std::size_t kVirtualCountAt = 21;
+constexpr std::size_t kVirtualRecordsAt = 25;
+constexpr std::uint64_t kMaxFileBytes =
+    29 + kRecordBytes * (static_cast<std::uint64_t>(MAX_VIRTUAL_PLAYERS_IN_FILE) + MAX_HUMAN_PLAYERS);
+
+constexpr const char* kTempPrefix = "save.cfg.tmp-";
+
+std::int32_t GetI32(const std::uint8_t* at) {
+  std::int32_t v;
+  std::memcpy(&v, at, sizeof v);
+  return v;
+}
+
+void PutBytes(std::vector<std::uint8_t>& out, const void* data, std::size_t size) {
+  const auto* p = static_cast<const std::uint8_t*>(data);
+  out.insert(out.end(), p, p + size);
+}
+
+void PutI32(std::vector<std::uint8_t>& out, std::int32_t v) { PutBytes(out, &v, sizeof v); }
+
+// ---- repairs of values the program could not use ----------------------------
+
+// Collects what was changed; the list in the reason stays short however bad the file.
+class Repairs {
+ public:
+  void Add(const std::string& who, const std::string& what, long long from, long long to) {
+    ++m_count;
+    if (m_count <= kListed) m_text += (m_text.empty() ? "" : "; ") + who + ": " + what + " " +
+                                      std::to_string(from) + " -> " + std::to_string(to);
+  }
+  void AddNote(const std::string& note) {
+    ++m_count;
+    if (m_count <= kListed) m_text += (m_text.empty() ? "" : "; ") + note;
+  }
+  std::string Text() const {
+    if (m_count == 0) return {};
+    std::string text = "repaired " + m_text;
+    if (m_count > kListed) text += "; and " + std::to_string(m_count - kListed) + " more";
+    return text;
+  }
+
+ private:
+  static constexpr int kListed = 8;
+  int m_count = 0;
+  std::string m_text;
+};
+
+struct IntField {
+  const char* name;
+  std::int32_t CARDPLAYER::*member;
+  std::int32_t min, max;
+};
+
+constexpr IntField kPersonality[] = {
+    {"speed", &CARDPLAYER::speed, 0, 100},
+    {"conservativeness", &CARDPLAYER::conservativeness, 0, 100},
+    {"cooperation", &CARDPLAYER::cooperation, 0, 100},
+    {"randomness", &CARDPLAYER::randomness, 0, 100},
+};
+
+// A human's options index pictures and tables elsewhere; outside their range they
+// fall back to the default record's value.
+constexpr IntField kHumanOptions[] = {
+    {"soundOn", &CARDPLAYER::soundOn, 0, 1},          {"animFrames", &CARDPLAYER::animFrames, 0, 10},
+    {"sortBigFirst", &CARDPLAYER::sortBigFirst, 0, 1}, {"clockwise", &CARDPLAYER::clockwise, 0, 1},
+    {"bgColor", &CARDPLAYER::bgColor, 0, 2},          {"cardBack", &CARDPLAYER::cardBack, 0, 9},
+    {"level", &CARDPLAYER::level, 1, 3},              {"autoChangeVP", &CARDPLAYER::autoChangeVP, 0, 1},
+};
+
+void RepairRecord(CARDPLAYER& p, const std::string& who, Repairs& repairs) {
+  const CARDPLAYER defaults;
+  if (p.avatar < 0 || p.avatar >= AVATAR_COUNT) {
+    repairs.Add(who, "avatar", p.avatar, defaults.avatar);
+    p.avatar = defaults.avatar;
+  }
+  for (const IntField& f : kPersonality) {
+    const std::int32_t v = p.*f.member;
+    const std::int32_t clamped = v < f.min ? f.min : v > f.max ? f.max : v;
+    if (clamped != v) repairs.Add(who, f.name, v, clamped);
+    p.*f.member = clamped;
+  }
+  if (std::memchr(p.nickname, '\0', sizeof p.nickname) == nullptr) {
+    p.nickname[sizeof p.nickname - 1] = '\0';
+    repairs.AddNote(who + ": nickname without terminator cut to 31 bytes");
+  }
+}
+
+void RepairHuman(CARDPLAYER& p, int virtualCount, const std::string& who, Repairs& repairs) {
+  const CARDPLAYER defaults;
+  for (const IntField& f : kHumanOptions) {
+    const std::int32_t v = p.*f.member;
+    if (v >= f.min && v <= f.max) continue;
+    repairs.Add(who, f.name, v, defaults.*f.member);
+    p.*f.member = defaults.*f.member;
+  }
+  const auto valid = [&](std::int32_t i) { return i >= 0 && i < virtualCount; };
+  if (!valid(p.seat1VP) || !valid(p.seat3VP) || p.seat1VP == p.seat3VP) {
+    repairs.AddNote(who + ": seat1VP/seat3VP " + std::to_string(p.seat1VP) + "/" +
+                    std::to_string(p.seat3VP) + " -> " + std::to_string(defaults.seat1VP) + "/" +
+                    std::to_string(defaults.seat3VP));
+    p.seat1VP = defaults.seat1VP;
+    p.seat3VP = defaults.seat3VP;
+  }
+}
+
+std::string RepairSettings(SettingsData& data) {
+  Repairs repairs;
+  if (data.m_windowMaximized > 1) {
+    repairs.Add("window", "maximized flag", data.m_windowMaximized, 1);
+    data.m_windowMaximized = 1;
+  }
+  auto& virtuals = data.rosters.m_virtualPlayers.Records();
+  for (std::size_t i = 0; i < virtuals.size(); ++i)
+    RepairRecord(virtuals[i], "virtual player " + std::to_string(i), repairs);
+  auto& humans = data.rosters.m_humanPlayers.Records();
+  for (std::size_t i = 0; i < humans.size(); ++i) {
+    const std::string who = "human player " + std::to_string(i);
+    RepairRecord(humans[i], who, repairs);
+    RepairHuman(humans[i], static_cast<int>(virtuals.size()), who, repairs);
+  }
+  return repairs.Text();
+}
+
+std::vector<CARDPLAYER> ReadRecords(const std::uint8_t* at, std::int32_t count) {
+  std::vector<CARDPLAYER> records(static_cast<std::size_t>(count));
+  if (count > 0) std::memcpy(static_cast<void*>(records.data()), at, records.size() * kRecordBytes);
+  return records;
+}
+
+// ---- file handling -------------------------------------------------------------
+
+std::string SaveFolder(const std::string& dataDir) {
+  const std::string file = SettingsFilePath(dataDir);
+  return file.substr(0, file.rfind('/'));
+}
+
+// Reads at most `limit` bytes; returns 0 or an errno value. Never blocks on a
+// FIFO and refuses anything but a regular file.
+int ReadFileBytes(const std::string& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
+  bytes.clear();
+  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+  if (fd < 0) return errno;
+  struct stat st {};
+  int err = 0;
+  if (fstat(fd, &st) != 0) {
+    err = errno;
+  } else if (!S_ISREG(st.st_mode)) {
+    err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+  } else {
+    std::uint8_t buffer[65536];
+    while (bytes.size() < limit) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        err = errno;
+        break;
+      }
+      if (n == 0) break;
+      bytes.insert(bytes.end(), buffer, buffer + n);
+    }
+  }
+  close(fd);
+  return err;
+}
+
+bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    done += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);  // some file systems refuse; the rename itself has happened
+  close(fd);
+}
+
+// The old file is replaced only by a complete, flushed new one: a crash, a kill
+// or a full disk at any moment leaves either the old or the new content.
+bool ReplaceFile(const std::string& folder, const std::string& target,
+                 const std::vector<std::uint8_t>& bytes) {
+  std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
+  const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
+  ok = close(fd) == 0 && ok;
+  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
+  if (!ok) {
+    unlink(temp.c_str());
+    return false;
+  }
+  SyncFolder(folder);
+  return true;
+}
+
+// Temporary files left by a save that was killed: save.cfg itself is whole, so
+// they hold nothing that is not elsewhere.
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  const std::size_t prefix = std::strlen(kTempPrefix);
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() == prefix + 6 && name.compare(0, prefix, kTempPrefix) == 0)
+      unlinkat(dirfd(dir), entry->d_name, 0);
+  }
+  closedir(dir);
+}
+
+std::string UtcStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc {};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+  return text;
+}
+
+// Moves the file to a name no one else uses; never replaces an existing file.
+int MoveAsideWithoutReplacing(const std::string& from, const std::string& to) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return errno;
+  // File systems without RENAME_NOREPLACE: check first, then move.
+  struct stat st {};
+  if (lstat(to.c_str(), &st) == 0) return EEXIST;
+  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
+}
+
+void KeepDamagedFile(const std::string& file, LoadResult& result) {
+  const std::string base = file + ".damaged-" + UtcStamp();
+  int err = EEXIST;
+  for (int attempt = 1; attempt <= 1000 && err == EEXIST; ++attempt) {
+    const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
+    err = MoveAsideWithoutReplacing(file, name);
+    if (err == 0) result.keptCopy = name;
+  }
+  if (err != 0) result.reason += std::string("; it could not be kept aside: ") + std::strerror(err);
+}
+
+LoadResult Damaged(const std::string& why) {
+  LoadResult r;
+  r.status = LoadStatus::Damaged;
+  r.reason = why;
+  return r;
+}
+
+}  // namespace
+
+LoadResult ParseSettings(const std::vector<std::uint8_t>& bytes, SettingsData& out) {
+  out = SettingsData{};
+  const std::uint8_t* data = bytes.data();
+  const std::uint64_t size = bytes.size();
+  if (size >= 4) out.storedCurrentHuman = GetI32(data);
+  const std::string sizeText = "the file is " + std::to_string(size) + " bytes";
+  if (size < kVirtualRecordsAt) return Damaged(sizeText + ", too short for the virtual-player count");
+
+  const std::int32_t n = GetI32(data + kVirtualCountAt);
+  if (n < MIN_VIRTUAL_PLAYERS_IN_FILE || n > MAX_VIRTUAL_PLAYERS_IN_FILE)
+    return Damaged("virtual-player count " + std::to_string(n) + " is outside " +
+                   std::to_string(MIN_VIRTUAL_PLAYERS_IN_FILE) + ".." +
+                   std::to_string(MAX_VIRTUAL_PLAYERS_IN_FILE));
+  const std::uint64_t humanCountAt = kVirtualRecordsAt + kRecordBytes * static_cast<std::uint64_t>(n);
+  if (size < humanCountAt + 4)
+    return Damaged(sizeText + ", it ends inside the " + std::to_string(n) + " virtual players");
+
+  const std::int32_t m = GetI32(data + humanCountAt);
+  if (m < 0 || m > MAX_HUMAN_PLAYERS)
+    return Damaged("human-player count " + std::to_string(m) + " is outside 0.." +
+                   std::to_string(MAX_HUMAN_PLAYERS));
+  const std::uint64_t expected = humanCountAt + 4 + kRecordBytes * static_cast<std::uint64_t>(m);
+  // The exact size is the file's only check that its counts are sound.
+  if (size != expected)
+    return Damaged(sizeText + ", its counts (" + std::to_string(n) + " virtual, " + std::to_string(m) +
+                   " human) need " + std::to_string(expected));
+
+  std::memcpy(out.m_windowRect, data + 4, sizeof out.m_windowRect);
+  out.m_windowMaximized = data[20];
+  out.rosters.m_virtualPlayers = Roster(ReadRecords(data + kVirtualRecordsAt, n));
+  out.rosters.m_humanPlayers = Roster(ReadRecords(data + humanCountAt + 4, m));
+  out.rosters.m_currentHuman = -1;  // every run starts with nobody at the table
+
+  LoadResult r;
+  r.status = LoadStatus::Ok;
+  r.reason = RepairSettings(out);
+  return r;
+}
+
+std::vector<std::uint8_t> SerializeSettings(const SettingsData& in) {
+  const auto& virtuals = in.rosters.m_virtualPlayers.Records();
+  const auto& humans = in.rosters.m_humanPlayers.Records();
+  std::vector<std::uint8_t> out;
+  out.reserve(29 + kRecordBytes * (virtuals.size() + humans.size()));
+  PutI32(out, in.rosters.m_currentHuman);
+  for (std::int32_t v : in.m_windowRect) PutI32(out, v);
+  out.push_back(in.m_windowMaximized);
+  PutI32(out, static_cast<std::int32_t>(virtuals.size()));
+  PutBytes(out, virtuals.data(), virtuals.size() * kRecordBytes);
+  PutI32(out, static_cast<std::int32_t>(humans.size()));
+  PutBytes(out, humans.data(), humans.size() * kRecordBytes);
+  return out;
+}
+
+LoadResult PeekSettings(const std::string& dataDir, SettingsData& out) {
+  out = SettingsData{};
+  if (dataDir.empty()) return LoadResult{LoadStatus::Missing, "no data folder", {}};
+  std::vector<std::uint8_t> bytes;
+  const int err = ReadFileBytes(SettingsFilePath(dataDir), kMaxFileBytes + 1, bytes);
+  if (err == ENOENT || err == ENOTDIR) return LoadResult{LoadStatus::Missing, {}, {}};
+  if (err != 0) return Damaged(std::string("the file cannot be read: ") + std::strerror(err));
+  return ParseSettings(bytes, out);
+}
+
+LoadResult LoadSettings(const std::string& dataDir, SettingsData& out) {
+  LoadResult result = PeekSettings(dataDir, out);
+  if (dataDir.empty()) return result;
+  RemoveStaleTemporaryFiles(SaveFolder(dataDir));
+  if (result.status == LoadStatus::Damaged) KeepDamagedFile(SettingsFilePath(dataDir), result);
+  return result;
+}
+
+bool SaveSettings(const std::string& dataDir, const SettingsData& in) {
+  if (dataDir.empty()) return false;
+  return ReplaceFile(SaveFolder(dataDir), SettingsFilePath(dataDir), SerializeSettings(in));
+}
+
+int ReadStoredCurrentHuman(const std::string& dataDir) {
+  if (dataDir.empty()) return -1;
+  std::vector<std::uint8_t> bytes;
+  if (ReadFileBytes(SettingsFilePath(dataDir), 4, bytes) != 0 || bytes.size() < 4) return -1;
+  return GetI32(bytes.data());
+}

@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+
+#include "players/gbk.h"
+#include "players/settings.h"
+#include "settings_fixture.h"
+
+namespace {
+
+bool SameRecord(const CARDPLAYER& a, const CARDPLAYER& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+void ExpectDefaults(const SettingsData& d) {
+  const auto builtIns = BuiltInVirtualPlayers();
+  ASSERT_EQ(d.rosters.m_virtualPlayers.Size(), 15);
+  for (int i = 0; i < 15; ++i) EXPECT_TRUE(SameRecord(d.rosters.m_virtualPlayers.At(i), builtIns[i])) << i;
+  EXPECT_EQ(d.rosters.m_humanPlayers.Size(), 0);
+  EXPECT_EQ(d.rosters.m_currentHuman, -1);
+  EXPECT_EQ(d.m_windowRect[0], 0);
+  EXPECT_EQ(d.m_windowRect[1], 0);
+  EXPECT_EQ(d.m_windowRect[2], 800);
+  EXPECT_EQ(d.m_windowRect[3], 600);
+  EXPECT_EQ(d.m_windowMaximized, 0);
+}
+
+// ---- byte layout ----------------------------------------------------------------
+
+TEST(SettingsFormat, HandBuiltFileRoundTripsByteForByte) {
+  HandFile f;
+  f.currentHuman = 0;
+  f.rect[0] = -8, f.rect[1] = 20, f.rect[2] = 1290, f.rect[3] = 1010;
+  f.maximized = 1;
+  // Bytes after the terminator are not significant but must survive.
+  f.virtuals.push_back(HandRecord({{rec::avatar, 28}, {rec::playerKind, 1}, {rec::totalScore, -300},
+                                   {rec::deals, 7}, {rec::losses, 3}, {rec::wins, 4}, {rec::digs, 2},
+                                   {rec::speed, 11}, {rec::conservativeness, 22},
+                                   {rec::cooperation, 33}, {rec::randomness, 100}},
+                                  std::string("ab\0junk", 7)));
+  f.virtuals.push_back(HandRecord({{rec::avatar, 0}, {rec::playerKind, 2}}, "cd"));
+  Bytes human = HandRecord({{rec::avatar, 5}, {rec::seat1VP, 1}, {rec::seat3VP, 0}, {rec::soundOn, 0},
+                            {rec::animFrames, 10}, {rec::sortBigFirst, 0}, {rec::clockwise, 1},
+                            {rec::bgColor, 2}, {rec::cardBack, 9}, {rec::level, 3},
+                            {rec::autoChangeVP, 0}, {rec::totalScore, 120}},
+                           "\xCD\xDA\xBF\xD3");  // 挖坑 in GBK
+  human[rec::hotKeyVk] = 0x7A;                   // uint16 F11
+  human[rec::hotKeyMods] = 0x05;                 // Shift+Alt
+  f.humans.push_back(human);
+  const Bytes bytes = f.Build();
+  ASSERT_EQ(bytes.size(), 29u + 3 * 120);
+
+  SettingsData d;
+  const LoadResult r = ParseSettings(bytes, d);
+  ASSERT_EQ(r.status, LoadStatus::Ok) << r.reason;
+  EXPECT_EQ(r.reason, "");
+  EXPECT_EQ(d.rosters.m_currentHuman, -1);
+  EXPECT_EQ(d.storedCurrentHuman, 0);
+  EXPECT_EQ(d.m_windowRect[0], -8);
+  EXPECT_EQ(d.m_windowRect[3], 1010);
+  EXPECT_EQ(d.m_windowMaximized, 1);
+  const CARDPLAYER& v0 = d.rosters.m_virtualPlayers.At(0);
+  EXPECT_EQ(v0.avatar, 28);
+  EXPECT_EQ(v0.totalScore, -300);
+  EXPECT_EQ(v0.losses, 3);
+  EXPECT_EQ(v0.wins, 4);
+  EXPECT_EQ(v0.digs, 2);
+  EXPECT_EQ(v0.conservativeness, 22);
+  EXPECT_EQ(v0.randomness, 100);
+  EXPECT_STREQ(v0.nickname, "ab");
+  EXPECT_EQ(d.rosters.m_virtualPlayers.At(1).playerKind, PLAYER_CUSTOM);
+  const CARDPLAYER& h = d.rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(h.seat1VP, 1);
+  EXPECT_EQ(h.seat3VP, 0);
+  EXPECT_EQ(h.cardBack, 9);
+  EXPECT_EQ(h.hotKeyVk, 0x7A);
+  EXPECT_EQ(h.hotKeyMods, 5);
+  EXPECT_EQ(h.level, 3);
+  EXPECT_EQ(NicknameUtf8(h), "挖坑");
+
+  d.rosters.m_currentHuman = 0;
+  EXPECT_EQ(SerializeSettings(d), bytes);
+}
+
+TEST(SettingsFormat, SizesOfTheDocumentedExamples) {
+  SettingsData d;
+  const Bytes fresh = SerializeSettings(d);
+  EXPECT_EQ(fresh.size(), 1829u);
+  EXPECT_EQ(I32At(fresh, 0), -1);
+  EXPECT_EQ(I32At(fresh, 12), 800);
+  EXPECT_EQ(I32At(fresh, 21), 15);
+  EXPECT_EQ(I32At(fresh, 1825), 0);
+
+  d.rosters.m_virtualPlayers.Append(NewCustomVirtualPlayer());
+  for (int i = 0; i < 3; ++i) d.rosters.m_humanPlayers.Append(CARDPLAYER{});
+  const Bytes grown = SerializeSettings(d);
+  EXPECT_EQ(grown.size(), 2309u);
+  EXPECT_EQ(I32At(grown, 21), 16);
+  EXPECT_EQ(I32At(grown, 1945), 3);
+}
+
+// ---- loading --------------------------------------------------------------------
+
+TEST(SettingsFile, CurrentHumanIsStoredButLoadsAsNobody) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  EXPECT_EQ(ReadStoredCurrentHuman(dir), -1);  // no file yet
+
+  SettingsData d;
+  for (int i = 0; i < 3; ++i) d.rosters.m_humanPlayers.Append(CARDPLAYER{});
+  d.rosters.m_currentHuman = 2;
+  ASSERT_TRUE(SaveSettings(dir, d));
+  EXPECT_EQ(ReadStoredCurrentHuman(dir), 2);
+
+  SettingsData loaded;
+  EXPECT_EQ(LoadSettings(dir, loaded).status, LoadStatus::Ok);
+  EXPECT_EQ(loaded.rosters.m_currentHuman, -1);
+  EXPECT_EQ(loaded.storedCurrentHuman, 2);
+  EXPECT_EQ(loaded.rosters.m_humanPlayers.Size(), 3);
+}
+
+TEST(SettingsFile, MissingFileGivesDefaultsAndWritesNothing) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  SettingsData d;
+  d.rosters.m_humanPlayers.Append(CARDPLAYER{});  // must be replaced
+  const LoadResult r = LoadSettings(dir, d);
+  EXPECT_EQ(r.status, LoadStatus::Missing);
+  ExpectDefaults(d);
+  EXPECT_TRUE(FolderNames(home.SaveDir()).empty());
+}
+
+struct DamagedCase {
+  const char* name;
+  std::function<Bytes()> bytes;
+  const char* reasonHas;
+};
+
+Bytes ValidBytes() { return ValidHandFile(15, 2).Build(); }
+Bytes WithI32(Bytes b, std::size_t at, std::int32_t v) {
+  PutI32At(b, at, v);
+  return b;
+}
+Bytes Resized(Bytes b, std::size_t size) {
+  b.resize(size, 0);
+  return b;
+}
+constexpr std::size_t kHumanCountAt = 25 + 15 * 120;
+
+TEST(SettingsFile, DamagedFilesLoadDefaultsAndAreKeptAside) {
+  const DamagedCase cases[] = {
+      {"empty", [] { return Bytes{}; }, "too short"},
+      {"header cut", [] { return Resized(ValidBytes(), 24); }, "too short"},
+      {"negative virtual count", [] { return WithI32(ValidBytes(), 21, -1); }, "virtual-player count -1"},
+      {"absurd virtual count", [] { return WithI32(ValidBytes(), 21, 100001); }, "100001"},
+      {"no virtual players", [] { return WithI32(ValidBytes(), 21, 0); }, "virtual-player count 0"},
+      {"one virtual player", [] { return ValidHandFile(1, 0).Build(); }, "virtual-player count 1"},
+      {"negative human count", [] { return WithI32(ValidBytes(), kHumanCountAt, -3); }, "human-player count -3"},
+      {"absurd human count", [] { return WithI32(ValidBytes(), kHumanCountAt, 101); }, "human-player count 101"},
+      {"ends inside virtual players", [] { return Resized(ValidBytes(), 25 + 7 * 120 + 5); }, "ends inside"},
+      {"one byte short", [] { return Resized(ValidBytes(), ValidBytes().size() - 1); }, "need"},
+      {"trailing byte", [] { return Resized(ValidBytes(), ValidBytes().size() + 1); }, "need"},
+      {"count smaller than the records", [] { return WithI32(ValidBytes(), 21, 14); }, "need"},
+  };
+  for (const DamagedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataHome home;
+    const std::string dir = InitDataFolder();
+    const Bytes original = c.bytes();
+    WriteBytes(home.File(), original);
+
+    SettingsData d;
+    const LoadResult r = LoadSettings(dir, d);
+    EXPECT_EQ(r.status, LoadStatus::Damaged);
+    EXPECT_NE(r.reason.find(c.reasonHas), std::string::npos) << r.reason;
+    ExpectDefaults(d);
+    ASSERT_EQ(r.keptCopy.rfind(home.File() + ".damaged-", 0), 0u) << r.keptCopy;
+    EXPECT_EQ(ReadBytes(r.keptCopy), original);
+
+    // The next save writes a fresh file and leaves the damaged one alone.
+    ASSERT_TRUE(SaveSettings(dir, d));
+    EXPECT_EQ(ReadBytes(r.keptCopy), original);
+    EXPECT_EQ(ReadBytes(home.File()).size(), 1829u);
+  }
+}
+
+TEST(SettingsFile, DamagedFilesNeverOverwriteAnEarlierCopy) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  std::set<std::string> kept;
+  for (std::uint8_t i = 0; i < 3; ++i) {  // all within the same second, most likely
+    WriteBytes(home.File(), Bytes{i});
+    SettingsData d;
+    const LoadResult r = LoadSettings(dir, d);
+    EXPECT_EQ(ReadBytes(r.keptCopy), Bytes{i});
+    kept.insert(r.keptCopy);
+  }
+  EXPECT_EQ(kept.size(), 3u);
+  for (const std::string& name : kept) EXPECT_EQ(ReadBytes(name).size(), 1u);
+}
+
+TEST(SettingsFile, UnreadableFileIsDamagedAndMovedAside) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  std::filesystem::create_directory(home.File());  // something that is not a file
+  SettingsData d;
+  const LoadResult r = LoadSettings(dir, d);
+  EXPECT_EQ(r.status, LoadStatus::Damaged);
+  ExpectDefaults(d);
+  EXPECT_TRUE(std::filesystem::is_directory(r.keptCopy));
+  EXPECT_TRUE(SaveSettings(dir, d));
+}
+
+struct RepairCase {
+  const char* name;
+  std::function<void(HandFile&)> damage;
+  std::function<void(const SettingsData&)> check;
+  const char* reasonHas;
+};
+
+TEST(SettingsFile, UnusableValuesAreRepaired) {
+  const auto virtual0 = [](const SettingsData& d) { return d.rosters.m_virtualPlayers.At(0); };
+  const auto human0 = [](const SettingsData& d) { return d.rosters.m_humanPlayers.At(0); };
+  const RepairCase cases[] = {
+      {"avatar too big", [](HandFile& f) { PutI32At(f.virtuals[0], rec::avatar, 29); },
+       [&](const SettingsData& d) { EXPECT_EQ(virtual0(d).avatar, 1); }, "avatar 29 -> 1"},
+      {"avatar negative", [](HandFile& f) { PutI32At(f.humans[0], rec::avatar, -4); },
+       [&](const SettingsData& d) { EXPECT_EQ(human0(d).avatar, 1); }, "avatar -4 -> 1"},
+      {"personality above 100", [](HandFile& f) { PutI32At(f.virtuals[0], rec::speed, 150); },
+       [&](const SettingsData& d) { EXPECT_EQ(virtual0(d).speed, 100); }, "speed 150 -> 100"},
+      {"personality below 0", [](HandFile& f) { PutI32At(f.virtuals[0], rec::randomness, -7); },
+       [&](const SettingsData& d) { EXPECT_EQ(virtual0(d).randomness, 0); }, "randomness -7 -> 0"},
+      {"seat past the roster", [](HandFile& f) { PutI32At(f.humans[0], rec::seat1VP, 3); },
+       [&](const SettingsData& d) {
+         EXPECT_EQ(human0(d).seat1VP, 0);
+         EXPECT_EQ(human0(d).seat3VP, 1);
+       },
+       "seat1VP/seat3VP 3/1 -> 0/1"},
+      {"seat negative", [](HandFile& f) { PutI32At(f.humans[0], rec::seat3VP, -1); },
+       [&](const SettingsData& d) { EXPECT_EQ(human0(d).seat3VP, 1); }, "0/-1 -> 0/1"},
+      {"both seats the same player",
+       [](HandFile& f) {
+         PutI32At(f.humans[0], rec::seat1VP, 2);
+         PutI32At(f.humans[0], rec::seat3VP, 2);
+       },
+       [&](const SettingsData& d) {
+         EXPECT_EQ(human0(d).seat1VP, 0);
+         EXPECT_EQ(human0(d).seat3VP, 1);
+       },
+       "2/2 -> 0/1"},
+      {"nickname without terminator",
+       [](HandFile& f) { std::memset(f.virtuals[0].data() + rec::nickname, 'n', 32); },
+       [&](const SettingsData& d) { EXPECT_EQ(std::string(virtual0(d).nickname), std::string(31, 'n')); },
+       "cut to 31 bytes"},
+      {"human option out of range", [](HandFile& f) { PutI32At(f.humans[0], rec::bgColor, 3); },
+       [&](const SettingsData& d) { EXPECT_EQ(human0(d).bgColor, 1); }, "bgColor 3 -> 1"},
+      {"maximized flag not 0 or 1", [](HandFile& f) { f.maximized = 7; },
+       [](const SettingsData& d) { EXPECT_EQ(d.m_windowMaximized, 1); }, "maximized flag 7 -> 1"},
+  };
+  for (const RepairCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataHome home;
+    const std::string dir = InitDataFolder();
+    HandFile f = ValidHandFile(3, 1);
+    c.damage(f);
+    WriteBytes(home.File(), f.Build());
+    SettingsData d;
+    const LoadResult r = LoadSettings(dir, d);
+    EXPECT_EQ(r.status, LoadStatus::Ok);
+    EXPECT_NE(r.reason.find(c.reasonHas), std::string::npos) << r.reason;
+    EXPECT_EQ(d.rosters.m_virtualPlayers.Size(), 3);
+    EXPECT_EQ(d.rosters.m_humanPlayers.Size(), 1);
+    c.check(d);
+  }
+}
+
+TEST(SettingsFile, ManyRepairsKeepTheReasonShort) {
+  HandFile f = ValidHandFile(2000, 0);
+  for (Bytes& r : f.virtuals) PutI32At(r, rec::avatar, 99);
+  SettingsData d;
+  const LoadResult r = ParseSettings(f.Build(), d);
+  EXPECT_EQ(r.status, LoadStatus::Ok);
+  EXPECT_LT(r.reason.size(), 400u);
+  EXPECT_NE(r.reason.find("and 1992 more"), std::string::npos) << r.reason;
+}
+
+// ---- saving ---------------------------------------------------------------------
+
+SettingsData WithHumans(int m) {
+  SettingsData d;
+  for (int i = 0; i < m; ++i) d.rosters.m_humanPlayers.Append(CARDPLAYER{});
+  return d;
+}
+
+struct FailedSaveCase {
+  const char* name;
+  bool needsNonRoot;  // permission bits do not stop root
+  // Tries the save under the failure and returns SaveSettings' result.
+  std::function<bool(const TempDataHome&, const SettingsData&)> save;
+};
+
+bool SaveWithFileSizeLimit(const TempDataHome& home, const SettingsData& d) {
+  const pid_t child = fork();
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead, like a full disk
+    const rlimit limit{1000, 1000};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    _exit(SaveSettings(home.DataDir(), d) ? 1 : 0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+}
+
+TEST(SettingsSave, FailedSaveLeavesTheOldFileAsItWas) {
+  const FailedSaveCase cases[] = {
+      {"folder not writable", true,
+       [](const TempDataHome& home, const SettingsData& d) {
+         chmod(home.SaveDir().c_str(), 0500);
+         const bool saved = SaveSettings(home.DataDir(), d);
+         chmod(home.SaveDir().c_str(), 0700);
+         return saved;
+       }},
+      {"disk full in the middle of writing", false, SaveWithFileSizeLimit},
+  };
+  for (const FailedSaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.needsNonRoot && geteuid() == 0) {
+      std::printf("skipped \"%s\": running as root\n", c.name);
+      continue;
+    }
+    TempDataHome home;
+    const std::string dir = InitDataFolder();
+    ASSERT_TRUE(SaveSettings(dir, WithHumans(1)));
+    const Bytes old = ReadBytes(home.File());
+
+    EXPECT_FALSE(c.save(home, WithHumans(5)));
+    EXPECT_EQ(ReadBytes(home.File()), old);
+    EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});  // no temporary left
+  }
+}
+
+TEST(SettingsSave, KilledSaveNeverLeavesATruncatedFile) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  const SettingsData small = WithHumans(0), large = WithHumans(40);
+  const Bytes smallBytes = SerializeSettings(small), largeBytes = SerializeSettings(large);
+  ASSERT_TRUE(SaveSettings(dir, small));
+  for (int round = 0; round < 12; ++round) {
+    const pid_t child = fork();
+    if (child == 0) {
+      for (bool flip = false;; flip = !flip) SaveSettings(dir, flip ? small : large);
+    }
+    usleep(static_cast<useconds_t>(2000 + 1700 * round));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    const Bytes now = ReadBytes(home.File());
+    EXPECT_TRUE(now == smallBytes || now == largeBytes) << "round " << round << ": " << now.size() << " bytes";
+  }
+  // A save killed before its rename leaves a temporary file; the next start clears it.
+  SettingsData d;
+  EXPECT_EQ(LoadSettings(dir, d).status, LoadStatus::Ok);
+  EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});
+}
+
+// ---- data folder ----------------------------------------------------------------
+
+TEST(DataFolder, FollowsXdgDataHomeElseHome) {
+  struct Case {
+    const char* xdg;   // nullptr: unset
+    const char* home;  // nullptr: unset
+    std::string expected;
+  };
+  const char* pwHome = getpwuid(getuid())->pw_dir;
+  const Case cases[] = {
+      {"/data/x", "/home/p", "/data/x/kessel3/"},
+      {"/data/x//", "/home/p", "/data/x/kessel3/"},
+      {"relative/x", "/home/p", "/home/p/.local/share/kessel3/"},
+      {"", "/home/p/", "/home/p/.local/share/kessel3/"},
+      {nullptr, "/home/p", "/home/p/.local/share/kessel3/"},
+      {nullptr, nullptr, std::string(pwHome) + "/.local/share/kessel3/"},
+  };
+  TempDataHome restoreXdg;
+  const std::string oldHome = std::getenv("HOME") ? std::getenv("HOME") : "";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    c.xdg ? setenv("XDG_DATA_HOME", c.xdg, 1) : unsetenv("XDG_DATA_HOME");
+    c.home ? setenv("HOME", c.home, 1) : unsetenv("HOME");
+    EXPECT_EQ(DataFolderPath(), c.expected);
+  }
+  setenv("HOME", oldHome.c_str(), 1);
+}
+
+TEST(DataFolder, CreatesOwnerOnlyFoldersAndFile) {
+  TempDataHome home;
+  setenv("XDG_DATA_HOME", (home.root + "/a/b").c_str(), 1);  // parents missing too
+  const mode_t oldMask = umask(0277);  // the folders stay usable (and private) whatever the umask
+  const std::string dir = InitDataFolder();
+  umask(oldMask);
+  EXPECT_EQ(dir, home.root + "/a/b/kessel3/");
+  for (const char* sub : {"/a", "/a/b", "/a/b/kessel3", "/a/b/kessel3/save"})
+    EXPECT_EQ(ModeOf(home.root + sub), 0700u) << sub;
+  ASSERT_TRUE(SaveSettings(dir, SettingsData{}));
+  EXPECT_EQ(ModeOf(dir + "save/save.cfg"), 0600u);
+}
+
+TEST(DataFolder, CreateFolderPathContract) {
+  TempDataHome home;
+  const std::string base = home.root;
+  EXPECT_TRUE(CreateFolderPath(base + "/p/q/r/"));  // trailing '/' dropped, parents made
+  EXPECT_TRUE(std::filesystem::is_directory(base + "/p/q/r"));
+  EXPECT_TRUE(CreateFolderPath(base + "/p/q"));  // already there
+  EXPECT_TRUE(CreateFolderPath(base));
+  WriteBytes(base + "/file", Bytes{1});
+  EXPECT_FALSE(CreateFolderPath(base + "/file"));  // a file is not a folder
+  EXPECT_FALSE(CreateFolderPath(base + "/file/sub"));
+  EXPECT_EQ(ReadBytes(base + "/file"), Bytes{1});
+}
+
+}  // namespace
