@@ -10,3 +10,4 @@ using CliArguments = std::vector<std::string>;
 
 std::string RunClassifyCommand(const CliArguments& args);
 std::string RunDealCommand(const CliArguments& args);
+std::string RunRosterCommand(const CliArguments& args);

@@ -16,6 +16,7 @@ struct Command {
 const Command kCommands[] = {
     {"classify", RunClassifyCommand},
     {"deal", RunDealCommand},
+    {"roster", RunRosterCommand},
 };
 
 void PrintUsage(std::FILE* to) {
