@@ -1,0 +1,73 @@
+// The computer players' working data for one decision, and the hand
+// analysis and play search that run on it. Everything is read from a
+// SearchPosition copy; nothing here touches the deal state.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/pattern_finder.h"
+#include "ai/rank_counts.h"
+#include "ai/search_position.h"
+
+class SearchContext {
+ public:
+  // Plies: depth 0 .. MAX_SEARCH_DEPTH, plus the entry a leaf's parent writes.
+  static constexpr int kPlyEntries = MAX_SEARCH_DEPTH + 2;
+
+  explicit SearchContext(const SearchPosition& pos);
+
+  // The owner-array finder over m_aiOwner's conventions (see pattern_finder.h).
+  bool FindPatternCards(int row, std::int32_t* out, const std::int32_t* owners, int seat) const;
+  // The holding of t = turnSeat judged from seat a's side; w = the seat that
+  // has just gone out or 0; d = the depth of the evaluation.
+  float EvaluateHand(int a, int w, int d) const;
+  // a = seat to move, b = seat whose play is on the table, c = its row, d = depth.
+  float SearchPlay(int a, int b, int c, int d);
+  // The driver's call: a fresh m_aiBest, then SearchPlay(t, lastPlaySeat, tablePattern, 0).
+  void SearchFromRoot();
+
+  // The decision of the last search from the root.
+  int Choice() const { return m_aiChoice; }
+  const std::int32_t* ChoiceCards() const { return m_aiChoiceCards; }
+  std::int64_t Nodes() const { return m_nodes; }
+  int ThinkMs() const { return m_thinkMs; }
+  bool Aborted() const { return m_abort != nullptr && m_abort->Get() != 0; }
+
+ private:
+  bool OnSide(int seat) const { return m_onSide[seat]; }
+  RankCounts Available(int seat) const;
+  void RemoveRow(int seat, int row);
+  bool OpponentCanBeat(int seat, int row) const;
+  float AdjustSafePlay(float v, int a, int b, int j) const;
+  float PassValue(int a, int b, int c, int d);
+  int ThinkingPause() const;
+
+  const PatternMasks& m_masks;
+  const AbortFlag* m_abort;
+  FinderInputs m_finder;  // its cardsLeft mirrors m_aiCardsLeft at the root
+  int m_t;
+  int m_digger;
+  int m_ally;
+  int m_depth;
+  int m_rootLastPlaySeat;
+  int m_rootTablePattern;
+  bool m_bidding;
+  bool m_onSide[SEATS] = {};
+  float m_cooperationDraw;
+  float m_speedDraw;
+  CalendarClock m_clock;
+
+  // The owners at the root; the search simulates plays on m_counts.
+  std::int32_t m_aiOwner[CARD_COUNT];
+  // m_counts[0]: the cards still among the bottom; 1..3 the seats' holdings.
+  RankCounts m_counts[SEATS] = {};
+  std::int32_t m_aiCardsLeft[SEATS] = {};
+  float m_aiBest[kPlyEntries] = {};
+  std::int32_t m_aiPath[kPlyEntries] = {};
+  std::int32_t m_aiChoice = -1;
+  std::int32_t m_aiChoiceCards[MAX_PLAY_CARDS] = {};
+  std::int64_t m_nodes = 0;
+  int m_thinkMs = 0;
+};
+
+inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }

@@ -1,0 +1,13 @@
+// Reproducible random positions for comparing implementations.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/search_position.h"
+
+// A position in the play: every seat holds 1..20 cards, the rest is played;
+// a digger, a seat to move, and either a lead or a play to follow.
+SearchPosition RandomPlayPosition(std::uint32_t seed, int maxDepth);
+// A position while bidding: 16 cards each (14 in the short pack), four in
+// the bottom, a highest bidder or nobody.
+SearchPosition RandomBiddingPosition(std::uint32_t seed);
