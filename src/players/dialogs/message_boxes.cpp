@@ -1,0 +1,24 @@
+#include "players/dialogs/message_boxes.h"
+
+#include <QMessageBox>
+
+namespace {
+QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                 const QString& text, QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, caption, text, buttons, parent);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+}  // namespace
+
+void ShowMessage(QWidget* parent, const QString& text) {
+  Show(parent, QMessageBox::Information, QStringLiteral("消息"), text, QMessageBox::Ok);
+}
+
+void ShowWarning(QWidget* parent, const QString& text) {
+  Show(parent, QMessageBox::Information, QStringLiteral("警告"), text, QMessageBox::Ok);
+}
+
+bool AskWarning(QWidget* parent, const QString& text) {
+  return Show(parent, QMessageBox::Question, QStringLiteral("警告"), text,
+              QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+}

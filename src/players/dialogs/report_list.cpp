@@ -1,0 +1,122 @@
+#include "players/dialogs/report_list.h"
+
+#include <QHeaderView>
+
+#include "players/dialogs/report_sort.h"
+
+namespace {
+
+class ReportItem : public QTableWidgetItem {
+ public:
+  explicit ReportItem(const QString& text) : QTableWidgetItem(text) {
+    setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+  }
+  bool operator<(const QTableWidgetItem& other) const override {
+    return CompareReportCells(text(), other.text()) < 0;
+  }
+};
+
+const QColor RED_TEXT(255, 0, 0);
+
+}  // namespace
+
+ReportList::ReportList(const QStringList& headings, QWidget* parent) : QTableWidget(parent) {
+  setColumnCount(static_cast<int>(headings.size()));
+  setHorizontalHeaderLabels(headings);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setShowGrid(true);
+  setWordWrap(false);
+  setIconSize(QSize(16, 16));
+  verticalHeader()->hide();
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  verticalHeader()->setDefaultSectionSize(qMax(18, fontMetrics().height() + 4));
+  horizontalHeader()->setHighlightSections(false);
+  horizontalHeader()->setSectionsClickable(false);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &ReportList::OnHeadingClicked);
+}
+
+int ReportList::InsertRow(int row, const QStringList& texts, const QIcon& icon, int data) {
+  row = qBound(0, row, rowCount());
+  insertRow(row);
+  for (int c = 0; c < columnCount(); ++c)
+    setItem(row, c, new ReportItem(c < texts.size() ? texts[c] : QString()));
+  item(row, 0)->setIcon(icon);
+  SetRowData(row, data);
+  return row;
+}
+
+int ReportList::RowData(int row) const {
+  const QTableWidgetItem* cell = item(row, 0);
+  return cell ? cell->data(Qt::UserRole).toInt() : -1;
+}
+
+void ReportList::SetRowData(int row, int data) {
+  if (QTableWidgetItem* cell = item(row, 0)) cell->setData(Qt::UserRole, data);
+}
+
+QString ReportList::CellText(int row, int column) const {
+  const QTableWidgetItem* cell = item(row, column);
+  return cell ? cell->text() : QString();
+}
+
+void ReportList::SetCellText(int row, int column, const QString& text) {
+  if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+}
+
+void ReportList::SetRowIcon(int row, const QIcon& icon) {
+  if (QTableWidgetItem* cell = item(row, 0)) cell->setIcon(icon);
+}
+
+void ReportList::SetRowRed(int row, bool red) {
+  for (int c = 0; c < columnCount(); ++c) {
+    QTableWidgetItem* cell = item(row, c);
+    if (!cell) continue;
+    if (red)
+      cell->setForeground(RED_TEXT);
+    else
+      cell->setData(Qt::ForegroundRole, QVariant());
+  }
+}
+
+bool ReportList::IsRowRed(int row) const {
+  const QTableWidgetItem* cell = item(row, 0);
+  return cell && cell->data(Qt::ForegroundRole).isValid();
+}
+
+int ReportList::SelectedRow() const {
+  const QList<QTableWidgetItem*> cells = selectedItems();
+  return cells.isEmpty() ? -1 : cells.first()->row();
+}
+
+void ReportList::SelectRow(int row) {
+  if (row < 0 || row >= rowCount()) {
+    clearSelection();
+    return;
+  }
+  setCurrentCell(row, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+  scrollToItem(item(row, 0));
+}
+
+void ReportList::SetHeadingSort(bool enabled) {
+  horizontalHeader()->setSectionsClickable(enabled);
+  horizontalHeader()->setSortIndicatorShown(enabled);
+}
+
+void ReportList::SortByColumn(int column, bool ascending) {
+  m_sortColumn = column;
+  m_sortAscending = ascending;
+  const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
+  sortItems(column, order);
+  if (horizontalHeader()->isSortIndicatorShown())
+    horizontalHeader()->setSortIndicator(column, order);
+}
+
+void ReportList::OnHeadingClicked(int column) {
+  SortByColumn(column, !(column == m_sortColumn && m_sortAscending));
+}
+
+int ReportList::ClientWidth() const { return width() - 2 * frameWidth(); }
