@@ -19,6 +19,7 @@ namespace {
 constexpr int BACKGROUND_PICTURE = 176;
 constexpr int BUTTON_MASK = 214;
 constexpr int AVATAR_SIZE = 50;
+constexpr QSize SKIN_BUTTON_SIZE(120, 35);
 const QRect NICKNAME_RECT(65, 175, 115, 20);
 
 struct SkinIds {
@@ -28,10 +29,12 @@ struct SkinIds {
 SkinButton* MakeSkinButton(const QString& text, SkinIds ids, int xDlu, int yDlu, QWidget* parent) {
   auto* button = new SkinButton(parent);
   button->setText(text);
-  button->SetPictures(
-      SkinFromResources(ids.normal, ids.pressed, ids.hover, ids.disabled, ids.focus, BUTTON_MASK));
+  const SkinPictures pictures =
+      SkinFromResources(ids.normal, ids.pressed, ids.hover, ids.disabled, ids.focus, BUTTON_MASK);
+  button->SetPictures(pictures);
   button->move(DluX(xDlu), DluY(yDlu));
-  button->resize(button->sizeHint().isValid() ? button->sizeHint() : QSize(120, 35));
+  // The button takes the size of its pictures; without them, the size they would have.
+  button->resize(pictures.normal.isNull() ? SKIN_BUTTON_SIZE : pictures.normal.size());
   return button;
 }
 
