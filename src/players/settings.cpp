@@ -266,6 +266,12 @@ void KeepDamagedFile(const std::string& file, LoadResult& result) {
   if (err != 0) result.reason += std::string("; it could not be kept aside: ") + std::strerror(err);
 }
 
+// Built once: making the built-in players converts their nicknames.
+const SettingsData& Defaults() {
+  static const SettingsData defaults;
+  return defaults;
+}
+
 LoadResult Damaged(const std::string& why) {
   LoadResult r;
   r.status = LoadStatus::Damaged;
@@ -276,7 +282,7 @@ LoadResult Damaged(const std::string& why) {
 }  // namespace
 
 LoadResult ParseSettings(const std::vector<std::uint8_t>& bytes, SettingsData& out) {
-  out = SettingsData{};
+  out = Defaults();
   const std::uint8_t* data = bytes.data();
   const std::uint64_t size = bytes.size();
   if (size >= 4) out.storedCurrentHuman = GetI32(data);
@@ -330,7 +336,7 @@ std::vector<std::uint8_t> SerializeSettings(const SettingsData& in) {
 }
 
 LoadResult PeekSettings(const std::string& dataDir, SettingsData& out) {
-  out = SettingsData{};
+  out = Defaults();
   if (dataDir.empty()) return LoadResult{LoadStatus::Missing, "no data folder", {}};
   std::vector<std::uint8_t> bytes;
   const int err = ReadFileBytes(SettingsFilePath(dataDir), kMaxFileBytes + 1, bytes);
