@@ -1,0 +1,33 @@
+// quillan-resgen: draws the game's pictures and synthesises its sounds at build time.
+//   quillan-resgen cards|avatars|own|sounds <out-dir>
+//   quillan-resgen sheets <generated-dir> <out-dir>
+#include <QGuiApplication>
+
+#include <cstdio>
+
+#include "jobs.h"
+
+int main(int argc, char** argv) {
+  // Pictures are drawn off screen; no display is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QString job = args.value(1);
+  if (args.size() == 3 && job == "cards") {
+    gen::MakeCardImages(args[2]);
+  } else if (args.size() == 3 && job == "avatars") {
+    gen::MakeAvatars(args[2]);
+  } else if (args.size() == 3 && job == "own") {
+    gen::MakeOwnPictures(args[2]);
+  } else if (args.size() == 3 && job == "sounds") {
+    gen::MakeSounds(args[2]);
+  } else if (args.size() == 4 && job == "sheets") {
+    gen::MakeContactSheets(args[2], args[3]);
+  } else {
+    std::fprintf(stderr,
+                 "usage: quillan-resgen cards|avatars|own|sounds <out-dir>\n"
+                 "       quillan-resgen sheets <generated-dir> <out-dir>\n");
+    return 2;
+  }
+  return 0;
+}

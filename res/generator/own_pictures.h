@@ -1,0 +1,36 @@
+// The program's own bitmaps, keyed by resource number.
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+namespace gen {
+
+// Table backgrounds 160..162 (800 x 519): 0 blue, 1 green, 2 red felt.
+QImage TableBackground(int colorIndex);
+// Digger marker for a bid of 1..3 (resources 144..146, 50 x 50, opaque).
+QImage DiggerMarker(int bid);
+
+// Skinned buttons: a face in one of four states.
+enum class ButtonState { Normal, Pressed, Hover, Disabled };
+enum class ButtonTone { Gold, Blue, Green, Red };
+// Table-size button (74 x 28) and its mask (177).
+QImage TableButton(const QString& words, ButtonTone tone, ButtonState state);
+QImage TableButtonMask();
+// New-game button (120 x 35) and its mask (214); `tickBox` adds a box that is
+// ticked in the pressed (checked) picture.
+QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox);
+QImage WideButtonMask();
+
+// Dialog pictures.
+QImage AboutPicture();        // 159, 380 x 169
+QImage ResultPicture();       // 169, 500 x 227, titled 本局得分
+QImage LinkPicture();         // 175, 119 x 18
+QImage NewGamePicture();      // 176, 486 x 315, labels 欢迎, 挖坑底分, 游戏类型
+
+QImage AppIcon(int size);     // 128
+QImage HandCursor();          // 165, 32 x 32, hot spot kHandHotSpot
+inline constexpr int kHandHotSpotX = 10;
+inline constexpr int kHandHotSpotY = 1;
+
+}  // namespace gen

@@ -1,0 +1,123 @@
+#include "paint_util.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QTextStream>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+namespace gen {
+
+QImage NewImage(int w, int h, const QColor& fill) {
+  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  img.fill(fill);
+  return img;
+}
+
+void Smooth(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.setRenderHint(QPainter::TextAntialiasing);
+}
+
+namespace {
+QFont MakeFont(const QStringList& families, int pixelSize, int weight) {
+  QFont f;
+  f.setFamilies(families);
+  f.setPixelSize(pixelSize);
+  f.setWeight(static_cast<QFont::Weight>(weight));
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
+}
+}  // namespace
+
+QFont CjkFont(int pixelSize, bool bold) {
+  return MakeFont({"Noto Sans CJK SC", "WenQuanYi Zen Hei", "Noto Sans CJK JP"}, pixelSize,
+                  bold ? QFont::Bold : QFont::Normal);
+}
+
+QFont RankFont(int pixelSize) {
+  return MakeFont({"DejaVu Serif", "Liberation Serif", "Noto Serif CJK SC"}, pixelSize,
+                  QFont::Bold);
+}
+
+QFont SansFont(int pixelSize, bool bold) {
+  return MakeFont({"DejaVu Sans", "Liberation Sans", "Noto Sans CJK SC"}, pixelSize,
+                  bold ? QFont::Bold : QFont::Normal);
+}
+
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box,
+                        double maxSquash) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const QRectF r = path.boundingRect();
+  if (r.isEmpty()) return path;
+  double sy = box.height() / r.height();
+  double sx = sy;
+  if (r.width() * sx > box.width()) {
+    // Squash first, then shrink both ways.
+    sx = std::max(box.width() / r.width(), sy * maxSquash);
+    if (r.width() * sx > box.width()) {
+      const double k = box.width() / (r.width() * sx);
+      sx *= k;
+      sy *= k;
+    }
+  }
+  QTransform t;
+  t.translate(box.center().x(), box.center().y());
+  t.scale(sx, sy);
+  t.translate(-r.center().x(), -r.center().y());
+  return t.map(path);
+}
+
+void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                 const QColor& color, const QColor& shadow) {
+  p.save();
+  p.setFont(font);
+  if (shadow.alpha() > 0) {
+    p.setPen(shadow);
+    p.drawText(box.translated(0, 1), Qt::AlignCenter, text);
+  }
+  p.setPen(color);
+  p.drawText(box, Qt::AlignCenter, text);
+  p.restore();
+}
+
+QColor Mix(const QColor& a, const QColor& b, double t) {
+  auto m = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
+  return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),
+                m(a.alpha(), b.alpha()));
+}
+
+Output::Output(QString dir, QString subdir)
+    : m_dir(std::move(dir)), m_subdir(std::move(subdir)), m_folder(m_dir + '/' + m_subdir) {
+  if (!QDir().mkpath(m_folder)) Fail("cannot create " + m_folder);
+}
+
+void Output::Save(const QImage& image, const QString& name) {
+  const QString path = m_folder + '/' + name;
+  if (!image.save(path, "PNG")) Fail("cannot write " + path);
+  m_names << name;
+}
+
+void Output::WriteQrc(const QString& qrcName, const QString& prefix) const {
+  const QString path = m_dir + '/' + qrcName;
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) Fail("cannot write " + path);
+  QTextStream out(&f);
+  out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"" << prefix << "\">\n";
+  for (const QString& n : m_names)
+    out << "  <file alias=\"" << n << "\">" << m_subdir << '/' << n << "</file>\n";
+  out << "</qresource>\n</RCC>\n";
+  if (out.status() != QTextStream::Ok) Fail("cannot write " + path);
+}
+
+void Fail(const QString& message) {
+  std::fprintf(stderr, "quillan-resgen: %s\n", qPrintable(message));
+  std::exit(1);
+}
+
+}  // namespace gen

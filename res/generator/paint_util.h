@@ -1,0 +1,61 @@
+// Small drawing helpers shared by every picture job of the generator.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+namespace gen {
+
+// A transparent ARGB image, or one filled with `fill`.
+QImage NewImage(int w, int h, const QColor& fill = Qt::transparent);
+
+// A painter with antialiasing and smooth transforms switched on.
+void Smooth(QPainter& p);
+
+// Fonts: Chinese words, card ranks (serif) and plain Latin labels (sans).
+QFont CjkFont(int pixelSize, bool bold = true);
+QFont RankFont(int pixelSize);
+QFont SansFont(int pixelSize, bool bold = true);
+
+// The outline of `text` scaled to fit `box` (centred); `maxSquash` allows a
+// narrower-than-natural width (0.7 = up to 30 % narrower) before shrinking.
+QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& box,
+                        double maxSquash = 1.0);
+
+// Draws `text` centred in `box` with the font's own metrics, optionally with a
+// one-pixel shadow below it.
+void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
+                 const QColor& color, const QColor& shadow = Qt::transparent);
+
+// Mixes a toward b by t (0..1).
+QColor Mix(const QColor& a, const QColor& b, double t);
+
+// Collects the files one job writes, for the resource list that packs them.
+class Output {
+ public:
+  // `dir` is the job's output folder; files go to dir/subdir/<name>.
+  Output(QString dir, QString subdir);
+  // Writes the picture as PNG and records it; a write failure ends the program.
+  void Save(const QImage& image, const QString& name);
+  // Writes dir/<qrcName> listing every recorded file under the resource prefix.
+  void WriteQrc(const QString& qrcName, const QString& prefix) const;
+  const QString& Folder() const { return m_folder; }
+
+ private:
+  QString m_dir;
+  QString m_subdir;
+  QString m_folder;
+  QStringList m_names;
+};
+
+[[noreturn]] void Fail(const QString& message);
+
+}  // namespace gen
