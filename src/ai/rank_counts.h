@@ -32,6 +32,12 @@ inline int CountInGroup(RankCounts counts, int group) {
   return static_cast<int>((counts >> (4 * group)) & 0xF);
 }
 
+// All cards of the counts: nibble pairs into bytes, then the bytes summed.
+inline int TotalCards(RankCounts counts) {
+  const RankCounts bytes = (counts & 0x0F0F0F0F0F0F0F0Full) + ((counts >> 4) & 0x0F0F0F0F0F0F0F0Full);
+  return static_cast<int>((bytes * 0x0101010101010101ull) >> 56);
+}
+
 // The counts of the cards whose owner entry equals `owner`.
 RankCounts CountsOfOwner(const std::int32_t* owners, int owner);
 

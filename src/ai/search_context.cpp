@@ -80,39 +80,24 @@ bool SearchContext::OpponentCanBeat(int seat, int row) const {
   return false;
 }
 
-float SearchContext::EvaluateHand(int a, int w, int d) const {
-  const int t = m_t;
-  const int digger = m_digger;
-  // Who went out decides whether the holding matters at all.
-  if (digger != 0 && w != 0 && w == t) return static_cast<float>(1000 + 10 * (m_depth - d));
-  const bool needBeaten = digger != 0 && !(w != 0 && w == m_ally);
+const SearchContext::Decomposition& SearchContext::Decompose() const {
+  const RankCounts holding = m_counts[m_t];
+  const int finderCount = m_aiCardsLeft[m_t];  // nothing marked while decomposing lowers it
+  Decomposition& slot =
+      m_decompositions[((holding ^ static_cast<RankCounts>(finderCount)) * 0x9E3779B97F4A7C15ull) >> 56];
+  if (slot.holding == holding && slot.cardsLeft == finderCount) return slot;
 
-  // Opponents of t, with what they hold (constant during one evaluation).
-  int opponents[2];
-  int opponentCount = 0;
-  if (digger != 0) {
-    if (t != digger) {
-      opponents[opponentCount++] = digger;
-    } else {
-      for (int o = 1; o < SEATS; ++o)
-        if (o != t) opponents[opponentCount++] = o;
-    }
-  }
-
-  int S = OnSide(a) ? 20 : 0;
-  int M = 0;
-  int W = 0;
-  int X = 0;
-  RankCounts h = m_counts[t];
-  int remaining = m_aiCardsLeft[t];
-  const int finderCount = m_aiCardsLeft[t];  // nothing marked in the copy lowers it
-
+  slot.holding = holding;
+  slot.cardsLeft = finderCount;
+  slot.strength = 0;
+  slot.pieceCount = 0;
+  RankCounts h = holding;
+  int remaining = finderCount;
+  int cardsInH = TotalCards(h);
   for (int k = PATTERN_KINDS - 1; k >= 0 && remaining > 0; --k) {
     const KindMasks& kind = m_masks.kinds[k];
-    if (finderCount < kind.cards) continue;
+    if (finderCount < kind.cards || cardsInH < kind.cards) continue;
     RankCounts allowed = kind.tops;
-    RankCounts opponentRuns[2] = {};
-    bool opponentRunsKnown = false;
     for (;;) {
       const RankCounts found =
           RunStarts(GroupsWithAtLeast(h, kind.multiplicity), kind.length) & allowed;
@@ -120,43 +105,58 @@ float SearchContext::EvaluateHand(int a, int w, int d) const {
       const int bit = LowestBit(found);
       const int group = GroupOfBit(bit);
       const int j = kind.rowOfTop[group];
-      const RowMasks& row = m_masks.rows[j];
-      h -= static_cast<RankCounts>(kind.multiplicity) * row.groupOnes;
+      h -= static_cast<RankCounts>(kind.multiplicity) * m_masks.rows[j].groupOnes;
       remaining -= kind.cards;
+      cardsInH -= kind.cards;
       if (m_bidding && kind.length == 1 && group <= 2) {
         // A, 2 and 3 sets are not counted while bidding; the same row is tried again.
         allowed = kind.tops & (~RankCounts{0} << bit);
       } else {
-        if (j >= 10) S += row.value;
-        ++M;
-        if (needBeaten) {
-          if (!opponentRunsKnown) {
-            for (int i = 0; i < opponentCount; ++i) {
-              const int o = opponents[i];
-              opponentRuns[i] =
-                  m_aiCardsLeft[o] < kind.cards
-                      ? 0
-                      : RunStarts(GroupsWithAtLeast(Available(o), kind.multiplicity), kind.length) &
-                            kind.tops;
-            }
-            opponentRunsKnown = true;
-          }
-          bool beaten = false;
-          for (int i = 0; i < opponentCount; ++i) beaten = beaten || (opponentRuns[i] & row.higherTops);
-          if (!beaten) {
-            ++W;
-            X += row.value;
-          }
-        }
+        if (j >= 10) slot.strength += m_masks.rows[j].value;
+        slot.rows[slot.pieceCount++] = static_cast<std::uint8_t>(j);
         allowed = kind.tops & (~RankCounts{0} << bit << 1);
       }
-      if (remaining <= 0) break;
+      if (remaining <= 0 || cardsInH < kind.cards) break;
+    }
+  }
+  return slot;
+}
+
+float SearchContext::EvaluateHand(int a, int w, int d) const {
+  const int t = m_t;
+  const int digger = m_digger;
+  // Who went out decides whether the holding matters at all.
+  if (digger != 0 && w != 0 && w == t) return static_cast<float>(1000 + 10 * (m_depth - d));
+  const Decomposition& pieces = Decompose();
+  const int M = pieces.pieceCount;
+  if (digger == 0) return static_cast<float>(M);
+  if (w != 0 && w == m_ally)
+    return static_cast<float>(static_cast<double>(m_cooperationDraw) / 10 + 700 + 10 * M);
+
+  // Pieces no opponent of t can beat with a higher row of the same kind.
+  int W = 0;
+  int X = 0;
+  int lastKind = -1;
+  RankCounts beaters = 0;  // top groups of the rows the opponents hold in lastKind
+  for (int i = 0; i < M; ++i) {
+    const RowMasks& row = m_masks.rows[pieces.rows[i]];
+    if (row.kind != lastKind) {
+      lastKind = row.kind;
+      beaters = 0;
+      for (int o = 1; o < SEATS; ++o) {
+        const bool opponent = t != digger ? o == digger : o != t;
+        if (!opponent || m_aiCardsLeft[o] < row.cards) continue;
+        beaters |= RunStarts(GroupsWithAtLeast(Available(o), row.multiplicity), row.length);
+      }
+    }
+    if (!(beaters & row.higherTops)) {
+      ++W;
+      X += row.value;
     }
   }
 
-  if (digger == 0) return static_cast<float>(M);
   // Every step rounds to single precision once, as the values are stored.
-  float s = static_cast<float>(S);
+  float s = static_cast<float>((OnSide(a) ? 20 : 0) + pieces.strength);
   const int beatable = M - W;
   if (beatable > 1)
     s = static_cast<float>(static_cast<double>(s) / beatable);
@@ -167,8 +167,6 @@ float SearchContext::EvaluateHand(int a, int w, int d) const {
   if (W != 0) s = static_cast<float>(static_cast<double>(s) + static_cast<double>(X) / W);
 
   if (w == 0) return s;
-  if (w == m_ally)
-    return static_cast<float>(static_cast<double>(m_cooperationDraw) / 10 + 700 + 10 * M);
   return static_cast<float>(static_cast<double>(s) - (1000 - M));
 }
 

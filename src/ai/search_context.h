@@ -38,6 +38,18 @@ class SearchContext {
   RankCounts Available(int seat) const;
   void RemoveRow(int seat, int row);
   bool OpponentCanBeat(int seat, int row) const;
+
+  // t's holding broken into pieces, greedily from row 170 down. It depends on
+  // t's cards alone, so the many leaves below one play of t share it.
+  struct Decomposition {
+    RankCounts holding = ~RankCounts{0};  // the key: t's counts ...
+    int cardsLeft = -1;                   // ... and m_aiCardsLeft[t]
+    int strength = 0;                     // sum of the counted pieces' values from row 10 up
+    int pieceCount = 0;
+    std::uint8_t rows[MAX_PLAY_CARDS] = {};
+  };
+  const Decomposition& Decompose() const;
+  static constexpr int kDecompositionSlots = 256;
   float AdjustSafePlay(float v, int a, int b, int j) const;
   float PassValue(int a, int b, int c, int d);
   int ThinkingPause() const;
@@ -61,6 +73,7 @@ class SearchContext {
   std::int32_t m_aiOwner[CARD_COUNT];
   // m_counts[0]: the cards still among the bottom; 1..3 the seats' holdings.
   RankCounts m_counts[SEATS] = {};
+  mutable Decomposition m_decompositions[kDecompositionSlots];
   std::int32_t m_aiCardsLeft[SEATS] = {};
   float m_aiBest[kPlyEntries] = {};
   std::int32_t m_aiPath[kPlyEntries] = {};

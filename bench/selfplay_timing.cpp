@@ -1,0 +1,58 @@
+// Plays deals with the computer players in all seats and reports how long
+// the decisions took: median, 99th percentile, slowest, and the node rate.
+//   selfplay_timing [deals] [first clock] [players a,b,c] [game type]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "ai/self_play.h"
+#include "cli/null_table.h"
+
+int main(int argc, char** argv) {
+  const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;
+  const long long clock = argc > 2 ? std::atoll(argv[2]) : 1700000000LL;
+  int players[3] = {0, 1, 2};
+  if (argc > 3 && std::sscanf(argv[3], "%d,%d,%d", &players[0], &players[1], &players[2]) != 3) {
+    std::fprintf(stderr, "players: three built-in numbers, e.g. 3,5,7\n");
+    return 2;
+  }
+  const int gameType = argc > 4 ? std::atoi(argv[4]) : 1;
+  const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
+  for (int p : players)
+    if (p < 0 || p >= static_cast<int>(builtIn.size())) {
+      std::fprintf(stderr, "no built-in player %d\n", p);
+      return 2;
+    }
+
+  NullTable table;
+  std::vector<double> ms;
+  std::int64_t nodes = 0;
+  double totalMs = 0;
+  SelfPlayTurn slowest;
+  long long slowestClock = 0;
+  for (int k = 0; k < deals; ++k) {
+    SelfPlaySetup setup;
+    setup.gameType = gameType;
+    for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn[players[seat - 1]];
+    setup.clock = clock + k;
+    const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
+    for (const SelfPlayTurn& turn : deal.turns) {
+      ms.push_back(turn.decisionMs);
+      nodes += turn.nodes;
+      totalMs += turn.decisionMs;
+      if (turn.decisionMs > slowest.decisionMs) {
+        slowest = turn;
+        slowestClock = setup.clock;
+      }
+    }
+  }
+  if (ms.empty()) return 0;
+  std::sort(ms.begin(), ms.end());
+  std::printf("deals %d, decisions %zu, median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms "
+              "(%lld nodes, deal with clock %lld), %.0f nodes/s over all decisions\n",
+              deals, ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], slowest.decisionMs,
+              static_cast<long long>(slowest.nodes), slowestClock, nodes / (totalMs / 1000));
+  return 0;
+}

@@ -1,0 +1,108 @@
+#include "ai/self_play.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "ai/bid_choice.h"
+#include "ai/turn_driver.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
+
+namespace {
+
+// A deal that cannot end within this many turns is a fault of the engine.
+constexpr int kMaxTurns = 1000;
+
+[[noreturn]] void FailLoudly(const SelfPlaySetup& setup, const std::string& what) {
+  std::fprintf(stderr, "selfplay: deal with clock %lld: %s\n", static_cast<long long>(setup.clock),
+               what.c_str());
+  std::abort();
+}
+
+void Check(const SelfPlaySetup& setup, const DealState& s, const char* step) {
+  if (!setup.checkInvariants) return;
+  const std::string fault = CheckDealInvariants(s);
+  if (!fault.empty()) FailLoudly(setup, std::string("after ") + step + ": " + fault);
+}
+
+// Every seat bids by ChooseBid in turn order; a bid counts only when higher
+// and a bid of 3 ends the bidding.
+void BidAllSeats(DealState& s, SelfPlayDeal& deal) {
+  while (s.m_bidTurns < 3) {
+    const int seat = s.m_turnSeat;
+    const int b = ChooseBidFor(s, seat);
+    deal.bids.emplace_back(seat, b);
+    if (b > s.m_bid) {
+      s.m_bid = b;
+      s.m_digger = seat;
+      s.m_lastPlay[seat].count = -b;
+      if (b == 3) {
+        s.m_bidTurns = 3;
+        for (int other = 1; other < SEATS; ++other)
+          if (other != seat && s.m_lastPlay[other].count == 0) s.m_lastPlay[other].count = CALL_NO_BID;
+      }
+    } else {
+      s.m_lastPlay[seat].count = CALL_NO_BID;
+    }
+    s.m_turnSeat = NextSeat(seat);
+    ++s.m_bidTurns;
+  }
+}
+
+}  // namespace
+
+SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
+  DealState s;
+  s.m_gameType = setup.gameType;
+  s.m_gameLevel = setup.gameLevel;
+  for (int seat = 1; seat < SEATS; ++seat) s.m_player[seat] = setup.players[seat];
+  CARDPLAYER& options = s.Human();
+  options.soundOn = 0;
+  options.animFrames = 0;
+  options.sortBigFirst = setup.sortBigFirst;
+  s.m_clock = CalendarClock::Fixed(setup.clock);
+
+  SelfPlayDeal deal;
+  if (!PrepareDeal(s)) FailLoudly(setup, "no such game type");
+  ShuffleAndDeal(s, view);
+  Check(setup, s, "dealing");
+  for (int seat = 1; seat < SEATS; ++seat)
+    deal.hands[seat].assign(s.m_hand[seat], s.m_hand[seat] + s.m_handLen[seat]);
+  std::copy(std::begin(s.m_bottom), std::end(s.m_bottom), deal.bottom);
+  deal.firstSeat = s.m_firstSeat;
+
+  BidAllSeats(s, deal);
+  RunBidding(s, view);  // the bids are in: the digger takes the bottom cards
+  Check(setup, s, "bidding");
+  deal.digger = s.m_digger;
+  deal.bid = s.m_bid;
+
+  for (int turn = 0;; ++turn) {
+    if (turn == kMaxTurns) FailLoudly(setup, "the deal did not end");
+    const SearchPosition pos = PrepareComputerTurn(s, view);
+    const auto start = std::chrono::steady_clock::now();
+    const TurnDecision decision = DecideComputerTurn(pos);
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    SelfPlayTurn& record = deal.turns.emplace_back();
+    record.seat = decision.seat;
+    record.choice = decision.choice;
+    record.cards.assign(decision.cards, decision.cards + decision.cardCount);
+    record.nodes = decision.nodes;
+    record.decisionMs = took.count();
+
+    const TurnOutcome outcome = ApplyComputerTurn(s, view, decision);
+    if (outcome.kind == TurnOutcome::DROPPED) FailLoudly(setup, "a decision did not fit the deal");
+    Check(setup, s, "a turn");
+    if (outcome.kind == TurnOutcome::SEAT_WENT_OUT) {
+      deal.winner = outcome.seat;
+      break;
+    }
+  }
+  s.m_dealOver = deal.winner;
+  const DealScore score = ApplyDealScore(s);
+  for (int seat = 1; seat < SEATS; ++seat) deal.scores[seat] = score.change[seat];
+  return deal;
+}
