@@ -17,6 +17,12 @@ const Command kCommands[] = {
     {"classify", RunClassifyCommand},
     {"deal", RunDealCommand},
     {"roster", RunRosterCommand},
+    {"bid", RunBidCommand},
+    {"evaluate", RunEvaluateCommand},
+    {"search", RunSearchCommand},
+    {"hint", RunHintCommand},
+    {"selfplay", RunSelfPlayCommand},
+    {"bench", RunBenchCommand},
 };
 
 void PrintUsage(std::FILE* to) {

@@ -1,0 +1,27 @@
+#include <string>
+
+#include "ai/turn_decision.h"
+#include "cli/cli_args.h"
+#include "cli/commands.h"
+#include "cli/json_writer.h"
+#include "cli/position_file.h"
+
+std::string RunSearchCommand(const CliArguments& args) {
+  const CliArgs cli(args, {"position"});
+  if (!cli.Positional().empty()) throw CliError("unexpected argument \"" + cli.Positional().front() + "\"");
+  const PositionFile file = ReadPositionFile(cli.Text("position"));
+  file.RequirePlay();
+  file.RequireDigger();
+  SearchPosition pos = file.ToSearchPosition();
+  if (!file.searchDepth) {
+    // As the turn driver sets it: the blended speed and the cards still held.
+    const int t = pos.turnSeat;
+    const float x = DrawSeatPersonality(pos, t, pos.personality[t].speed);
+    pos.searchDepth = SearchDepthFor(x, pos.aiCardsLeft[1] + pos.aiCardsLeft[2] + pos.aiCardsLeft[3]);
+  }
+  const TurnDecision d = DecideComputerTurn(pos);
+  JsonWriter json;
+  json.BeginObject().Int("choice", d.choice).IntArray("cards", d.cards, d.cardCount);
+  json.Int("depth", d.depth).Int("nodes", d.nodes).Int("thinkMs", d.thinkMs);
+  return json.EndObject().Str() + "\n";
+}
