@@ -39,13 +39,6 @@ QPainterPath Rect(double x, double y, double w, double h, double r = 0) {
   return p;
 }
 
-QPainterPath Arc(double cx, double cy, double rx, double ry, double start, double span) {
-  QPainterPath p;
-  p.arcMoveTo(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), start);
-  p.arcTo(QRectF(cx - rx, cy - ry, 2 * rx, 2 * ry), start, span);
-  return p;
-}
-
 // A plain smiling face on a round head.
 void Face(C& c, const QColor& skin, double eyeY = 52) {
   c.Head(skin);
@@ -358,7 +351,6 @@ void Alien(C& c) {
   head.cubicTo(82, 26, 80, 60, 50, 82);
   head.cubicTo(20, 60, 18, 26, 50, 26);
   c.Fill(head, green);
-  QTransform t;
   c.Fill(Oval(39, 52, 8, 5.5), QColor(20, 20, 30));
   c.Fill(Oval(61, 52, 8, 5.5), QColor(20, 20, 30));
   if (c.level() != C::Tiny) {
@@ -620,33 +612,15 @@ void Student(C& c) {
   c.Ellipse(78, 48, 2.5, 4, QColor(250, 200, 40));
 }
 
-void Headphones(C& c) {
-  c.Background(QColor(40, 180, 120));
-  c.Body(QColor(250, 120, 40));
-  Face(c, QColor(200, 150, 110), 54);
-  QPainterPath hair;
-  hair.moveTo(27, 46);
-  hair.cubicTo(27, 22, 73, 22, 73, 46);
-  hair.cubicTo(60, 36, 40, 36, 27, 46);
-  c.Fill(hair, QColor(40, 30, 25));
-  QPainterPath band;
-  band.moveTo(24, 52);
-  band.cubicTo(20, 10, 80, 10, 76, 52);
-  c.Line(band, QColor(30, 30, 34), 5);
-  c.Fill(Rect(16, 44, 12, 20, 5), QColor(30, 30, 34));
-  c.Fill(Rect(72, 44, 12, 20, 5), QColor(30, 30, 34));
-}
-
+// In the order of the `avatar` values 0..28 (resources 2015..2043).
 constexpr std::array<AvatarDrawing, kAvatarCount> kGallery = {
-    Boy,    Girl,  Grandpa, Cat,   Robot,     Panda,    Pirate,   Wizard, Lady,     Cowboy,
-    Dog,    Chef,  Ninja,   Clown, Alien,     Bear,     King,     Princess, Frog,   Rabbit,
-    Astronaut, Pigtails, Gentleman, Monkey, Penguin, Fox, Owl,   Ghost,  Student};
+    Boy,   Girl,   Grandpa, Cat,       Robot,    Panda,     Pirate, Wizard,  Lady,    Cowboy,
+    Dog,   Chef,   Ninja,   Clown,     Alien,    Bear,      King,   Princess, Frog,   Rabbit,
+    Astronaut, Pigtails, Gentleman, Monkey, Penguin, Fox, Owl,    Ghost,   Student};
 
 }  // namespace
 
 AvatarDrawing AvatarAt(int index) {
-  (void)Headphones;
-  (void)Arc;
   return kGallery.at(static_cast<std::size_t>(index));
 }
 
