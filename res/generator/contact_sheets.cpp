@@ -57,14 +57,14 @@ void CardSheets(const QString& genDir, const QString& outDir) {
 }
 
 void AvatarSheets(const QString& genDir, const QString& outDir) {
-  // Avatars at 16, 36 and 72 pixels.
-  Write(Sheet(29, 5, 140, 80, QColor(235, 235, 235),
+  // Avatars at each drawn size: 72, 50, 36 and 16 pixels.
+  Write(Sheet(29, 5, 180, 80, QColor(235, 235, 235),
               [&](QPainter& p, int i, const QRect& cell) {
                 const QString base = QString("%1/avatar/%2").arg(genDir).arg(2015 + i);
                 p.drawImage(cell.x() + 4, cell.y() + 4, Load(base + "-72.png"));
-                p.drawImage(cell.x() + 80, cell.y() + 4, Load(base + "-36.png"));
-                p.drawImage(cell.x() + 80, cell.y() + 46, Load(base + "-16.png"));
-                p.drawImage(cell.x() + 100, cell.y() + 46, Load(base + "-50.png").scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                p.drawImage(cell.x() + 82, cell.y() + 4, Load(base + "-50.png"));
+                p.drawImage(cell.x() + 138, cell.y() + 4, Load(base + "-36.png"));
+                p.drawImage(cell.x() + 138, cell.y() + 46, Load(base + "-16.png"));
               }),
         outDir + "/avatars.png");
   Write(Sheet(29, 29, 20, 20, QColor(255, 255, 255),
@@ -75,39 +75,36 @@ void AvatarSheets(const QString& genDir, const QString& outDir) {
         outDir + "/avatars16.png");
 }
 
-void OwnSheets(const QString& genDir, const QString& outDir) {
-  // The program's own pictures, each at its natural size, in a column.
-  const QDir own(genDir + "/res");
-  const QStringList files = own.entryList({"*.png"}, QDir::Files, QDir::Name);
-  QList<QImage> pics;
-  int height = 0, width = 0;
-  for (const QString& f : files) {
-    QImage img = Load(own.filePath(f));
-    if (img.width() > 520) continue;  // backgrounds go on their own sheet
-    pics << img;
-  }
-  // Flow layout.
-  const int maxW = 1000;
-  int x = 0, y = 0, rowH = 0;
+// Pictures at their natural sizes, flowed into rows at most `maxW` wide.
+QImage FlowSheet(const QList<QImage>& pictures, int maxW) {
+  constexpr int gap = 6;
+  int x = 0, y = 0, rowH = 0, width = 10;
   QList<QPoint> at;
-  for (const QImage& img : pics) {
-    if (x + img.width() + 6 > maxW) {
+  for (const QImage& img : pictures) {
+    if (x > 0 && x + img.width() + gap > maxW) {
       x = 0;
-      y += rowH + 6;
+      y += rowH + gap;
       rowH = 0;
     }
-    at << QPoint(x + 3, y + 3);
-    x += img.width() + 6;
+    at << QPoint(x + gap / 2, y + gap / 2);
+    x += img.width() + gap;
     rowH = std::max(rowH, img.height());
     width = std::max(width, x);
   }
-  height = y + rowH + 6;
-  QImage sheet = NewImage(std::max(width, 10), std::max(height, 10), QColor(20, 100, 60));
-  {
-    QPainter p(&sheet);
-    for (int i = 0; i < pics.size(); ++i) p.drawImage(at[i], pics[i]);
+  QImage sheet = NewImage(width, std::max(10, y + rowH + gap), QColor(20, 100, 60));
+  QPainter p(&sheet);
+  for (int i = 0; i < pictures.size(); ++i) p.drawImage(at[i], pictures[i]);
+  return sheet;
+}
+
+void OwnSheets(const QString& genDir, const QString& outDir) {
+  const QDir own(genDir + "/res");
+  QList<QImage> pictures;
+  for (const QString& f : own.entryList({"*.png"}, QDir::Files, QDir::Name)) {
+    QImage img = Load(own.filePath(f));
+    if (img.width() <= 520) pictures << img;  // backgrounds go on their own sheet
   }
-  Write(sheet, outDir + "/own.png");
+  Write(FlowSheet(pictures, 1000), outDir + "/own.png");
   QImage bg = NewImage(3 * 400, 260, Qt::black);
   {
     QPainter p(&bg);
