@@ -202,14 +202,14 @@ int SearchContext::ThinkingPause() const {
   return std::max(ms, 0);
 }
 
-void SearchContext::SearchFromRoot() {
+float SearchContext::SearchFromRoot() {
   std::fill(std::begin(m_aiBest), std::end(m_aiBest), 0.0f);
   m_aiBest[0] = kNoBoundForSide;
   std::fill(std::begin(m_aiPath), std::end(m_aiPath), 0);
   m_aiChoice = -1;
   m_nodes = 0;
   m_thinkMs = 0;
-  SearchPlay(m_t, m_rootLastPlaySeat, m_rootTablePattern, 0);
+  return SearchPlay(m_t, m_rootLastPlaySeat, m_rootTablePattern, 0);
 }
 
 float SearchContext::SearchPlay(int a, int b, int c, int d) {

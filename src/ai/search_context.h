@@ -23,8 +23,9 @@ class SearchContext {
   float EvaluateHand(int a, int w, int d) const;
   // a = seat to move, b = seat whose play is on the table, c = its row, d = depth.
   float SearchPlay(int a, int b, int c, int d);
-  // The driver's call: a fresh m_aiBest, then SearchPlay(t, lastPlaySeat, tablePattern, 0).
-  void SearchFromRoot();
+  // The driver's call: a fresh m_aiBest, then SearchPlay(t, lastPlaySeat,
+  // tablePattern, 0). The driver uses only the decision; the value is for tests.
+  float SearchFromRoot();
 
   // The decision of the last search from the root.
   int Choice() const { return m_aiChoice; }
