@@ -13,6 +13,7 @@
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/settings.h"
+#include "table/widgets/skin_button.h"
 
 namespace {
 
@@ -161,6 +162,19 @@ TEST_F(GameLevelDlgTest, DeletingTheChosenHumanInTheChooserCancelsTheNewGame) {
   EXPECT_EQ(dialog.ChosenHuman(), -1);
   EXPECT_EQ(rosters.m_currentHuman, -1);
   EXPECT_EQ(rosters.m_humanPlayers.Size(), 1);
+}
+
+TEST_F(GameLevelDlgTest, PictureButtonsShowThroughTheirRoundedMask) {
+  ASSERT_FALSE(OwnBitmap(214).isNull());
+  PlayerRosters rosters;
+  CGameLevelDlg dialog(rosters, DataDir(), nullptr);
+  for (const char* name : {"level1", "level2", "level3", "threePlayers", "baoji", "quit", "changePlayer"}) {
+    SCOPED_TRACE(name);
+    QAbstractButton* button = Named(&dialog, name);
+    EXPECT_EQ(button->size(), QSize(120, 35));
+    EXPECT_TRUE(button->mask().contains(button->rect().center()));
+    EXPECT_FALSE(button->mask().contains(QPoint(0, 0)));
+  }
 }
 
 }  // namespace

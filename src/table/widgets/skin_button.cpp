@@ -45,6 +45,8 @@ void SkinButton::SetPictures(const SkinPictures& pictures) {
   if (!pictures.normal.isNull()) resize(pictures.normal.size());
   if (!m_maskImage.isNull()) {
     QImage inside(m_maskImage.size(), QImage::Format_Mono);
+    // Index 1 must be black (color1, shown): a new mono image has it white.
+    inside.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
     inside.fill(0);
     for (int y = 0; y < m_maskImage.height(); ++y)
       for (int x = 0; x < m_maskImage.width(); ++x)
