@@ -304,5 +304,6 @@ PositionFile ReadPositionFile(const std::string& path) {
     text.append(buffer, static_cast<std::size_t>(in.gcount()));
     if (text.size() > kMaxFileBytes) throw CliError("position file " + path + " is larger than 1 MB");
   }
+  if (in.bad()) throw CliError("cannot read position file " + path);
   return ParsePositionFile(text, path);
 }
