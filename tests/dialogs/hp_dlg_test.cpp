@@ -36,7 +36,8 @@ TEST(CHPDlg, ListsHumansAndPreselectsTheChosenOne) {
   EXPECT_TRUE(ButtonNamed(&chooser, "确定")->isEnabled());
 
   list->SelectRow(0);
-  chooser.accept();
+  emit list->itemDoubleClicked(list->item(0, 1));  // a double click is OK
+  EXPECT_EQ(chooser.result(), QDialog::Accepted);
   EXPECT_EQ(chosen, 0);
   EXPECT_EQ(chooser.SelectedLevel(), 1);
 }
