@@ -1,0 +1,92 @@
+#include "app/morvel_app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "app/resource_files.h"
+#include "app/single_instance.h"
+#include "table/morvel_dlg.h"
+#include "table/sound_player.h"
+
+#if QUILLAN_HAVE_OWN_RESOURCES
+#include "own_resources.h"
+#endif
+
+namespace {
+
+// The program's dialogs, brought forward after the table in this order.
+const char* const kDialogTitles[] = {"新游戏", "添加新玩家", "编辑玩家", "本局得分", "选项",
+                                     "虚拟玩家管理", "关于Quillan", "新建虚拟玩家", "编辑虚拟玩家"};
+
+void ShowInFront(QWidget* w) {
+  if (w->isMinimized()) w->showNormal();
+  w->show();
+  w->raise();
+  w->activateWindow();
+}
+
+void LoadFailed(const QString& fileName) {
+  QMessageBox::information(nullptr, QString::fromUtf8("消息"),
+                           QString::fromUtf8("加载%1失败！").arg(fileName));
+}
+
+}  // namespace
+
+bool CMorvelApp::LoadResourceFiles() {
+  bool ok = true;
+  for (const char* name : {"avatar.rcc", "CardImg.rcc"}) {
+    const QString fileName = QString::fromLatin1(name);
+    if (!RegisterResourceFile(fileName)) {
+      LoadFailed(fileName);
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+void CMorvelApp::ComeForward() {
+  // Only a table with a game set up answers (its caption names the player).
+  if (!m_window || !m_window->windowTitle().contains(QStringLiteral("Quillan - "))) return;
+  m_window->BringForward();
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  for (const char* title : kDialogTitles) {
+    for (QWidget* w : windows) {
+      if (w != m_window && w->isVisible() && w->windowTitle() == QString::fromUtf8(title)) {
+        ShowInFront(w);
+        break;
+      }
+    }
+  }
+}
+
+int CMorvelApp::InitInstance() {
+  SingleInstance instance(InstanceName());
+  if (!instance.Claim()) {
+    instance.AskFirstToComeForward();
+    return 0;
+  }
+  QObject::connect(&instance, &SingleInstance::ComeForwardRequested, [this] { ComeForward(); });
+
+#if QUILLAN_HAVE_OWN_RESOURCES
+  InitOwnResources();
+#endif
+  const QIcon icon(QStringLiteral(":/res/128.png"));
+  if (!icon.isNull()) QApplication::setWindowIcon(icon);
+
+  // A missing file ends the program, but the settings are still read and saved.
+  const bool resourcesLoaded = LoadResourceFiles();
+  m_dataDir = InitDataFolder();
+  LoadSettings(m_dataDir, m_settings);
+  m_settings.rosters.m_currentHuman = -1;
+
+  if (resourcesLoaded) {
+    WavFolderPlayer sound;
+    CMorvelDlg window(m_settings, m_dataDir, &sound);
+    m_window = &window;
+    window.RunModal();
+    m_window = nullptr;
+  }
+  SaveSettings(m_dataDir, m_settings);
+  return 0;
+}

@@ -1,0 +1,24 @@
+// The application: one instance per user, the resource files, the data
+// folder and settings around the modal table window.
+#pragma once
+
+#include <QPointer>
+#include <string>
+
+#include "players/settings.h"
+
+class CMorvelDlg;
+
+class CMorvelApp {
+ public:
+  // Runs the whole program; the exit code of the process.
+  int InitInstance();
+
+ private:
+  bool LoadResourceFiles();
+  void ComeForward();
+
+  SettingsData m_settings;
+  std::string m_dataDir;
+  QPointer<CMorvelDlg> m_window;
+};

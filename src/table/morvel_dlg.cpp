@@ -1,0 +1,328 @@
+// The table window: construction, layout on resize, placement, keys, timers.
+#include "table/morvel_dlg.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "rules/bidding.h"
+#include "rules/human_turn.h"
+#include "rules/placement.h"
+#include "table/avatar_button.h"
+#include "table/avatar_motion.h"
+#include "table/widgets/avatar_icons.h"
+#include "table/widgets/skin_button.h"
+
+namespace {
+
+// 49 x 17 dialog units of the dialog font.
+constexpr int BUTTON_W = 74;
+constexpr int BUTTON_H = 28;
+constexpr int SKIN_MASK = 177;
+
+struct ButtonSkin {
+  int id;
+  int normal, pressed, hover, disabled, focus;
+  const char* label;  // shown only when the pictures are missing
+};
+
+constexpr ButtonSkin kSkins[] = {
+    {BTN_NO_BID, 178, 179, 181, 180, 181, "不叫"}, {BTN_BID_1, 182, 183, 185, 184, 185, "1分"},
+    {BTN_BID_2, 190, 187, 189, 188, 189, "2分"},   {BTN_BID_3, 194, 191, 193, 192, 193, "3分"},
+    {BTN_PASS, 202, 199, 201, 200, 201, "不出"},   {BTN_PLAY, 186, 203, 205, 204, 205, "出牌"},
+    {BTN_HINT, 197, 195, 196, 0, 196, "提示"},
+};
+
+}  // namespace
+
+CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer* sound, QWidget* parent)
+    : QDialog(parent),
+      m_settings(settings),
+      m_rosters(settings.rosters),
+      m_dataDir(std::move(dataDir)),
+      m_sound(sound) {
+  setWindowTitle(QStringLiteral("Quillan"));
+  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+  const QIcon icon(QStringLiteral(":/res/128.png"));
+  if (!icon.isNull()) setWindowIcon(icon);
+
+  m_deal.m_rosters = &m_rosters;
+  m_deal.m_clock = CalendarClock::System();
+  m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
+  m_soundSaved = m_deal.Human().soundOn;
+
+  m_fonts = MakeTableFonts();
+  m_pictures.LoadSources();
+  m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
+  ComposeTable(m_backBuffer, m_deal, m_pictures, m_fonts);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  m_menu = BuildTableMenu(this);
+  layout->setMenuBar(m_menu.bar);
+  m_canvas = new TableCanvas(m_backBuffer, *this, this);
+  layout->addWidget(m_canvas);
+
+  BuildButtons();
+  BindCommands();
+  auto* reveal = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8), this);
+  connect(reveal, &QShortcut::activated, this, &CMorvelDlg::OnReveal);
+
+  for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
+  m_initialized = true;
+  ResizeClient(QSize(DESIGN_WIDTH, DESIGN_HEIGHT));
+  UpdateMenuState();
+}
+
+CMorvelDlg::~CMorvelDlg() { StopAvatarTimers(); }
+
+void CMorvelDlg::BuildButtons() {
+  for (const ButtonSkin& skin : kSkins) {
+    auto* button = new SkinButton(m_canvas);
+    button->setText(QString::fromUtf8(skin.label));
+    button->SetPictures(SkinFromResources(skin.normal, skin.pressed, skin.hover, skin.disabled,
+                                          skin.focus, SKIN_MASK));
+    button->resize(BUTTON_W, BUTTON_H);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->hide();
+    m_buttons[skin.id] = button;
+    const int id = skin.id;
+    connect(button, &QAbstractButton::clicked, this, [this, id] {
+      RunOperation([this, id] {
+        switch (id) {
+          case BTN_PLAY: PlaySelection(m_deal, *this); break;
+          case BTN_PASS: PassTurn(m_deal, *this); break;
+          case BTN_HINT: Hint(); break;
+          default: OnBidButton(m_deal, *this, id); break;
+        }
+      });
+    });
+  }
+  for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3}) m_buttons[id]->setEnabled(false);
+
+  for (int position = 1; position <= 3; ++position) {
+    auto* button = new AvatarButton(m_canvas);
+    button->setCursor(Qt::PointingHandCursor);
+    button->hide();
+    m_avatarButtons[position] = button;
+    MoveAvatarHome(position);
+  }
+}
+
+QAbstractButton* CMorvelDlg::Button(int id) const {
+  const auto it = m_buttons.find(id);
+  return it == m_buttons.end() ? nullptr : it->second;
+}
+
+AvatarButton* CMorvelDlg::AvatarAt(int position) const {
+  return position >= 1 && position <= 3 ? m_avatarButtons[position] : nullptr;
+}
+
+bool CMorvelDlg::HumanChosen() const { return m_rosters.m_humanPlayers.IsValidIndex(m_rosters.m_currentHuman); }
+
+// ---- Layout ----------------------------------------------------------------
+
+void CMorvelDlg::ResizeClient(const QSize& size) {
+  resize(size.width(), size.height() + m_menu.bar->sizeHint().height());
+}
+
+void CMorvelDlg::CanvasResized() {
+  if (m_initialized) OnResize();
+}
+
+void CMorvelDlg::OnResize() {
+  const QSize size = m_canvas->size();
+  if (size.width() <= 0 || size.height() <= 0) return;
+  m_deal.m_layout = ComputeTableLayout(size.width(), size.height());
+  m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
+  ReplaceAllCards();
+  PlaceButtons();
+  for (int position = 1; position <= 3; ++position) MoveAvatarHome(position);
+  RenderTable(0);
+}
+
+void CMorvelDlg::ReplaceAllCards() {
+  DealState& s = m_deal;
+  for (int seat = 1; seat <= 3; ++seat) {
+    const int n = std::min(s.m_lastPlay[seat].count, MAX_HAND);
+    for (int i = 0; i < n; ++i) PlaceCard(s.m_lastPlay[seat].cards[i], -seat, i, n, 0);
+  }
+  const int packCount = std::min(s.m_pack.count, CARD_COUNT);
+  for (int i = 0; i < packCount; ++i) PlaceCard(s.m_pack.ids[i], ZONE_PACK, i, packCount, 0);
+  for (int seat = 1; seat <= 3; ++seat) {
+    const int n = std::min(s.m_cardsLeft[seat], MAX_HAND);
+    for (int i = 0; i < n; ++i)
+      if (s.m_hand[seat][i] != -1) PlaceCard(s.m_hand[seat][i], seat, i, n, 0);
+  }
+  const int bottom = std::min(s.m_bottomCount, 4);
+  for (int i = 0; i < bottom; ++i) PlaceCard(s.m_bottom[i], ZONE_BOTTOM, i, 4, 0);
+}
+
+void CMorvelDlg::PlaceButtons() {
+  const TableLayout& l = m_deal.m_layout;
+  const QSize play = m_buttons[BTN_PLAY]->size();
+  const int top = l.humanHandY - play.height() - l.raise - 5;
+  int x = (l.width - 3 * play.width() - 6) / 2;
+  for (int id : {BTN_PASS, BTN_PLAY, BTN_HINT}) {
+    m_buttons[id]->setGeometry(x, top, play.width(), play.height());
+    x += play.width() + 5;
+  }
+  const QSize bid = m_buttons[BTN_NO_BID]->size();
+  const int bidTop = l.humanHandY - bid.height() - l.raise - 5;
+  x = (l.width - 4 * bid.width()) / 2;
+  for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3}) {
+    m_buttons[id]->setGeometry(x, bidTop, bid.width(), bid.height());
+    x += bid.width();
+  }
+}
+
+void CMorvelDlg::MoveAvatarHome(int position) {
+  const Point home = AvatarHome(m_deal.m_layout, position);
+  m_avatarButtons[position]->setGeometry(home.x, home.y, AVATAR_BUTTON_W, AVATAR_BUTTON_H);
+}
+
+// ---- Window size and placement ---------------------------------------------
+
+int CMorvelDlg::FrameWidthExtra() const { return std::max(0, frameGeometry().width() - width()); }
+int CMorvelDlg::FrameHeightExtra() const { return std::max(0, frameGeometry().height() - height()); }
+
+void CMorvelDlg::ApplySizeLimits() {
+  // The limits hold for the window with its frame.
+  const int fw = FrameWidthExtra();
+  const int fh = FrameHeightExtra();
+  setMinimumSize(MIN_WINDOW_W - fw, MIN_WINDOW_H - fh);
+  setMaximumSize(MAX_WINDOW_W - fw, MAX_WINDOW_H - fh);
+}
+
+void CMorvelDlg::ApplyStoredPlacement() {
+  ApplySizeLimits();
+  if (m_settings.m_windowMaximized) {
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return;
+  }
+  m_fitOuterSize = true;
+  const std::int32_t* r = m_settings.m_windowRect;
+  const QSize outer(std::clamp(r[2] - r[0], MIN_WINDOW_W, MAX_WINDOW_W),
+                    std::clamp(r[3] - r[1], MIN_WINDOW_H, MAX_WINDOW_H));
+  resize(outer.width() - FrameWidthExtra(), outer.height() - FrameHeightExtra());
+  if (const QScreen* scr = screen()) {
+    const QRect area = scr->availableGeometry();
+    move(area.center() - QPoint(outer.width() / 2, outer.height() / 2));
+  }
+}
+
+void CMorvelDlg::StorePlacement() {
+  if (!isVisible()) return;
+  const QRect f = frameGeometry();
+  m_settings.m_windowRect[0] = f.left();
+  m_settings.m_windowRect[1] = f.top();
+  m_settings.m_windowRect[2] = f.left() + f.width();
+  m_settings.m_windowRect[3] = f.top() + f.height();
+  m_settings.m_windowMaximized = isMaximized() ? 1 : 0;
+}
+
+void CMorvelDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!m_fitOuterSize) return;
+  m_fitOuterSize = false;
+  // The frame is known only once the window manager has framed the window:
+  // then the limits and the stored outer size can be made exact.
+  QTimer::singleShot(150, this, [this] {
+    const int fw = FrameWidthExtra();
+    const int fh = FrameHeightExtra();
+    ApplySizeLimits();
+    if ((fw == 0 && fh == 0) || isMaximized()) return;
+    resize(width() - fw, height() - fh);
+    if (const QScreen* scr = screen()) {
+      const QRect area = scr->availableGeometry();
+      move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
+  });
+}
+
+// ---- Keys, activation, timers ------------------------------------------------
+
+void CMorvelDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+    case Qt::Key_Space:
+      // The table never closes or presses a button by keyboard.
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void CMorvelDlg::reject() {}
+
+void CMorvelDlg::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  OnCancel();
+}
+
+void CMorvelDlg::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_initialized) {
+    RefreshAvatarButtons();
+    RenderTable(0);
+  }
+}
+
+void CMorvelDlg::timerEvent(QTimerEvent* event) {
+  for (int seat = 1; seat <= 3; ++seat) {
+    if (event->timerId() != m_avatarTimers[seat].timerId()) continue;
+    AvatarButton* button = m_avatarButtons[SeatAt(m_deal, seat)];
+    const AvatarTick tick = AvatarBobStep(m_deal.m_avatarMotion[seat]);
+    m_deal.m_avatarMotion[seat] = tick.nextValue;
+    if (tick.stop) {
+      m_avatarTimers[seat].stop();
+      MoveAvatarHome(SeatAt(m_deal, seat));
+    } else {
+      button->move(button->pos() + QPoint(tick.move.x, tick.move.y));
+    }
+    return;
+  }
+  QDialog::timerEvent(event);
+}
+
+void CMorvelDlg::StopAvatarTimers() {
+  for (QBasicTimer& timer : m_avatarTimers) timer.stop();
+}
+
+// ---- Menu ------------------------------------------------------------------
+
+void CMorvelDlg::BindCommands() {
+  m_commands[CMD_NEW_GAME] = [this] { OnNewGame(); };
+  m_commands[CMD_DEAL] = [this] { OnDeal(); };
+  m_commands[CMD_EXIT] = [this] { OnCancel(); };
+  for (QAction* action : m_menu.actions) {
+    connect(action, &QAction::triggered, this, [this, action] {
+      const auto it = m_commands.find(action->data().toInt());
+      if (it != m_commands.end()) it->second();
+    });
+  }
+  for (QMenu* popup : m_menu.popups) connect(popup, &QMenu::aboutToShow, this, &CMorvelDlg::UpdateMenuState);
+}
+
+void CMorvelDlg::UpdateMenuState() {
+  const bool idle = m_deal.m_busy == 0;
+  for (QAction* action : m_menu.actions) {
+    const int command = action->data().toInt();
+    bool enabled = m_commands.count(command) > 0;  // no handler: disabled
+    if (command == CMD_DEAL || command == CMD_OPTIONS) enabled = enabled && idle && HumanChosen();
+    if (command == CMD_NEW_GAME) enabled = enabled && idle;
+    action->setEnabled(enabled);
+  }
+}

@@ -1,0 +1,155 @@
+// The table window: the menu bar, the table drawn from the deal state, the
+// seven skinned buttons and the three avatar buttons. It owns the deal state
+// and is the TableView through which the rules move cards, redraw, play
+// sounds, pause and ask.
+#pragma once
+
+#include <QBasicTimer>
+#include <QDialog>
+#include <QImage>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "players/settings.h"
+#include "rules/deal_state.h"
+#include "rules/table_view.h"
+#include "table/table_canvas.h"
+#include "table/table_menu.h"
+#include "table/table_pictures.h"
+#include "table/table_renderer.h"
+
+class AvatarButton;
+class QAbstractButton;
+class SkinButton;
+class SoundPlayer;
+
+class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
+  Q_OBJECT
+ public:
+  // The rosters and the stored placement live in `settings`. Every write-back
+  // of the seats also saves the settings to `dataDir`; an empty dataDir keeps
+  // everything in memory. A null sound player is silent.
+  CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer* sound, QWidget* parent = nullptr);
+  ~CMorvelDlg() override;
+
+  // Shows the window where it was last time, opens the new-game dialog and
+  // returns when the window has closed.
+  int RunModal();
+  // Brings the window forward (a second start of the program asked for it).
+  void BringForward();
+
+  // TableView
+  void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override;
+  void RenderTable(int mode) override;
+  void PlaySound(const std::string& wavName) override;
+  void Pause(int milliseconds) override;
+  int PumpAndCheckSkip() override;
+  void ShowButton(int id, bool visible) override;
+  void EnableButton(int id, bool enabled) override;
+  bool IsButtonVisible(int id) const override;
+  bool IsButtonEnabled(int id) const override;
+  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  void RefreshAvatarButtons() override;
+  void UpdateAvatarTip(int position) override;
+  void AnimateAvatarChange(int seat) override;
+  void StartAvatarTimer(int seat) override;
+  int ChooseBid(const DealState& s, int seat) override;
+  void StartComputerTurns() override;
+  bool ShowDealResult() override;
+  void WriteBackSeats() override;
+
+  // The background, back and mask again after the human's options changed.
+  void ReloadTablePictures();
+
+  // Menu commands.
+  void OnNewGame();
+  void OnDeal();
+  void OnReveal();
+  void Hint();
+  // The closing sequence (close box, 退出).
+  void OnCancel();
+
+  DealState& Deal() { return m_deal; }
+  const TableLayout& Layout() const { return m_deal.m_layout; }
+  QWidget* Canvas() const { return m_canvas; }
+  QAbstractButton* Button(int id) const;
+  AvatarButton* AvatarAt(int position) const;
+  QAction* Action(int command) const { return m_menu.actions.value(command); }
+  const QImage& BackBuffer() const { return m_backBuffer; }
+  TablePictures& Pictures() { return m_pictures; }
+  // Resizes the window so that the table gets this client size.
+  void ResizeClient(const QSize& size);
+  // Applies the enabling rules to every menu item.
+  void UpdateMenuState();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void timerEvent(QTimerEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void reject() override;
+
+ private:
+  // CanvasInput
+  void CanvasPress(QMouseEvent* event) override;
+  void CanvasRelease(QMouseEvent* event) override;
+  void CanvasDoubleClick(QMouseEvent* event) override;
+  void CanvasMove(QMouseEvent* event) override;
+  void CanvasResized() override;
+
+  void BuildButtons();
+  void BindCommands();
+  void OnResize();
+  void ReplaceAllCards();
+  void PlaceButtons();
+  void ApplySizeLimits();
+  void ApplyStoredPlacement();
+  void StorePlacement();
+  void SaveSettingsNow();
+  void ShowAvatars();
+  void MoveAvatarHome(int position);
+  void StopAvatarTimers();
+  // Waits on a local event loop: painting goes on; user input only when asked.
+  void Wait(int milliseconds, bool acceptInput);
+
+  // Runs a user-started operation (a command, a button, a click that deals).
+  // One runs at a time: while an operation waits in a pause, a request for
+  // another is ignored and a close request is carried out when it ends.
+  void RunOperation(const std::function<void()>& operation);
+  bool InOperation() const { return m_operationDepth > 0; }
+
+  void ApplyNewGame(int chosenHuman, int gameType, int level);
+  void KeepSeatAfterCancel(int chosenHuman);
+  bool HumanChosen() const;
+  int FrameWidthExtra() const;
+  int FrameHeightExtra() const;
+
+  SettingsData& m_settings;
+  PlayerRosters& m_rosters;
+  std::string m_dataDir;
+  SoundPlayer* m_sound;
+
+  DealState m_deal;
+  TablePictures m_pictures;
+  TableFonts m_fonts;
+  QImage m_backBuffer;
+
+  TableMenu m_menu;
+  std::map<int, std::function<void()>> m_commands;  // menu command -> handler
+  TableCanvas* m_canvas = nullptr;
+  std::map<int, SkinButton*> m_buttons;
+  AvatarButton* m_avatarButtons[4] = {};
+  QBasicTimer m_avatarTimers[SEATS];
+
+  bool m_initialized = false;
+  bool m_renderBusy = false;
+  bool m_fitOuterSize = false;  // the stored size is the outer one
+  int m_soundSaved = 1;
+  int m_operationDepth = 0;
+  bool m_closePending = false;
+  bool m_closing = false;
+  bool m_handCursor = false;
+  QPoint m_pressPoint;
+};

@@ -1,0 +1,258 @@
+// The table window's commands and mouse: new game, deal, reveal, closing.
+#include <QApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QWindow>
+
+#include "players/gbk.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
+#include "rules/human_turn.h"
+#include "rules/placement.h"
+#include "table/avatar_button.h"
+#include "table/morvel_dlg.h"
+#include "table/widgets/avatar_icons.h"
+
+#if QUILLAN_HAVE_PLAYER_DIALOGS
+#include "players/dialogs/game_level_dlg.h"
+#endif
+#if QUILLAN_HAVE_AI && __has_include("ai/hint.h")
+#include "ai/hint.h"
+#define QUILLAN_AI_HINT 1
+#endif
+
+namespace {
+
+constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
+constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
+
+struct Level {
+  int level;
+  int baseScore;
+};
+constexpr Level kLevels[] = {{0, 0}, {1, 1}, {2, 10}, {3, 100}};
+
+}  // namespace
+
+// ---- Operations --------------------------------------------------------------
+
+void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
+  if (InOperation() || m_closing) return;
+  ++m_operationDepth;
+  try {
+    operation();
+  } catch (const std::exception& e) {
+    // An internal error ends the operation; the player is told.
+    QMessageBox::warning(this, QString::fromUtf8("消息"), QString::fromUtf8(e.what()));
+  }
+  --m_operationDepth;
+  UpdateMenuState();
+  if (m_closePending) {
+    m_closePending = false;
+    QTimer::singleShot(0, this, &CMorvelDlg::OnCancel);
+  }
+}
+
+int CMorvelDlg::RunModal() {
+  ApplyStoredPlacement();
+  // The new-game dialog opens over the shown table; cancelling it with
+  // nobody chosen ends the program.
+  QTimer::singleShot(0, this, &CMorvelDlg::OnNewGame);
+  return exec();
+}
+
+void CMorvelDlg::BringForward() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+// ---- New game ------------------------------------------------------------------
+
+void CMorvelDlg::OnNewGame() {
+  bool closeProgram = false;
+  RunOperation([&] {
+    if (!ConfirmForfeit(m_deal, *this)) return;
+    for (int id : kTurnButtons) ShowButton(id, false);
+    for (int id : kBidButtons) {
+      EnableButton(id, false);
+      ShowButton(id, false);
+    }
+#if QUILLAN_HAVE_PLAYER_DIALOGS
+    CGameLevelDlg dialog(m_rosters, m_dataDir, this);
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenGameType() == 0) {
+      if (!HumanChosen()) {
+        closeProgram = true;
+        return;
+      }
+      KeepSeatAfterCancel(dialog.ChosenHuman());
+      return;
+    }
+    ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
+#else
+    // Without the player dialogs the first human, if any, plays 三人挖坑.
+    if (m_rosters.m_humanPlayers.Size() == 0) {
+      closeProgram = true;
+      return;
+    }
+    ApplyNewGame(0, 1, m_rosters.m_humanPlayers.At(0).level);
+#endif
+  });
+  if (closeProgram) OnCancel();
+}
+
+void CMorvelDlg::KeepSeatAfterCancel(int chosenHuman) {
+  // A nickname, avatar or statistics changed in the chooser reach the table.
+  if (chosenHuman == m_rosters.m_currentHuman && HumanChosen()) {
+    m_deal.m_player[SEAT_HUMAN] = m_rosters.m_humanPlayers.At(chosenHuman);
+    m_avatarButtons[2]->SetAvatar(AvatarPixmap(m_deal.Human().avatar, AVATAR_BUTTON_W));
+  }
+  for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
+  RenderTable(1);
+}
+
+void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
+  const CARDPLAYER& chosen = m_rosters.m_humanPlayers.At(chosenHuman);
+  setWindowTitle(QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(chosen)));
+  m_rosters.m_currentHuman = chosenHuman;
+  if (level >= 1 && level <= 3) {
+    m_deal.m_gameLevel = kLevels[level].level;
+    m_deal.m_baseScore = kLevels[level].baseScore;
+  }
+  m_deal.m_gameType = gameType;
+  LoadSeats(m_rosters, m_deal.m_player);
+  m_soundSaved = m_deal.Human().soundOn;
+  m_deal.Human().level = m_deal.m_gameLevel;
+  ShowAvatars();
+
+  ReloadTablePictures();
+  LayOutNewGame(m_deal, *this);
+  RefreshAvatarButtons();
+  for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
+  RenderTable(0);
+}
+
+void CMorvelDlg::ShowAvatars() {
+  for (int position = 1; position <= 3; ++position) {
+    const int seat = SeatAt(m_deal, position);
+    m_avatarButtons[position]->SetAvatar(AvatarPixmap(m_deal.m_player[seat].avatar, AVATAR_BUTTON_W));
+    m_avatarButtons[position]->SetPictureSize(AVATAR_BUTTON_W);
+    m_avatarButtons[position]->show();
+  }
+}
+
+// ---- Deal and reveal ---------------------------------------------------------
+
+void CMorvelDlg::OnDeal() {
+  if (m_deal.m_busy || !HumanChosen()) return;
+  RunOperation([this] { StartDeal(m_deal, *this); });
+}
+
+void CMorvelDlg::OnReveal() {
+  RunOperation([this] {
+    DealState& s = m_deal;
+    if (!HumanChosen()) return;
+    s.m_revealAll = !s.m_revealAll;
+    // Between deals the flag only waits for the next deal.
+    if (s.m_dealOver != 0) return;
+    for (int seat : {SEAT_ONE, SEAT_THREE}) {
+      const int n = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
+      for (int i = 0; i < n; ++i) {
+        const int card = s.m_hand[seat][i];
+        if (card < 0 || card >= CARD_COUNT) continue;
+        s.m_cardPos[card].faceUp = s.m_revealAll;
+        PlaceCard(card, seat, i, n, 0);
+      }
+    }
+    if (s.m_bidTurns < 3)
+      for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = s.m_revealAll;
+    RenderTable(1);
+  });
+}
+
+void CMorvelDlg::Hint() {
+#ifdef QUILLAN_AI_HINT
+  OnHint(m_deal, *this);
+#endif
+}
+
+// ---- Closing -------------------------------------------------------------------
+
+void CMorvelDlg::OnCancel() {
+  if (m_closing) return;
+  if (InOperation()) {
+    m_closePending = true;
+    return;
+  }
+  bool close = false;
+  RunOperation([&] {
+    // Not while the cards are being dealt.
+    if (m_deal.m_pack.count > 0 && m_deal.m_pack.count < m_deal.m_packSize) return;
+    if (!ConfirmForfeit(m_deal, *this)) return;
+    if (HumanChosen()) ::WriteBackSeats(m_rosters, m_deal.m_player);
+    StorePlacement();
+    close = true;
+  });
+  if (!close) return;
+  m_closing = true;
+  hide();
+  m_deal.m_abort = 1;
+  m_deal.Human().soundOn = 0;
+  m_deal.m_searchDepth = 0;
+  StopAvatarTimers();
+  done(QDialog::Rejected);
+}
+
+// ---- Mouse -------------------------------------------------------------------
+
+void CMorvelDlg::CanvasPress(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const QPoint p = event->position().toPoint();
+  OnLeftButtonDown(m_deal, p.x(), p.y());
+  m_pressPoint = p;
+}
+
+void CMorvelDlg::CanvasMove(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  if (m_deal.m_dragArmed) {
+    // A press on the empty table moves the window once the mouse really moves.
+    if (!(event->buttons() & Qt::LeftButton)) {
+      m_deal.m_dragArmed = 0;
+    } else if ((p - m_pressPoint).manhattanLength() >= QApplication::startDragDistance()) {
+      m_deal.m_dragArmed = 0;
+      if (QWindow* w = windowHandle()) w->startSystemMove();
+    }
+  }
+  const bool hand = WantsHandCursor(m_deal, p.x(), p.y());
+  if (hand == m_handCursor) return;
+  m_handCursor = hand;
+  if (hand)
+    m_canvas->setCursor(Qt::PointingHandCursor);
+  else
+    m_canvas->unsetCursor();
+}
+
+void CMorvelDlg::CanvasRelease(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  m_deal.m_dragArmed = 0;
+  if (m_closing) return;
+  if (event->button() == Qt::LeftButton) {
+    if (!InOperation()) {
+      RunOperation([this, p] { OnLeftButtonUp(m_deal, *this, p.x(), p.y()); });
+    } else if (!IsOnFullPack(m_deal, p.x(), p.y())) {
+      // Selecting cards goes on while a pause runs; dealing does not.
+      OnLeftButtonUp(m_deal, *this, p.x(), p.y());
+    }
+  } else if (event->button() == Qt::RightButton) {
+    RunOperation([this, p] { OnRightButtonUp(m_deal, *this, p.x(), p.y()); });
+  }
+}
+
+void CMorvelDlg::CanvasDoubleClick(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || m_closing) return;
+  const QPoint p = event->position().toPoint();
+  OnLeftButtonDoubleClick(m_deal, *this, p.x(), p.y());
+}

@@ -1,0 +1,192 @@
+// The table window as the rules see it (TableView).
+#include <QApplication>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QTimer>
+
+#include "rules/deal_end.h"
+#include "rules/human_turn.h"
+#include "rules/placement.h"
+#include "table/avatar_button.h"
+#include "table/avatar_tips.h"
+#include "table/card_motion.h"
+#include "table/morvel_dlg.h"
+#include "table/sound_player.h"
+#include "table/widgets/avatar_icons.h"
+#include "table/widgets/skin_button.h"
+
+#if QUILLAN_HAVE_AI && __has_include("ai/bid_choice.h")
+#include "ai/bid_choice.h"
+#define QUILLAN_AI_BIDS 1
+#endif
+
+namespace {
+
+// Pace of card motion and of the avatar change.
+constexpr int FRAME_MS = 15;
+constexpr int AVATAR_CHANGE_MS = 60;
+constexpr int AVATAR_CHANGE_SIZES[] = {55, 37, 19, 1, 18, 36, 54, 72};
+
+// Sees whether a key or a left click arrived while events were let through.
+class InputWatcher : public QObject {
+ public:
+  bool seen = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) seen = true;
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+      seen = true;
+    return false;
+  }
+};
+
+}  // namespace
+
+void CMorvelDlg::PlaceCard(int card, int zone, int slot, int slotCount, int frames) {
+  const Point target = ComputeCardTarget(m_deal, card, zone, slot, slotCount);
+  if (card < 0 || card >= CARD_COUNT) return;
+  CardPos& pos = m_deal.m_cardPos[card];
+  if (zone != ZONE_PACK) {
+    for (const Point& step : IntermediateSteps({pos.x, pos.y}, target, frames)) {
+      pos.x = step.x;
+      pos.y = step.y;
+      RenderTable(1);
+      Wait(FRAME_MS, false);
+    }
+  }
+  pos.x = target.x;
+  pos.y = target.y;
+  if (frames > 0) RenderTable(1);
+}
+
+void CMorvelDlg::RenderTable(int mode) {
+  if (m_renderBusy) return;
+  m_renderBusy = true;
+  // Sound comes back with the window (the boss key silences a hidden table).
+  if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
+  ComposeTable(m_backBuffer, m_deal, m_pictures, m_fonts);
+  if (mode == 1) {
+    QRegion region(m_canvas->rect());
+    for (int position = 1; position <= 3; ++position)
+      if (m_avatarButtons[position]->isVisible()) region -= m_avatarButtons[position]->geometry();
+    m_canvas->update(region);
+  } else {
+    m_canvas->update();
+  }
+  m_renderBusy = false;
+}
+
+void CMorvelDlg::PlaySound(const std::string& wavName) {
+  if (m_sound) m_sound->Play(wavName);
+}
+
+void CMorvelDlg::Wait(int milliseconds, bool acceptInput) {
+  QEventLoop loop;
+  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  loop.exec(acceptInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+}
+
+void CMorvelDlg::Pause(int milliseconds) { Wait(milliseconds, true); }
+
+int CMorvelDlg::PumpAndCheckSkip() {
+  InputWatcher watcher;
+  qApp->installEventFilter(&watcher);
+  QCoreApplication::processEvents();
+  qApp->removeEventFilter(&watcher);
+  if (m_closePending || m_closing) return PUMP_QUIT;
+  return watcher.seen ? PUMP_SKIP : PUMP_IDLE;
+}
+
+void CMorvelDlg::ShowButton(int id, bool visible) {
+  if (QAbstractButton* b = Button(id)) b->setVisible(visible);
+}
+
+void CMorvelDlg::EnableButton(int id, bool enabled) {
+  if (QAbstractButton* b = Button(id)) b->setEnabled(enabled);
+}
+
+bool CMorvelDlg::IsButtonVisible(int id) const {
+  const QAbstractButton* b = Button(id);
+  return b && !b->isHidden();
+}
+
+bool CMorvelDlg::IsButtonEnabled(int id) const {
+  const QAbstractButton* b = Button(id);
+  return b && b->isEnabled();
+}
+
+bool CMorvelDlg::AskYesNo(const std::string& text, const std::string& caption) {
+  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
+                  QMessageBox::Yes | QMessageBox::No, this);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void CMorvelDlg::RefreshAvatarButtons() {
+  for (int position = 1; position <= 3; ++position) m_avatarButtons[position]->update();
+}
+
+void CMorvelDlg::UpdateAvatarTip(int position) {
+  if (position < 1 || position > 3) return;
+  const int seat = SeatAt(m_deal, position);
+  m_avatarButtons[position]->setToolTip(AvatarTipText(m_deal.m_player[seat], seat == SEAT_HUMAN));
+}
+
+void CMorvelDlg::AnimateAvatarChange(int seat) {
+  if (seat < 1 || seat > 3) return;
+  AvatarButton* button = m_avatarButtons[SeatAt(m_deal, seat)];
+  button->SetAvatar(AvatarPixmap(m_deal.m_player[seat].avatar, AVATAR_BUTTON_W));
+  for (int size : AVATAR_CHANGE_SIZES) {
+    button->SetPictureSize(size);
+    Wait(AVATAR_CHANGE_MS, false);
+  }
+}
+
+void CMorvelDlg::StartAvatarTimer(int seat) {
+  if (seat >= 1 && seat <= 3) m_avatarTimers[seat].start(300, this);
+}
+
+int CMorvelDlg::ChooseBid(const DealState& s, int seat) {
+#ifdef QUILLAN_AI_BIDS
+  return ChooseBidFor(s, seat);
+#else
+  (void)s;
+  (void)seat;
+  return 0;
+#endif
+}
+
+void CMorvelDlg::StartComputerTurns() {
+  // The computer players' turns come with the worker; the human's turn opens here.
+  if (m_deal.m_turnSeat != SEAT_HUMAN || m_deal.m_dealOver != 0) return;
+  ShowButton(BTN_PLAY, true);
+  ShowButton(BTN_PASS, true);
+  ShowButton(BTN_HINT, true);
+  UpdatePlayButton(m_deal, *this);
+  EnableButton(BTN_PASS, m_deal.m_lastPlaySeat != SEAT_HUMAN);
+  m_deal.m_avatarMotion[SEAT_HUMAN] = 0;
+  StartAvatarTimer(SEAT_HUMAN);
+}
+
+bool CMorvelDlg::ShowDealResult() {
+  // Until the result dialog exists the score is applied here, once per deal.
+  ApplyDealScore(m_deal);
+  return false;
+}
+
+void CMorvelDlg::WriteBackSeats() {
+  if (!HumanChosen()) return;
+  ::WriteBackSeats(m_rosters, m_deal.m_player);
+  // Kept on disk at once, so statistics survive a killed program.
+  SaveSettingsNow();
+}
+
+void CMorvelDlg::SaveSettingsNow() {
+  StorePlacement();
+  if (!m_dataDir.empty()) SaveSettings(m_dataDir, m_settings);
+}
+
+void CMorvelDlg::ReloadTablePictures() {
+  m_pictures.Reload(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
+}

@@ -1,0 +1,32 @@
+#include "table/sound_player.h"
+
+#include <QSoundEffect>
+#include <QUrl>
+
+#include "table/program_files.h"
+
+WavFolderPlayer::WavFolderPlayer() = default;
+
+WavFolderPlayer::~WavFolderPlayer() { qDeleteAll(m_effects); }
+
+QSoundEffect* WavFolderPlayer::Effect(const QString& name) {
+  const auto it = m_effects.constFind(name);
+  if (it != m_effects.constEnd()) return it.value();
+  QSoundEffect* effect = nullptr;
+  const QString path = FindProgramFile(QStringLiteral("wav/") + name);
+  if (!path.isEmpty()) {
+    effect = new QSoundEffect;
+    effect->setSource(QUrl::fromLocalFile(path));
+  }
+  m_effects.insert(name, effect);
+  return effect;
+}
+
+void WavFolderPlayer::Play(const std::string& wavName) {
+  QSoundEffect* next = Effect(QString::fromStdString(wavName));
+  if (m_playing && m_playing != next) m_playing->stop();
+  m_playing = next;
+  if (!next) return;
+  next->stop();
+  next->play();
+}

@@ -1,0 +1,31 @@
+#include "table/table_canvas.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+TableCanvas::TableCanvas(const QImage& buffer, CanvasInput& input, QWidget* parent)
+    : QWidget(parent), m_buffer(buffer), m_input(input) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void TableCanvas::paintEvent(QPaintEvent* event) {
+  QPainter p(this);
+  p.setCompositionMode(QPainter::CompositionMode_Source);
+  for (const QRect& r : event->region()) {
+    p.drawImage(r.topLeft(), m_buffer, r);
+    // Outside the buffer (a resize not yet composed) stays dark, not garbage.
+    const QRect inside = r.intersected(QRect(QPoint(0, 0), m_buffer.size()));
+    if (inside != r) {
+      const QRegion rest = QRegion(r).subtracted(inside);
+      for (const QRect& o : rest) p.fillRect(o, QColor(20, 60, 40));
+    }
+  }
+}
+
+void TableCanvas::mousePressEvent(QMouseEvent* event) { m_input.CanvasPress(event); }
+void TableCanvas::mouseReleaseEvent(QMouseEvent* event) { m_input.CanvasRelease(event); }
+void TableCanvas::mouseDoubleClickEvent(QMouseEvent* event) { m_input.CanvasDoubleClick(event); }
+void TableCanvas::mouseMoveEvent(QMouseEvent* event) { m_input.CanvasMove(event); }
+void TableCanvas::resizeEvent(QResizeEvent*) { m_input.CanvasResized(); }

@@ -1,0 +1,63 @@
+// The window lays the table out for its client size: card size, anchors,
+// both button rows and the avatar buttons.
+#include <QAbstractButton>
+
+#include "rules/table_view.h"
+#include "table/avatar_button.h"
+#include "table_fixture.h"
+
+namespace {
+
+struct LayoutCase {
+  int w, h;
+  int cardW, cardH, step, raise, packX, seat3X, bottomRowX, humanHandY;
+};
+
+class LayoutSizes : public TableWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutSizes, TableButtonsAndAvatarsFollowTheClientSize) {
+  const LayoutCase c = GetParam();
+  ResizeClient(c.w, c.h);
+  ASSERT_EQ(m_window->Canvas()->size(), QSize(c.w, c.h));
+  const TableLayout& l = m_window->Layout();
+  EXPECT_EQ(l.width, c.w);
+  EXPECT_EQ(l.height, c.h);
+  EXPECT_EQ(l.cardW, c.cardW);
+  EXPECT_EQ(l.cardH, c.cardH);
+  EXPECT_EQ(l.step, c.step);
+  EXPECT_EQ(l.raise, c.raise);
+  EXPECT_EQ(l.packX, c.packX);
+  EXPECT_EQ(l.seat3X, c.seat3X);
+  EXPECT_EQ(l.bottomRowX, c.bottomRowX);
+  EXPECT_EQ(l.humanHandY, c.humanHandY);
+
+  // Both rows sit just above the raised cards: pass, play, hint with 5 px
+  // between them; the four bid buttons side by side.
+  const QRect play = m_window->Button(BTN_PLAY)->geometry();
+  const int top = l.humanHandY - play.height() - l.raise - 5;
+  const int actionLeft = (c.w - 3 * play.width() - 6) / 2;
+  EXPECT_EQ(m_window->Button(BTN_PASS)->geometry(), QRect(actionLeft, top, play.width(), play.height()));
+  EXPECT_EQ(play.topLeft(), QPoint(actionLeft + play.width() + 5, top));
+  EXPECT_EQ(m_window->Button(BTN_HINT)->pos(), QPoint(actionLeft + 2 * (play.width() + 5), top));
+  const int bidLeft = (c.w - 4 * play.width()) / 2;
+  const int bids[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(m_window->Button(bids[k])->pos(), QPoint(bidLeft + k * play.width(), top)) << k;
+
+  EXPECT_EQ(m_window->AvatarAt(1)->geometry(), QRect(10, 43, 72, 78));
+  EXPECT_EQ(m_window->AvatarAt(2)->geometry(), QRect(c.w - 200, c.h - 88, 72, 78));
+  EXPECT_EQ(m_window->AvatarAt(3)->geometry(), QRect(c.w - 82, 43, 72, 78));
+  EXPECT_EQ(m_window->BackBuffer().size(), QSize(c.w, c.h));
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientSizes, LayoutSizes,
+                         ::testing::Values(LayoutCase{808, 518, 88, 119, 16, 21, 360, 710, 224, 389},
+                                           LayoutCase{1200, 518, 88, 119, 16, 21, 556, 1102, 420, 389},
+                                           LayoutCase{680, 600, 74, 100, 14, 17, 303, 596, 160, 490}));
+
+TEST_F(TableWindowTest, ButtonsAreTheSizeOfTheirTemplate) {
+  for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PLAY, BTN_PASS, BTN_HINT})
+    EXPECT_EQ(m_window->Button(id)->size(), QSize(74, 28)) << id;
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+// A table window on the offscreen platform with a seated human and nothing
+// written to disk.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+
+#include "players/gbk.h"
+#include "players/settings.h"
+#include "table/morvel_dlg.h"
+
+class TableWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    CARDPLAYER human;
+    SetNickname(human, "Tester");
+    human.animFrames = 0;
+    human.soundOn = 0;
+    m_settings.rosters.m_humanPlayers.Append(human);
+    m_window = std::make_unique<CMorvelDlg>(m_settings, std::string(), nullptr);
+    m_window->show();
+    ResizeClient(808, 518);
+  }
+
+  void ResizeClient(int w, int h) {
+    m_window->ResizeClient(QSize(w, h));
+    QApplication::processEvents();
+  }
+
+  // Seats the human as the new-game dialog would and lays out the pack.
+  void SeatHuman() {
+    DealState& s = m_window->Deal();
+    m_settings.rosters.m_currentHuman = 0;
+    LoadSeats(m_settings.rosters, s.m_player);
+    s.m_gameType = 1;
+    s.m_gameLevel = 1;
+    s.m_baseScore = 1;
+  }
+
+  SettingsData m_settings;
+  std::unique_ptr<CMorvelDlg> m_window;
+};
