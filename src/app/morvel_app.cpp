@@ -1,11 +1,11 @@
 #include "app/morvel_app.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QWidget>
 
 #include "app/resource_files.h"
 #include "app/single_instance.h"
+#include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 
@@ -27,8 +27,7 @@ void ShowInFront(QWidget* w) {
 }
 
 void LoadFailed(const QString& fileName) {
-  QMessageBox::information(nullptr, QString::fromUtf8("消息"),
-                           QString::fromUtf8("加载%1失败！").arg(fileName));
+  InfoBox(nullptr, QString::fromUtf8("消息"), QString::fromUtf8("加载%1失败！").arg(fileName));
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The table window's commands and mouse: new game, deal, reveal, closing.
 #include <QApplication>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWindow>
@@ -12,6 +11,7 @@
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/widgets/avatar_icons.h"
 
@@ -45,7 +45,7 @@ void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
     operation();
   } catch (const std::exception& e) {
     // An internal error ends the operation; the player is told.
-    QMessageBox::warning(this, QString::fromUtf8("消息"), QString::fromUtf8(e.what()));
+    InfoBox(this, QString::fromUtf8("消息"), QString::fromUtf8(e.what()));
   }
   --m_operationDepth;
   UpdateMenuState();

@@ -1,7 +1,6 @@
 // The table window as the rules see it (TableView).
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -11,6 +10,7 @@
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
+#include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 #include "table/widgets/avatar_icons.h"
@@ -117,10 +117,7 @@ bool CMorvelDlg::IsButtonEnabled(int id) const {
 }
 
 bool CMorvelDlg::AskYesNo(const std::string& text, const std::string& caption) {
-  QMessageBox box(QMessageBox::Question, QString::fromStdString(caption), QString::fromStdString(text),
-                  QMessageBox::Yes | QMessageBox::No, this);
-  box.setDefaultButton(QMessageBox::Yes);
-  return box.exec() == QMessageBox::Yes;
+  return AskYesNoBox(this, QString::fromStdString(caption), QString::fromStdString(text));
 }
 
 void CMorvelDlg::RefreshAvatarButtons() {

@@ -1,0 +1,103 @@
+// The table's composition (what every RenderTable costs, once per frame of
+// card motion) for a dealt table at the design size and at the largest
+// window. Target: under 4 ms at 1680 x 1050.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QResource>
+
+#include "players/gbk.h"
+#include "rules/dealing.h"
+#include "rules/placement.h"
+#include "table/table_pictures.h"
+#include "table/table_renderer.h"
+
+#if QUILLAN_HAVE_OWN_RESOURCES
+#include "own_resources.h"
+#endif
+
+namespace {
+
+// A deal in full swing: three hands, the bottom cards shown, a play on the
+// table, a pass bubble, the digger's marker and every panel text.
+DealState DealtTable(int width, int height) {
+  DealState s;
+  s.m_layout = ComputeTableLayout(width, height);
+  for (int seat = 1; seat <= 3; ++seat) SetNickname(s.m_player[seat], seat == 2 ? "Player" : "虚拟玩家");
+  s.m_gameType = 1;
+  s.m_gameLevel = 2;
+  s.m_baseScore = 10;
+  s.m_packSize = 52;
+  s.m_clock = CalendarClock::Fixed(1700000000);
+  for (int k = 0; k < CARD_COUNT; ++k) s.m_pack.ids[k] = k;
+  ShufflePack(s, CARD_COUNT);
+  for (int seat = 1; seat <= 3; ++seat) {
+    for (int i = 0; i < 16; ++i) {
+      const int card = s.m_pack.ids[(seat - 1) * 16 + i];
+      s.m_hand[seat][i] = card;
+      s.m_owner[card] = seat;
+      s.m_cardPos[card].faceUp = seat == 2;
+    }
+    s.m_handLen[seat] = s.m_cardsLeft[seat] = 16;
+  }
+  for (int k = 0; k < 4; ++k) s.m_shownBottom[k] = s.m_pack.ids[48 + k];
+  s.m_bidTurns = 3;
+  s.m_bid = 2;
+  s.m_digger = 2;
+  // Seat 3 played its last three cards; seat 1 passed.
+  s.m_handLen[3] = s.m_cardsLeft[3] = 13;
+  for (int i = 0; i < 3; ++i) {
+    const int card = s.m_hand[3][13 + i];
+    s.m_lastPlay[3].cards[i] = card;
+    s.m_cardPos[card].faceUp = 1;
+  }
+  s.m_lastPlay[3].count = 3;
+  s.m_lastPlay[1].count = -6;
+  s.m_infoText = "等待\n虚拟玩家\n出牌 ...";
+  for (int seat = 1; seat <= 3; ++seat) {
+    for (int i = 0; i < s.m_handLen[seat]; ++i) {
+      const Point p = ComputeCardTarget(s, s.m_hand[seat][i], seat, i, s.m_handLen[seat]);
+      s.m_cardPos[s.m_hand[seat][i]].x = p.x;
+      s.m_cardPos[s.m_hand[seat][i]].y = p.y;
+    }
+  }
+  for (int i = 0; i < 3; ++i) {
+    const Point p = ComputeCardTarget(s, s.m_lastPlay[3].cards[i], -3, i, 3);
+    s.m_cardPos[s.m_lastPlay[3].cards[i]].x = p.x;
+    s.m_cardPos[s.m_lastPlay[3].cards[i]].y = p.y;
+  }
+  return s;
+}
+
+void BM_ComposeTable(benchmark::State& state) {
+  const int width = static_cast<int>(state.range(0));
+  const int height = static_cast<int>(state.range(1));
+  const DealState s = DealtTable(width, height);
+  TablePictures pictures;
+  pictures.LoadSources();
+  pictures.Rebuild(s.m_layout, s.Human().bgColor, s.Human().cardBack);
+  const TableFonts fonts = MakeTableFonts();
+  QImage buffer;
+  ComposeTable(buffer, s, pictures, fonts);  // warm the glyph cache
+  for (auto _ : state) {
+    ComposeTable(buffer, s, pictures, fonts);
+    benchmark::DoNotOptimize(buffer.constBits());
+  }
+}
+BENCHMARK(BM_ComposeTable)->Args({808, 518})->Args({1680, 1050})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+#if QUILLAN_HAVE_OWN_RESOURCES
+  InitOwnResources();
+#endif
+  if (!QResource::registerResource(QStringLiteral(QUILLAN_BIN_DIR "/CardImg.rcc")))
+    fprintf(stderr, "CardImg.rcc not found in %s: plain cards are drawn\n", QUILLAN_BIN_DIR);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
