@@ -30,6 +30,9 @@ SearchContext::SearchContext(const SearchPosition& pos)
     m_onSide[seat] = seat == m_t || (seat != m_digger && m_t != m_digger);
   }
   m_ally = m_t == m_digger ? m_t : 6 - m_digger - m_t;
+  // t's opponents: the digger, or both other seats when t digs (none while nobody has bid).
+  for (int o = 1; o < SEATS && m_digger != 0; ++o)
+    if (m_t != m_digger ? o == m_digger : o != m_t) m_tOpponents[m_tOpponentCount++] = o;
   std::copy(std::begin(m_aiCardsLeft), std::end(m_aiCardsLeft), m_finder.cardsLeft);
   m_finder.turnSeat = m_t;
   m_finder.publicCards = PublicCardMask(pos.keyCard, pos.shownBottom);
@@ -134,6 +137,12 @@ float SearchContext::EvaluateHand(int a, int w, int d) const {
     return static_cast<float>(static_cast<double>(m_cooperationDraw) / 10 + 700 + 10 * M);
 
   // Pieces no opponent of t can beat with a higher row of the same kind.
+  RankCounts opponentCards[2];
+  int opponentCount[2];
+  for (int i = 0; i < m_tOpponentCount; ++i) {
+    opponentCards[i] = Available(m_tOpponents[i]);
+    opponentCount[i] = m_aiCardsLeft[m_tOpponents[i]];
+  }
   int W = 0;
   int X = 0;
   int lastKind = -1;
@@ -143,11 +152,9 @@ float SearchContext::EvaluateHand(int a, int w, int d) const {
     if (row.kind != lastKind) {
       lastKind = row.kind;
       beaters = 0;
-      for (int o = 1; o < SEATS; ++o) {
-        const bool opponent = t != digger ? o == digger : o != t;
-        if (!opponent || m_aiCardsLeft[o] < row.cards) continue;
-        beaters |= RunStarts(GroupsWithAtLeast(Available(o), row.multiplicity), row.length);
-      }
+      for (int o = 0; o < m_tOpponentCount; ++o)
+        if (opponentCount[o] >= row.cards)
+          beaters |= RunStarts(GroupsWithAtLeast(opponentCards[o], row.multiplicity), row.length);
     }
     if (!(beaters & row.higherTops)) {
       ++W;

@@ -61,6 +61,8 @@ class SearchContext {
   int m_t;
   int m_digger;
   int m_ally;
+  int m_tOpponents[2] = {};
+  int m_tOpponentCount = 0;
   int m_depth;
   int m_rootLastPlaySeat;
   int m_rootTablePattern;

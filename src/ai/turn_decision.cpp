@@ -36,6 +36,7 @@ TurnDecision DecideComputerTurn(const SearchPosition& pos) {
   decision.seat = pos.turnSeat;
   decision.depth = pos.searchDepth;
   decision.clock = pos.clock;
+  if (pos.turnSeat < 1 || pos.turnSeat >= SEATS) return decision;  // nobody to decide for
   SearchContext context(pos);
   context.SearchFromRoot();
   decision.nodes = context.Nodes();

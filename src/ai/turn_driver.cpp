@@ -64,7 +64,8 @@ bool ComputerHandsHidden(const DealState& s, int seat) {
 }
 
 bool DecisionStillFits(const DealState& s, const TurnDecision& d) {
-  if (d.aborted || d.seat != s.m_turnSeat || s.m_dealOver != 0) return false;
+  if (d.aborted || d.seat < 1 || d.seat >= SEATS || d.seat != s.m_turnSeat || s.m_dealOver != 0)
+    return false;
   if (d.choice < 0) return true;
   if (d.choice > TOP_PATTERN_ROW || d.cardCount != PatternCardCount(d.choice)) return false;
   for (int i = 0; i < d.cardCount; ++i)
