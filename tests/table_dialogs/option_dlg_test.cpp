@@ -111,7 +111,7 @@ TEST_F(OptionDlgTest, ANewKeyIsRegisteredWithConvertedModifiers) {
   EXPECT_EQ(human.sortBigFirst, 1) << "the mnemonic did not reach the check box";
 }
 
-TEST_F(OptionDlgTest, AFailedRegistrationKeepsTheDialogOpenAndStoresNothing) {
+TEST_F(OptionDlgTest, AFailedRegistrationKeepsTheDialogOpenTheOldKeyAndStoresNothing) {
   registrar.succeed = false;
   const CARDPLAYER before = human;
   COptionDlg dlg(human, soundSaved, &registrar, nullptr);
@@ -140,7 +140,9 @@ TEST_F(OptionDlgTest, AFailedRegistrationKeepsTheDialogOpenAndStoresNothing) {
   EXPECT_EQ(dlg.exec(), QDialog::Rejected);
   EXPECT_TRUE(messageSeen);
   EXPECT_TRUE(stillOpen);
-  EXPECT_EQ(registrar.calls, (std::vector<std::string>{"unregister", "register 66 1"}));
+  // Alt+B was refused; Ctrl+F10 is held again.
+  EXPECT_EQ(registrar.calls,
+            (std::vector<std::string>{"unregister", "register 66 1", "unregister", "register 121 2"}));
   EXPECT_EQ(0, std::memcmp(&before, &human, sizeof human));
   EXPECT_EQ(soundSaved, 1);
 }

@@ -1,6 +1,7 @@
 #include "table/dialogs/link_button.h"
 
 #include <QDesktopServices>
+#include <QFocusEvent>
 #include <QPainter>
 
 #include "table/widgets/skin_button.h"
@@ -37,7 +38,7 @@ void LinkButton::Open() { QDesktopServices::openUrl(m_target); }
 void LinkButton::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (!m_picture.isNull()) p.drawPixmap(0, 0, m_picture);
-  const bool lit = m_hover || hasFocus();
+  const bool lit = m_hover || m_tabbedTo;
   p.setPen(lit ? QColor(255, 0, 0) : QColor(0, 0, 255));
   QFont f = font();
   f.setUnderline(lit);
@@ -55,4 +56,17 @@ void LinkButton::leaveEvent(QEvent* event) {
   m_hover = false;
   update();
   QAbstractButton::leaveEvent(event);
+}
+
+void LinkButton::focusInEvent(QFocusEvent* event) {
+  // The focus the box gives its first control when it opens does not light the link.
+  m_tabbedTo = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+  update();
+  QAbstractButton::focusInEvent(event);
+}
+
+void LinkButton::focusOutEvent(QFocusEvent* event) {
+  m_tabbedTo = false;
+  update();
+  QAbstractButton::focusOutEvent(event);
 }

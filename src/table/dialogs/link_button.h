@@ -1,6 +1,6 @@
 // A picture button that reads like a web link: the picture at the left, the
-// caption in blue beside it (red while the mouse is over it or it has the
-// focus), a hand cursor, and a click opens the link's page in the browser.
+// caption in blue beside it (red while the mouse is over it or the Tab key
+// has brought the focus to it), a hand cursor, and a click opens the link's page in the browser.
 #pragma once
 
 #include <QAbstractButton>
@@ -18,6 +18,8 @@ class LinkButton : public QAbstractButton {
   void paintEvent(QPaintEvent* event) override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void Open();
@@ -25,6 +27,7 @@ class LinkButton : public QAbstractButton {
   QPixmap m_picture;
   QUrl m_target;
   bool m_hover = false;
+  bool m_tabbedTo = false;
 };
 
 // The hand cursor (resource 165), or the system's pointing hand without it.

@@ -186,6 +186,8 @@ void COptionDlg::OnOK() {
   const std::uint16_t mods = m_hotKey->Mods();
   if (vk != m_human.hotKeyVk || mods != m_human.hotKeyMods) {
     if (!RegisterBossKey(m_registrar, vk, mods)) {
+      // The stored key stays, so it should keep working rather than be lost.
+      RegisterBossKey(m_registrar, m_human.hotKeyVk, m_human.hotKeyMods);
       ShowInformation(this, QStringLiteral("注册热键失败！"));
       return;
     }

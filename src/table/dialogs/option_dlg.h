@@ -1,7 +1,8 @@
 // The options dialog: card back, sort order, seat sides, sound, background
 // colour, animation frames and the boss key of the human at the table. OK
 // stores them into the human's record; a changed boss key is registered
-// first, and a failed registration keeps the dialog open with nothing stored.
+// first, and a failed registration keeps the dialog open with nothing stored
+// and the old key registered again.
 #pragma once
 
 #include <QDialog>
