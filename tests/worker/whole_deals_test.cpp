@@ -53,6 +53,9 @@ class WholeDealsTest : public RunnerTest {
   }
 
   void NextDeal() {
+    // Both hand orders, and the computer hands now hidden, now shown.
+    s.Human().sortBigFirst = view.dealResults % 2;
+    s.m_revealAll = view.dealResults / 2 % 2;
     s.m_clock = CalendarClock::Fixed(s.m_clock.Now() + 1);
     Act("deal", [this] { StartDeal(s, view); });
   }
@@ -91,11 +94,11 @@ TEST_F(WholeDealsTest, ManyDealsAgainstTheComputerPlayers) {
   // next deal and its run start inside the report of the last one.
   view.playAgain = [this] { return view.dealResults % 2 == 1; };
 
-  PlayDeals(12);
+  PlayDeals(20);
   EXPECT_EQ(faults, std::vector<std::string>{});
-  EXPECT_GE(view.dealResults, 12);
+  EXPECT_GE(view.dealResults, 20);
   EXPECT_GT(dealEnds, 0);  // deals a computer seat ended, reported by the runner
-  EXPECT_GT(humanTurns, 12);
+  EXPECT_GT(humanTurns, 20);
   EXPECT_GT(refusals, 0);
   EXPECT_FALSE(runner.IsRunning());
   EXPECT_EQ(s.m_busy, 0);
