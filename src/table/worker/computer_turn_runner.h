@@ -29,13 +29,16 @@ class ComputerTurnRunner : public QObject {
  public:
   // Called on the GUI thread with the seat that played its last card, after
   // the run is over (m_busy is back to 0): the window ends the deal there.
+  // It is called as a step, through the gate, so it is already inside the
+  // window's operation.
   using SeatWentOutHandler = std::function<void(int seat)>;
   // Runs one step of a run as the window's own operation and returns true,
   // or returns false without running it when the window is in the middle of
   // something else; the step is then tried again a moment later.
   using StepGate = std::function<bool(const std::function<void()>& step)>;
 
-  // The deal state and the view must outlive the runner.
+  // The deal state and the view must outlive the runner: the window keeps
+  // it as a member declared after its deal state, not as a child object.
   ComputerTurnRunner(DealState& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
                      QObject* parent = nullptr);
   // Waits for a search still running; it is told to give up first.
