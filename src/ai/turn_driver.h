@@ -21,7 +21,7 @@ SearchPosition PrepareComputerTurn(DealState& s, TableView& view);
 
 struct TurnOutcome {
   enum Kind {
-    NEXT_TURN,      // m_turnSeat acts next
+    NEXT_TURN,      // m_turnSeat acts next (seat 2: HumanTurnStep, then maybe HandOverToHuman)
     SEAT_WENT_OUT,  // seat played its last card: the caller ends the deal (EndDeal)
     DROPPED,        // aborted or no longer the turn it was made for: nothing changed
   };

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <future>
 #include <vector>
 
 #include "ai/turn_driver.h"
@@ -200,6 +201,26 @@ TEST(TurnDriver, AbortStopsWithoutTouchingTheButtons) {
   late.aborted = true;
   EXPECT_EQ(ApplyComputerTurn(t.s, t.view, late).kind, TurnOutcome::DROPPED);
   EXPECT_EQ(t.s.m_turnSeat, SEAT_THREE);
+}
+
+TEST(TurnDriver, TheSearchRunsOnItsOwnCopy) {
+  // As the window does it: the decision on a worker thread while the window
+  // thread keeps changing the live state (here: the human's selection).
+  PositionBuilder b;
+  b.Give(3, "4579JQK").Give(1, "68TT").Give(2, "3A22").Turn(3).Digger(3).Depth(9);
+  Table t(b);
+  const SearchPosition pos = PrepareComputerTurn(t.s, t.view);
+  std::future<TurnDecision> worker = std::async(std::launch::async, [pos] { return DecideComputerTurn(pos); });
+  for (int i = 0; i < 2000; ++i) {
+    t.s.m_selected[i % 4] ^= 1;
+    t.s.m_hintCursor = TOP_PATTERN_ROW;
+  }
+  std::fill(std::begin(t.s.m_selected), std::end(t.s.m_selected), 0);
+  const TurnDecision d = worker.get();
+  EXPECT_EQ(d.seat, SEAT_THREE);
+  EXPECT_GT(d.nodes, 1);
+  EXPECT_EQ(ApplyComputerTurn(t.s, t.view, d).kind, TurnOutcome::NEXT_TURN);
+  EXPECT_EQ(CheckDealInvariants(t.s), "");
 }
 
 }  // namespace
