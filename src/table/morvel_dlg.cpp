@@ -13,10 +13,14 @@
 #include <algorithm>
 
 #include "rules/bidding.h"
+#include "rules/deal_end.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/avatar_motion.h"
+#include "table/boss_key/boss_key_hider.h"
+#include "table/boss_key/boss_key_registrar.h"
+#include "table/worker/computer_turn_runner.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
 
@@ -73,6 +77,8 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   layout->addWidget(m_canvas);
 
   BuildButtons();
+  SetUpComputerTurns();
+  SetUpBossKey();
   BindCommands();
   auto* reveal = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8), this);
   connect(reveal, &QShortcut::activated, this, &CMorvelDlg::OnReveal);
@@ -83,7 +89,32 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   UpdateMenuState();
 }
 
-CMorvelDlg::~CMorvelDlg() { StopAvatarTimers(); }
+CMorvelDlg::~CMorvelDlg() {
+  StopAvatarTimers();
+  // The runner waits for a search still running; nothing may use the deal after.
+  delete m_runner;
+  delete m_bossHider;
+  delete m_bossKey;
+}
+
+void CMorvelDlg::SetUpComputerTurns() {
+  // A computer seat that goes out is reported from a runner step, which
+  // already runs as the window's operation.
+  m_runner = new ComputerTurnRunner(m_deal, *this, [this](int seat) { EndDeal(m_deal, *this, seat); });
+  m_runner->SetStepGate([this](const std::function<void()>& step) {
+    if (InOperation() || m_closing) return false;
+    RunOperation(step);
+    return true;
+  });
+  connect(m_runner, &ComputerTurnRunner::RunEnded, this, &CMorvelDlg::UpdateMenuState);
+}
+
+void CMorvelDlg::SetUpBossKey() {
+  m_bossKey = CreateBossKeyRegistrar().release();
+  m_bossHider = new BossKeyHider(this, [this] { RenderTable(0); });
+  connect(m_bossKey, &BossKeyRegistrar::Pressed, this,
+          [this] { m_bossHider->Toggle(m_deal.Human().soundOn, m_soundSaved); });
+}
 
 void CMorvelDlg::BuildButtons() {
   for (const ButtonSkin& skin : kSkins) {
@@ -307,6 +338,7 @@ void CMorvelDlg::BindCommands() {
   m_commands[CMD_NEW_GAME] = [this] { OnNewGame(); };
   m_commands[CMD_DEAL] = [this] { OnDeal(); };
   m_commands[CMD_EXIT] = [this] { OnCancel(); };
+  BindShellCommands();
   for (QAction* action : m_menu.actions) {
     connect(action, &QAction::triggered, this, [this, action] {
       const auto it = m_commands.find(action->data().toInt());

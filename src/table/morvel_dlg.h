@@ -20,6 +20,9 @@
 #include "table/table_renderer.h"
 
 class AvatarButton;
+class BossKeyHider;
+class BossKeyRegistrar;
+class ComputerTurnRunner;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
@@ -66,6 +69,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void OnNewGame();
   void OnDeal();
   void OnReveal();
+  void OnOptions();
+  void OnManual();
   void Hint();
   // The closing sequence (close box, 退出).
   void OnCancel();
@@ -99,8 +104,15 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void CanvasMove(QMouseEvent* event) override;
   void CanvasResized() override;
 
+  class ManagerHost;
+
   void BuildButtons();
   void BindCommands();
+  void BindShellCommands();
+  void SetUpComputerTurns();
+  void SetUpBossKey();
+  void ToggleReveal();
+  void RunManager(int preselectedSeat, bool fromAvatar);
   void OnResize();
   void ReplaceAllCards();
   void PlaceButtons();
@@ -142,6 +154,10 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   std::map<int, SkinButton*> m_buttons;
   AvatarButton* m_avatarButtons[4] = {};
   QBasicTimer m_avatarTimers[SEATS];
+  // Owned here, deleted first in the destructor: they use the deal state.
+  ComputerTurnRunner* m_runner = nullptr;
+  BossKeyRegistrar* m_bossKey = nullptr;
+  BossKeyHider* m_bossHider = nullptr;
 
   bool m_initialized = false;
   bool m_renderBusy = false;

@@ -4,6 +4,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "ai/hint.h"
+#include "players/dialogs/game_level_dlg.h"
 #include "players/gbk.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
@@ -11,17 +13,12 @@
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/boss_key/boss_key_registrar.h"
+#include "table/worker/computer_turn_runner.h"
 #include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/widgets/avatar_icons.h"
 
-#if QUILLAN_HAVE_PLAYER_DIALOGS
-#include "players/dialogs/game_level_dlg.h"
-#endif
-#if QUILLAN_HAVE_AI && __has_include("ai/hint.h")
-#include "ai/hint.h"
-#define QUILLAN_AI_HINT 1
-#endif
 
 namespace {
 
@@ -81,7 +78,6 @@ void CMorvelDlg::OnNewGame() {
       EnableButton(id, false);
       ShowButton(id, false);
     }
-#if QUILLAN_HAVE_PLAYER_DIALOGS
     CGameLevelDlg dialog(m_rosters, m_dataDir, this);
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenGameType() == 0) {
       if (!HumanChosen()) {
@@ -92,14 +88,6 @@ void CMorvelDlg::OnNewGame() {
       return;
     }
     ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
-#else
-    // Without the player dialogs the first human, if any, plays 三人挖坑.
-    if (m_rosters.m_humanPlayers.Size() == 0) {
-      closeProgram = true;
-      return;
-    }
-    ApplyNewGame(0, 1, m_rosters.m_humanPlayers.At(0).level);
-#endif
   });
   if (closeProgram) OnCancel();
 }
@@ -126,6 +114,8 @@ void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   LoadSeats(m_rosters, m_deal.m_player);
   m_soundSaved = m_deal.Human().soundOn;
   m_deal.Human().level = m_deal.m_gameLevel;
+  if (!RegisterBossKey(m_bossKey, m_deal.Human().hotKeyVk, m_deal.Human().hotKeyMods))
+    InfoBox(this, QString::fromUtf8("消息"), QString::fromUtf8("全局热键注册失败!"));
   ShowAvatars();
 
   ReloadTablePictures();
@@ -152,32 +142,31 @@ void CMorvelDlg::OnDeal() {
 }
 
 void CMorvelDlg::OnReveal() {
-  RunOperation([this] {
-    DealState& s = m_deal;
-    if (!HumanChosen()) return;
-    s.m_revealAll = !s.m_revealAll;
-    // Between deals the flag only waits for the next deal.
-    if (s.m_dealOver != 0) return;
-    for (int seat : {SEAT_ONE, SEAT_THREE}) {
-      const int n = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
-      for (int i = 0; i < n; ++i) {
-        const int card = s.m_hand[seat][i];
-        if (card < 0 || card >= CARD_COUNT) continue;
-        s.m_cardPos[card].faceUp = s.m_revealAll;
-        PlaceCard(card, seat, i, n, 0);
-      }
-    }
-    if (s.m_bidTurns < 3)
-      for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = s.m_revealAll;
-    RenderTable(1);
-  });
+  RunOperation([this] { ToggleReveal(); });
 }
 
-void CMorvelDlg::Hint() {
-#ifdef QUILLAN_AI_HINT
-  OnHint(m_deal, *this);
-#endif
+void CMorvelDlg::ToggleReveal() {
+  DealState& s = m_deal;
+  if (!HumanChosen()) return;
+  s.m_revealAll = !s.m_revealAll;
+  // Between deals the flag only waits for the next deal.
+  if (s.m_dealOver != 0) return;
+  for (int seat : {SEAT_ONE, SEAT_THREE}) {
+    const int n = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
+    for (int i = 0; i < n; ++i) {
+      const int card = s.m_hand[seat][i];
+      if (card < 0 || card >= CARD_COUNT) continue;
+      s.m_cardPos[card].faceUp = s.m_revealAll;
+      PlaceCard(card, seat, i, n, 0);
+    }
+  }
+  // The bottom cards only while they still lie in the bottom.
+  if (s.m_bidTurns < 3)
+    for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = s.m_revealAll;
+  RenderTable(1);
 }
+
+void CMorvelDlg::Hint() { OnHint(m_deal, *this); }
 
 // ---- Closing -------------------------------------------------------------------
 
@@ -203,6 +192,9 @@ void CMorvelDlg::OnCancel() {
   m_deal.Human().soundOn = 0;
   m_deal.m_searchDepth = 0;
   StopAvatarTimers();
+  // A computer still thinking gives up; the window closes anyway after 30 s.
+  m_runner->WaitUntilIdle(30000);
+  m_bossKey->Unregister();
   done(QDialog::Rejected);
 }
 

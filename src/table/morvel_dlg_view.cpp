@@ -4,22 +4,21 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include "ai/bid_choice.h"
 #include "rules/deal_end.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
+#include "table/dialogs/game_over_dlg.h"
+#include "table/worker/computer_turn_runner.h"
 #include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
 
-#if QUILLAN_HAVE_AI && __has_include("ai/bid_choice.h")
-#include "ai/bid_choice.h"
-#define QUILLAN_AI_BIDS 1
-#endif
 
 namespace {
 
@@ -145,31 +144,15 @@ void CMorvelDlg::StartAvatarTimer(int seat) {
 }
 
 int CMorvelDlg::ChooseBid(const DealState& s, int seat) {
-#ifdef QUILLAN_AI_BIDS
   return ChooseBidFor(s, seat);
-#else
-  (void)s;
-  (void)seat;
-  return 0;
-#endif
 }
 
-void CMorvelDlg::StartComputerTurns() {
-  // The computer players' turns come with the worker; the human's turn opens here.
-  if (m_deal.m_turnSeat != SEAT_HUMAN || m_deal.m_dealOver != 0) return;
-  ShowButton(BTN_PLAY, true);
-  ShowButton(BTN_PASS, true);
-  ShowButton(BTN_HINT, true);
-  UpdatePlayButton(m_deal, *this);
-  EnableButton(BTN_PASS, m_deal.m_lastPlaySeat != SEAT_HUMAN);
-  m_deal.m_avatarMotion[SEAT_HUMAN] = 0;
-  StartAvatarTimer(SEAT_HUMAN);
-}
+void CMorvelDlg::StartComputerTurns() { m_runner->Start(); }
 
 bool CMorvelDlg::ShowDealResult() {
-  // Until the result dialog exists the score is applied here, once per deal.
-  ApplyDealScore(m_deal);
-  return false;
+  // The dialog applies the deal's score as it opens.
+  CGameOverDlg result(m_deal, this);
+  return result.exec() == QDialog::Accepted;
 }
 
 void CMorvelDlg::WriteBackSeats() {
