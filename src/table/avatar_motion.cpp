@@ -14,3 +14,13 @@ AvatarTick AvatarBobStep(int value) {
     default: return {{0, 0}, value, true};
   }
 }
+
+Point AvatarBobOffset(int value) {
+  switch (value) {
+    case 1:
+    case 11: return {-5, 5};
+    case 3:
+    case 13: return {5, 5};
+    default: return {0, 0};
+  }
+}

@@ -13,3 +13,5 @@ struct AvatarTick {
 };
 
 AvatarTick AvatarBobStep(int value);
+// Where the button stands, relative to its home, while the value is current.
+Point AvatarBobOffset(int value);

@@ -177,7 +177,15 @@ void CMorvelDlg::OnResize() {
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
   ReplaceAllCards();
   PlaceButtons();
-  for (int position = 1; position <= 3; ++position) MoveAvatarHome(position);
+  for (int position = 1; position <= 3; ++position) {
+    MoveAvatarHome(position);
+    // A bobbing avatar keeps its place in the diamond around the new home.
+    const int seat = SeatAt(m_deal, position);
+    if (m_avatarTimers[seat].isActive()) {
+      const Point offset = AvatarBobOffset(m_deal.m_avatarMotion[seat]);
+      m_avatarButtons[position]->move(m_avatarButtons[position]->pos() + QPoint(offset.x, offset.y));
+    }
+  }
   RenderTable(0);
 }
 

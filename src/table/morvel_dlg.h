@@ -87,6 +87,10 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void ResizeClient(const QSize& size);
   // Applies the enabling rules to every menu item.
   void UpdateMenuState();
+  // Divides every pause, motion step and computer thinking time (tests play
+  // many deals).
+  void SetTimeDivisor(int divisor);
+  bool ComputersPlaying() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -164,6 +168,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool m_fitOuterSize = false;  // the stored size is the outer one
   int m_soundSaved = 1;
   int m_operationDepth = 0;
+  int m_timeDivisor = 1;
   bool m_closePending = false;
   bool m_closing = false;
   bool m_handCursor = false;

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "ai/bid_choice.h"
 #include "rules/deal_end.h"
@@ -82,7 +83,7 @@ void CMorvelDlg::PlaySound(const std::string& wavName) {
 
 void CMorvelDlg::Wait(int milliseconds, bool acceptInput) {
   QEventLoop loop;
-  QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+  QTimer::singleShot(milliseconds / m_timeDivisor, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec(acceptInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
 }
 
@@ -148,6 +149,13 @@ int CMorvelDlg::ChooseBid(const DealState& s, int seat) {
 }
 
 void CMorvelDlg::StartComputerTurns() { m_runner->Start(); }
+
+void CMorvelDlg::SetTimeDivisor(int divisor) {
+  m_timeDivisor = std::max(divisor, 1);
+  m_runner->SetThinkingDivisor(m_timeDivisor);
+}
+
+bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 
 bool CMorvelDlg::ShowDealResult() {
   // The dialog applies the deal's score as it opens.

@@ -3,6 +3,8 @@
 #include <QTest>
 
 #include "rules/placement.h"
+#include "table/avatar_button.h"
+#include "table/avatar_motion.h"
 #include "table_fixture.h"
 
 namespace {
@@ -20,13 +22,10 @@ class RecordingWindow : public CMorvelDlg {
 
 class MotionTest : public TableWindowTest {
  protected:
-  void SetUp() override {
-    TableWindowTest::SetUp();
-    m_window.reset();
-    m_recording = new RecordingWindow(m_settings, std::string(), nullptr);
-    m_window.reset(m_recording);
-    m_window->show();
-    ResizeClient(808, 518);
+  std::unique_ptr<CMorvelDlg> MakeWindow() override {
+    auto window = std::make_unique<RecordingWindow>(m_settings, std::string(), nullptr);
+    m_recording = window.get();
+    return window;
   }
   // Puts card 0 `dx` pixels left of its slot in the bottom strip.
   Point StartLeftOfSlot(int dx) {
@@ -77,6 +76,48 @@ TEST_F(TableWindowTest, EnterEscapeAndSpaceDoNothing) {
     EXPECT_TRUE(m_window->isVisible()) << key;
     EXPECT_EQ(m_window->result(), 0) << key;
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AvatarBob, StepsTraceTheDiamondThatTheOffsetsDescribe) {
+  Point at;
+  int value = 0;
+  for (int tick = 0; tick < 8; ++tick) {
+    const AvatarTick step = AvatarBobStep(value);
+    ASSERT_FALSE(step.stop);
+    at.x += step.move.x;
+    at.y += step.move.y;
+    value = step.nextValue;
+    EXPECT_EQ(at, AvatarBobOffset(value)) << tick;
+    EXPECT_GE(at.y, 0) << "the avatar never rises above its home";
+  }
+  for (int acted : {10, 11, 12, 13}) {
+    const AvatarTick step = AvatarBobStep(acted);
+    EXPECT_TRUE(step.stop);
+    EXPECT_EQ(step.nextValue, 0) << "the next turn starts from the first step";
+  }
+  EXPECT_EQ(AvatarBobStep(-1).nextValue, -1);
+  EXPECT_TRUE(AvatarBobStep(-1).stop);
+}
+
+TEST_F(TableWindowTest, BobbingAvatarKeepsItsPlaceThroughAResizeAndStopsAtHome) {
+  DealState& s = m_window->Deal();
+  m_window->AvatarAt(2)->show();
+  s.m_avatarMotion[SEAT_HUMAN] = 0;
+  m_window->StartAvatarTimer(SEAT_HUMAN);
+  QTest::qWait(350);
+  ResizeClient(1000, 600);
+  const Point home = AvatarHome(s.m_layout, 2);
+  const Point offset = AvatarBobOffset(s.m_avatarMotion[SEAT_HUMAN]);
+  EXPECT_EQ(m_window->AvatarAt(2)->pos(), QPoint(home.x + offset.x, home.y + offset.y));
+
+  s.m_avatarMotion[SEAT_HUMAN] += 10;  // the human has acted
+  QTest::qWait(400);
+  EXPECT_EQ(m_window->AvatarAt(2)->pos(), QPoint(home.x, home.y));
+  EXPECT_EQ(s.m_avatarMotion[SEAT_HUMAN], 0);
 }
 
 }  // namespace

@@ -19,9 +19,14 @@ class TableWindowTest : public ::testing::Test {
     human.animFrames = 0;
     human.soundOn = 0;
     m_settings.rosters.m_humanPlayers.Append(human);
-    m_window = std::make_unique<CMorvelDlg>(m_settings, std::string(), nullptr);
+    m_window = MakeWindow();
     m_window->show();
     ResizeClient(808, 518);
+  }
+
+  // Tests that watch the window from inside give a subclass.
+  virtual std::unique_ptr<CMorvelDlg> MakeWindow() {
+    return std::make_unique<CMorvelDlg>(m_settings, std::string(), nullptr);
   }
 
   void ResizeClient(int w, int h) {

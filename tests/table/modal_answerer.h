@@ -1,0 +1,47 @@
+// Answers the table's modal boxes while a test drives the window: Yes or No
+// to questions, 再玩一局 or 不玩了 to the deal result.
+#pragma once
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "table/dialogs/game_over_dlg.h"
+
+class ModalAnswerer {
+ public:
+  ModalAnswerer() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { Answer(); });
+    m_timer.start();
+  }
+
+  std::deque<bool> yesNo;      // empty: Yes
+  std::deque<bool> playAgain;  // empty: 不玩了
+  std::vector<std::string> questions;
+  int results = 0;
+
+ private:
+  void Answer() {
+    QWidget* w = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(w)) {
+      questions.push_back(box->text().toStdString());
+      const bool yes = yesNo.empty() || yesNo.front();
+      if (!yesNo.empty()) yesNo.pop_front();
+      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+    } else if (auto* result = qobject_cast<CGameOverDlg*>(w)) {
+      ++results;
+      const bool again = !playAgain.empty() && playAgain.front();
+      if (!playAgain.empty()) playAgain.pop_front();
+      if (again)
+        result->accept();
+      else
+        result->reject();
+    }
+  }
+  QTimer m_timer;
+};

@@ -1,0 +1,237 @@
+// Whole deals in the window: a scripted human clicks the pack, the bid
+// buttons, its cards (at coordinates from the layout), play, pass and hint,
+// against the real computer players; the deal stays consistent throughout.
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+#include "modal_answerer.h"
+#include "rules/dealing.h"
+#include "rules/placement.h"
+#include "table_fixture.h"
+
+namespace {
+
+constexpr int TIME_DIVISOR = 50;
+
+class WholeDealTest : public TableWindowTest {
+ protected:
+  void SetUp() override {
+    TableWindowTest::SetUp();
+    // Quick opponents that stay in their seats.
+    for (int index : {0, 1}) {
+      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
+      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
+    }
+    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
+    SeatHuman();
+    m_window->SetTimeDivisor(TIME_DIVISOR);
+    LayOutNewGame(Deal(), *m_window);
+    m_window->RenderTable(0);
+  }
+
+  DealState& Deal() { return m_window->Deal(); }
+  QWidget* Canvas() { return m_window->Canvas(); }
+  bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
+  bool Enabled(int id) { return m_window->Button(id)->isEnabled(); }
+
+  bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > ms) return false;
+      QTest::qWait(5);
+    }
+    return true;
+  }
+
+  void Click(int id) {
+    QAbstractButton* b = m_window->Button(id);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  void ClickCanvas(int x, int y) { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(x, y)); }
+
+  // The middle of the visible strip of hand entry i.
+  QPoint HandCard(int i) {
+    const TableLayout& l = Deal().m_layout;
+    const int n = Deal().m_handLen[SEAT_HUMAN];
+    const int left = (l.width - (n - 1) * l.step - l.cardW) / 2;
+    const int width = i == n - 1 ? l.cardW : l.step;
+    return {left + i * l.step + width / 2, l.humanHandY + l.cardH / 2};
+  }
+
+  void ClickPack() {
+    const CardPos& top = Deal().m_cardPos[Deal().m_pack.ids[Deal().m_pack.count - 1]];
+    ClickCanvas(top.x + 20, top.y + 20);
+  }
+
+  void ExpectConsistent(const char* when) {
+    const std::string fault = CheckDealInvariants(Deal());
+    EXPECT_EQ(fault, "") << when;
+  }
+
+  bool HumanToBid() { return Shown(BTN_NO_BID) && Enabled(BTN_NO_BID); }
+  bool HumanToPlay() { return Shown(BTN_PLAY) && !m_window->ComputersPlaying(); }
+
+  // One decision of the human when it is its turn: bids 1 when it may,
+  // leads its lowest card, follows with the hint's play or passes.
+  void HumanActs() {
+    ExpectConsistent("before the human's action");
+    if (HumanToBid()) {
+      Click(Enabled(BTN_BID_1) ? BTN_BID_1 : BTN_NO_BID);
+      return;
+    }
+    const bool leading = Deal().m_lastPlaySeat == SEAT_HUMAN;
+    EXPECT_EQ(Enabled(BTN_PASS), !leading);
+    if (leading) {
+      const int last = Deal().m_handLen[SEAT_HUMAN] - 1;
+      const QPoint at = HandCard(last);
+      ClickCanvas(at.x(), at.y());
+      ASSERT_EQ(Deal().m_selected[last], 1) << "the click did not raise the card";
+      ASSERT_TRUE(Enabled(BTN_PLAY)) << "a single card is always a legal lead";
+      Click(BTN_PLAY);
+      ++m_plays;
+      return;
+    }
+    Click(BTN_HINT);
+    if (!Shown(BTN_PLAY)) return;  // nothing beats the table: the hint passed
+    if (Enabled(BTN_PLAY)) {
+      Click(BTN_PLAY);
+      ++m_plays;
+    } else {
+      Click(BTN_PASS);
+    }
+  }
+
+  // Deals by clicking the pack and plays until `results` deal results have
+  // been shown (再玩一局 in between deals the next one).
+  void PlayDeals(int results) {
+    ClickPack();
+    for (int turn = 0; turn < 400; ++turn) {
+      ASSERT_TRUE(WaitUntil([&] {
+        return HumanToBid() || HumanToPlay() || (m_answers.results >= results && !m_window->ComputersPlaying());
+      })) << "the human never got a turn";
+      if (m_answers.results >= results) return;
+      HumanActs();
+      if (HasFatalFailure()) return;
+    }
+    FAIL() << "the deals did not end";
+  }
+
+  ModalAnswerer m_answers;
+  int m_plays = 0;
+  int m_hintPasses = 0;
+};
+
+TEST_F(WholeDealTest, TwoDealsInARowKeepTheBooksStraight) {
+  m_answers.playAgain = {true, false};
+  PlayDeals(2);
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_NE(Deal().m_dealOver, 0);
+
+  EXPECT_GT(m_plays, 0);
+  const CARDPLAYER& human = m_settings.rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(human.deals, 2);
+  EXPECT_EQ(human.wins + human.losses, 2);
+  // Zero-sum, and written back into the rosters.
+  const Roster& vps = m_settings.rosters.m_virtualPlayers;
+  EXPECT_EQ(human.totalScore + vps.At(human.seat1VP).totalScore + vps.At(human.seat3VP).totalScore, 0);
+  EXPECT_EQ(vps.At(human.seat1VP).deals, 2);
+  EXPECT_EQ(Deal().m_busy, 0);
+  m_window->UpdateMenuState();
+  EXPECT_TRUE(m_window->Action(CMD_DEAL)->isEnabled());
+}
+
+TEST_F(WholeDealTest, MenuIsGreyedWhileTheComputersPlay) {
+  ClickPack();
+  ASSERT_TRUE(WaitUntil([&] { return m_window->ComputersPlaying() || HumanToBid(); }));
+  // Bid so that the computers get to play.
+  while (!m_window->ComputersPlaying()) {
+    ASSERT_EQ(Deal().m_dealOver, 0);
+    if (HumanToBid() || HumanToPlay()) HumanActs();
+    QTest::qWait(1);
+  }
+  m_window->UpdateMenuState();
+  EXPECT_FALSE(m_window->Action(CMD_DEAL)->isEnabled());
+  EXPECT_FALSE(m_window->Action(CMD_NEW_GAME)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_EXIT)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_VP_MANAGER)->isEnabled());
+}
+
+TEST_F(WholeDealTest, PassingWithRaisedCardsAsksFirst) {
+  m_answers.playAgain = {false};
+  ClickPack();
+  // Play until the human follows someone else's play.
+  for (int guard = 0; guard < 200; ++guard) {
+    ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Deal().m_dealOver != 0; }));
+    if (Deal().m_dealOver != 0) GTEST_SKIP() << "the deal ended before the human had to follow";
+    if (HumanToBid()) {
+      Click(BTN_NO_BID);
+      continue;
+    }
+    if (Deal().m_lastPlaySeat != SEAT_HUMAN) break;
+    const QPoint at = HandCard(Deal().m_handLen[SEAT_HUMAN] - 1);
+    ClickCanvas(at.x(), at.y());
+    Click(BTN_PLAY);
+  }
+  const QPoint at = HandCard(0);
+  ClickCanvas(at.x(), at.y());
+  ASSERT_EQ(Deal().m_selected[0], 1);
+
+  m_answers.yesNo = {false};
+  Click(BTN_PASS);
+  ASSERT_EQ(m_answers.questions.size(), 1u);
+  EXPECT_EQ(m_answers.questions[0], "确定不出牌吗?");
+  EXPECT_EQ(Deal().m_selected[0], 1) << "No keeps the raised card";
+  EXPECT_TRUE(Shown(BTN_PASS));
+
+  m_answers.yesNo = {true};
+  Click(BTN_PASS);
+  EXPECT_EQ(Deal().m_selected[0], 0);
+  EXPECT_FALSE(Shown(BTN_PASS));
+  ExpectConsistent("after the pass");
+}
+
+// Records whether anything reaches the window after it closed.
+class ClosingWindow : public CMorvelDlg {
+ public:
+  using CMorvelDlg::CMorvelDlg;
+  bool closed = false;
+  int rendersAfterClose = 0;
+  void RenderTable(int mode) override {
+    if (closed) ++rendersAfterClose;
+    CMorvelDlg::RenderTable(mode);
+  }
+};
+
+class ClosingTest : public WholeDealTest {
+ protected:
+  std::unique_ptr<CMorvelDlg> MakeWindow() override {
+    auto window = std::make_unique<ClosingWindow>(m_settings, std::string(), nullptr);
+    m_closing = window.get();
+    return window;
+  }
+  ClosingWindow* m_closing = nullptr;
+};
+
+TEST_F(ClosingTest, ClosingWhileAComputerThinksForfeitsAndWaits) {
+  // Real thinking times, so that the close finds a computer at work.
+  m_window->SetTimeDivisor(1);
+  ClickPack();
+  while (!m_window->ComputersPlaying() || Deal().m_bidTurns < 3) {
+    ASSERT_EQ(Deal().m_dealOver, 0);
+    if (HumanToBid() || HumanToPlay()) HumanActs();
+    QTest::qWait(1);
+  }
+  m_window->close();
+  m_closing->closed = true;
+  EXPECT_FALSE(m_window->isVisible());
+  EXPECT_FALSE(m_window->ComputersPlaying());
+  EXPECT_EQ(Deal().m_dealOver, 1);
+  ASSERT_EQ(m_answers.questions.size(), 1u);
+  EXPECT_EQ(m_settings.rosters.m_humanPlayers.At(0).losses, 1) << "the forfeit was written back";
+  QTest::qWait(300);
+  EXPECT_EQ(m_closing->rendersAfterClose, 0);
+}
+
+}  // namespace
