@@ -177,15 +177,7 @@ void CMorvelDlg::OnResize() {
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
   ReplaceAllCards();
   PlaceButtons();
-  for (int position = 1; position <= 3; ++position) {
-    MoveAvatarHome(position);
-    // A bobbing avatar keeps its place in the diamond around the new home.
-    const int seat = SeatAt(m_deal, position);
-    if (m_avatarTimers[seat].isActive()) {
-      const Point offset = AvatarBobOffset(m_deal.m_avatarMotion[seat]);
-      m_avatarButtons[position]->move(m_avatarButtons[position]->pos() + QPoint(offset.x, offset.y));
-    }
-  }
+  for (int position = 1; position <= 3; ++position) PlaceAvatar(position);
   RenderTable(0);
 }
 
@@ -322,18 +314,23 @@ void CMorvelDlg::changeEvent(QEvent* event) {
 void CMorvelDlg::timerEvent(QTimerEvent* event) {
   for (int seat = 1; seat <= 3; ++seat) {
     if (event->timerId() != m_avatarTimers[seat].timerId()) continue;
-    AvatarButton* button = m_avatarButtons[SeatAt(m_deal, seat)];
     const AvatarTick tick = AvatarBobStep(m_deal.m_avatarMotion[seat]);
     m_deal.m_avatarMotion[seat] = tick.nextValue;
-    if (tick.stop) {
-      m_avatarTimers[seat].stop();
-      MoveAvatarHome(SeatAt(m_deal, seat));
-    } else {
-      button->move(button->pos() + QPoint(tick.move.x, tick.move.y));
-    }
+    if (tick.stop) m_avatarTimers[seat].stop();
+    PlaceAvatar(SeatAt(m_deal, seat));
     return;
   }
   QDialog::timerEvent(event);
+}
+
+void CMorvelDlg::PlaceAvatar(int position) {
+  // Placed from its home each time, so that a resize or a turn that starts
+  // before the last one's animation has stopped can never shift the diamond.
+  MoveAvatarHome(position);
+  const int seat = SeatAt(m_deal, position);
+  if (!m_avatarTimers[seat].isActive()) return;
+  const Point offset = AvatarBobOffset(m_deal.m_avatarMotion[seat]);
+  m_avatarButtons[position]->move(m_avatarButtons[position]->pos() + QPoint(offset.x, offset.y));
 }
 
 void CMorvelDlg::StopAvatarTimers() {

@@ -126,6 +126,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void SaveSettingsNow();
   void ShowAvatars();
   void MoveAvatarHome(int position);
+  // At home, or where the seat's bobbing has it now.
+  void PlaceAvatar(int position);
   void StopAvatarTimers();
   // Waits on a local event loop: painting goes on; user input only when asked.
   void Wait(int milliseconds, bool acceptInput);

@@ -10,6 +10,7 @@
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/avatar_motion.h"
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
 #include "table/dialogs/game_over_dlg.h"
@@ -141,7 +142,9 @@ void CMorvelDlg::AnimateAvatarChange(int seat) {
 }
 
 void CMorvelDlg::StartAvatarTimer(int seat) {
-  if (seat >= 1 && seat <= 3) m_avatarTimers[seat].start(300, this);
+  if (seat < 1 || seat > 3) return;
+  m_avatarTimers[seat].start(AVATAR_TICK_MS, this);
+  PlaceAvatar(SeatAt(m_deal, seat));
 }
 
 int CMorvelDlg::ChooseBid(const DealState& s, int seat) {

@@ -114,6 +114,12 @@ TEST_F(TableWindowTest, BobbingAvatarKeepsItsPlaceThroughAResizeAndStopsAtHome) 
   const Point offset = AvatarBobOffset(s.m_avatarMotion[SEAT_HUMAN]);
   EXPECT_EQ(m_window->AvatarAt(2)->pos(), QPoint(home.x + offset.x, home.y + offset.y));
 
+  // The next turn comes before the animation has stopped: it starts again
+  // from home, not from wherever the button stood.
+  s.m_avatarMotion[SEAT_HUMAN] = 0;
+  m_window->StartAvatarTimer(SEAT_HUMAN);
+  EXPECT_EQ(m_window->AvatarAt(2)->pos(), QPoint(home.x, home.y));
+
   s.m_avatarMotion[SEAT_HUMAN] += 10;  // the human has acted
   QTest::qWait(400);
   EXPECT_EQ(m_window->AvatarAt(2)->pos(), QPoint(home.x, home.y));
