@@ -85,6 +85,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
 
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   m_initialized = true;
+  ApplySizeLimits();
   ResizeClient(QSize(DESIGN_WIDTH, DESIGN_HEIGHT));
   UpdateMenuState();
 }

@@ -61,3 +61,36 @@ TEST_F(TableWindowTest, ButtonsAreTheSizeOfTheirTemplate) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableWindowTest, WindowSizeLimitsHoldFromTheStart) {
+  // No frame on the offscreen platform: the limits are the window's own size.
+  EXPECT_EQ(m_window->minimumSize(), QSize(MIN_WINDOW_W, MIN_WINDOW_H));
+  EXPECT_EQ(m_window->maximumSize(), QSize(MAX_WINDOW_W, MAX_WINDOW_H));
+}
+
+TEST_F(TableWindowTest, MenuFollowsItsEnablingRules) {
+  m_window->UpdateMenuState();
+  // Nobody at the table yet.
+  EXPECT_FALSE(m_window->Action(CMD_DEAL)->isEnabled());
+  EXPECT_FALSE(m_window->Action(CMD_OPTIONS)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_NEW_GAME)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_EXIT)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_MANUAL)->isEnabled());
+
+  SeatHuman();
+  m_window->UpdateMenuState();
+  EXPECT_TRUE(m_window->Action(CMD_DEAL)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_OPTIONS)->isEnabled());
+
+  m_window->Deal().m_busy = 1;
+  m_window->UpdateMenuState();
+  EXPECT_FALSE(m_window->Action(CMD_DEAL)->isEnabled());
+  EXPECT_FALSE(m_window->Action(CMD_OPTIONS)->isEnabled());
+  EXPECT_FALSE(m_window->Action(CMD_NEW_GAME)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_VP_MANAGER)->isEnabled());
+  EXPECT_TRUE(m_window->Action(CMD_ABOUT)->isEnabled());
+}
+
+}  // namespace

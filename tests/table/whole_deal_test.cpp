@@ -192,6 +192,25 @@ TEST_F(WholeDealTest, PassingWithRaisedCardsAsksFirst) {
   ExpectConsistent("after the pass");
 }
 
+TEST_F(WholeDealTest, RevealKeyShowsTheComputersCardsAndHidesThemAgain) {
+  m_window->activateWindow();
+  QApplication::setActiveWindow(m_window.get());
+  ClickPack();
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  const auto faceUp = [&](int seat) {
+    int up = 0;
+    for (int i = 0; i < Deal().m_handLen[seat]; ++i) up += Deal().m_cardPos[Deal().m_hand[seat][i]].faceUp;
+    return up;
+  };
+  ASSERT_EQ(faceUp(SEAT_ONE) + faceUp(SEAT_THREE), 0);
+  QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(faceUp(SEAT_ONE), Deal().m_handLen[SEAT_ONE]);
+  EXPECT_EQ(faceUp(SEAT_THREE), Deal().m_handLen[SEAT_THREE]);
+  QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  EXPECT_EQ(faceUp(SEAT_ONE) + faceUp(SEAT_THREE), 0);
+  ExpectConsistent("after revealing");
+}
+
 // Records whether anything reaches the window after it closed.
 class ClosingWindow : public CMorvelDlg {
  public:
