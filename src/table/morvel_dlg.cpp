@@ -20,9 +20,9 @@
 #include "table/avatar_motion.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
-#include "table/worker/computer_turn_runner.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
+#include "table/worker/computer_turn_runner.h"
 
 namespace {
 

@@ -14,11 +14,10 @@
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_registrar.h"
-#include "table/worker/computer_turn_runner.h"
 #include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/widgets/avatar_icons.h"
-
+#include "table/worker/computer_turn_runner.h"
 
 namespace {
 
@@ -70,6 +69,7 @@ void CMorvelDlg::BringForward() {
 // ---- New game ------------------------------------------------------------------
 
 void CMorvelDlg::OnNewGame() {
+  if (m_deal.m_busy) return;
   bool closeProgram = false;
   RunOperation([&] {
     if (!ConfirmForfeit(m_deal, *this)) return;

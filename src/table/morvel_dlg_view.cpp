@@ -14,12 +14,12 @@
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
 #include "table/dialogs/game_over_dlg.h"
-#include "table/worker/computer_turn_runner.h"
 #include "table/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
+#include "table/worker/computer_turn_runner.h"
 
 
 namespace {

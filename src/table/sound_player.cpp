@@ -1,11 +1,17 @@
 #include "table/sound_player.h"
 
+#include <QDir>
 #include <QSoundEffect>
 #include <QUrl>
 
 #include "table/program_files.h"
 
-WavFolderPlayer::WavFolderPlayer() = default;
+WavFolderPlayer::WavFolderPlayer() {
+  // Decoded ahead, so that the first card dealt is heard on time.
+  const QString folder = FindProgramFile(QStringLiteral("wav"));
+  if (folder.isEmpty()) return;
+  for (const QString& name : QDir(folder).entryList({QStringLiteral("*.wav")}, QDir::Files)) Effect(name);
+}
 
 WavFolderPlayer::~WavFolderPlayer() { qDeleteAll(m_effects); }
 

@@ -10,6 +10,14 @@
 #include "players/gbk.h"
 #include "players/settings.h"
 #include "table/morvel_dlg.h"
+#include "table/sound_player.h"
+
+// Hears what the window would play.
+class RecordingSound : public SoundPlayer {
+ public:
+  std::vector<std::string> played;
+  void Play(const std::string& wavName) override { played.push_back(wavName); }
+};
 
 class TableWindowTest : public ::testing::Test {
  protected:
@@ -26,7 +34,7 @@ class TableWindowTest : public ::testing::Test {
 
   // Tests that watch the window from inside give a subclass.
   virtual std::unique_ptr<CMorvelDlg> MakeWindow() {
-    return std::make_unique<CMorvelDlg>(m_settings, std::string(), nullptr);
+    return std::make_unique<CMorvelDlg>(m_settings, std::string(), &m_sound);
   }
 
   void ResizeClient(int w, int h) {
@@ -45,5 +53,6 @@ class TableWindowTest : public ::testing::Test {
   }
 
   SettingsData m_settings;
+  RecordingSound m_sound;
   std::unique_ptr<CMorvelDlg> m_window;
 };

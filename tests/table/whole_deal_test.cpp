@@ -3,6 +3,7 @@
 // against the real computer players; the deal stays consistent throughout.
 #include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 
 #include "modal_answerer.h"
@@ -190,6 +191,22 @@ TEST_F(WholeDealTest, PassingWithRaisedCardsAsksFirst) {
   EXPECT_EQ(Deal().m_selected[0], 0);
   EXPECT_FALSE(Shown(BTN_PASS));
   ExpectConsistent("after the pass");
+}
+
+TEST_F(WholeDealTest, SoundsGoThroughThePlayer) {
+  Deal().Human().soundOn = 1;
+  Deal().Human().animFrames = 2;
+  ClickPack();
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  const auto count = [&](const std::string& wav) {
+    return std::count(m_sound.played.begin(), m_sound.played.end(), wav);
+  };
+  EXPECT_GE(count("outcard.wav"), 52) << "every card dealt is heard";
+  const QPoint at = HandCard(0);
+  ClickCanvas(at.x(), at.y());
+  ClickCanvas(at.x(), at.y() - Deal().m_layout.raise);
+  EXPECT_EQ(m_sound.played.end()[-2], "up.wav");
+  EXPECT_EQ(m_sound.played.back(), "down.wav");
 }
 
 TEST_F(WholeDealTest, RevealKeyShowsTheComputersCardsAndHidesThemAgain) {
