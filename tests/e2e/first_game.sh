@@ -11,7 +11,7 @@ BIN=$(cd "$1" && pwd)
 SHOTS=${2:-}
 NAME="E2E Tester"
 
-for tool in Xvfb xdotool import; do
+for tool in Xvfb xdotool import python3; do
   if ! command -v "$tool" >/dev/null 2>&1; then
     echo "SKIPPED: $tool is not installed (apt-get install xvfb xdotool imagemagick)"
     exit 77
