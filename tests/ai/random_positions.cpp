@@ -35,7 +35,8 @@ SearchPosition RandomPlayPosition(std::uint32_t seed, int maxDepth) {
   const std::vector<int> cards = ShuffledCards(rng);
   int next = 0;
   for (int s = 1; s < SEATS; ++s) {
-    const int n = 1 + static_cast<int>(rng() % (seed % 3 == 0 ? 20 : 8));
+    // Up to 20 cards, leaving at least one for each later seat.
+    const int n = std::min(1 + static_cast<int>(rng() % (seed % 3 == 0 ? 20 : 8)), CARD_COUNT - next - (3 - s));
     pos.aiCardsLeft[s] = n;
     for (int i = 0; i < n; ++i) pos.owners[cards[next++]] = s;
   }
