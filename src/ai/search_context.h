@@ -47,7 +47,7 @@ class SearchContext {
     int cardsLeft = -1;                   // ... and m_aiCardsLeft[t]
     int strength = 0;                     // sum of the counted pieces' values from row 10 up
     int pieceCount = 0;
-    std::uint8_t rows[MAX_PLAY_CARDS] = {};
+    std::uint8_t rows[CARD_COUNT] = {};  // one piece holds at least one card
   };
   const Decomposition& Decompose() const;
   static constexpr int kDecompositionSlots = 256;
