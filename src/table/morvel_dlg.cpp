@@ -30,6 +30,8 @@ namespace {
 constexpr int BUTTON_W = 74;
 constexpr int BUTTON_H = 28;
 constexpr int SKIN_MASK = 177;
+constexpr int HAND_CURSOR = 165;
+constexpr QPoint HAND_HOT_SPOT(10, 1);  // the finger tip of picture 165
 
 struct ButtonSkin {
   int id;
@@ -63,6 +65,9 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
   m_soundSaved = m_deal.Human().soundOn;
 
+  const QPixmap hand = OwnBitmap(HAND_CURSOR);
+  m_handCursorShape = hand.isNull() ? QCursor(Qt::PointingHandCursor)
+                                    : QCursor(hand, HAND_HOT_SPOT.x(), HAND_HOT_SPOT.y());
   m_fonts = MakeTableFonts();
   m_pictures.LoadSources();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
@@ -125,6 +130,7 @@ void CMorvelDlg::BuildButtons() {
                                           skin.focus, SKIN_MASK));
     button->resize(BUTTON_W, BUTTON_H);
     button->setFocusPolicy(Qt::NoFocus);
+    button->setCursor(m_handCursorShape);
     button->hide();
     m_buttons[skin.id] = button;
     const int id = skin.id;
@@ -143,7 +149,7 @@ void CMorvelDlg::BuildButtons() {
 
   for (int position = 1; position <= 3; ++position) {
     auto* button = new AvatarButton(m_canvas);
-    button->setCursor(Qt::PointingHandCursor);
+    button->setCursor(m_handCursorShape);
     button->hide();
     m_avatarButtons[position] = button;
     MoveAvatarHome(position);

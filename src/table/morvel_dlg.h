@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QBasicTimer>
+#include <QCursor>
 #include <QDialog>
 #include <QImage>
 #include <functional>
@@ -174,5 +175,6 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool m_closePending = false;
   bool m_closing = false;
   bool m_handCursor = false;
+  QCursor m_handCursorShape;
   QPoint m_pressPoint;
 };

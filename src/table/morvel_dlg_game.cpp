@@ -222,7 +222,7 @@ void CMorvelDlg::CanvasMove(QMouseEvent* event) {
   if (hand == m_handCursor) return;
   m_handCursor = hand;
   if (hand)
-    m_canvas->setCursor(Qt::PointingHandCursor);
+    m_canvas->setCursor(m_handCursorShape);
   else
     m_canvas->unsetCursor();
 }
