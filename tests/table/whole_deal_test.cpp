@@ -193,6 +193,30 @@ TEST_F(WholeDealTest, PassingWithRaisedCardsAsksFirst) {
   ExpectConsistent("after the pass");
 }
 
+TEST_F(WholeDealTest, DealingAgainDuringADealAsksForTheForfeit) {
+  ClickPack();
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  m_window->UpdateMenuState();
+  ASSERT_TRUE(m_window->Action(CMD_DEAL)->isEnabled());
+  const int handBefore = Deal().m_hand[SEAT_HUMAN][0];
+
+  m_answers.yesNo = {false};
+  m_window->Action(CMD_DEAL)->trigger();
+  ASSERT_EQ(m_answers.questions.size(), 1u);
+  EXPECT_EQ(m_answers.questions[0], "本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？");
+  EXPECT_EQ(Deal().m_dealOver, 0);
+  EXPECT_EQ(Deal().m_hand[SEAT_HUMAN][0], handBefore) << "No leaves the deal as it was";
+  EXPECT_EQ(m_settings.rosters.m_humanPlayers.At(0).losses, 0);
+
+  m_answers.yesNo = {true};
+  m_window->Action(CMD_DEAL)->trigger();
+  const CARDPLAYER& human = m_settings.rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(human.losses, 1);
+  EXPECT_EQ(human.totalScore, -6 * Deal().m_baseScore);
+  EXPECT_EQ(Deal().m_dealOver, 0) << "a new deal runs";
+  ExpectConsistent("after the new deal");
+}
+
 TEST_F(WholeDealTest, SoundsGoThroughThePlayer) {
   Deal().Human().soundOn = 1;
   Deal().Human().animFrames = 2;
