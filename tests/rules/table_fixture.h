@@ -15,6 +15,7 @@
 #include "rules/hand.h"
 #include "rules/human_turn.h"
 #include "support/recording_table.h"
+#include "support/seated_table.h"
 
 // Card of a face character ('3', '2', 'A', ..., '4') in suit slot 0..3.
 inline int Card(char face, int suit) { return 4 * GroupOfFace(face) + suit; }
@@ -42,19 +43,7 @@ inline std::vector<Placement> Placements(const RecordingTable& view) {
 class TableTest : public ::testing::Test {
  protected:
   TableTest() {
-    CARDPLAYER human;
-    SetNickname(human, "小明");
-    human.soundOn = 1;
-    human.animFrames = 0;
-    human.autoChangeVP = 0;
-    rosters.m_humanPlayers.Append(human);
-    rosters.m_currentHuman = 0;
-    LoadSeats(rosters, s.m_player);
-    s.m_rosters = &rosters;
-    s.m_gameType = 1;
-    s.m_gameLevel = 2;
-    s.m_baseScore = 10;
-    s.m_clock = CalendarClock::Fixed(12345);
+    SeatTestPlayers(s, rosters, 12345);
   }
 
   void ExpectInvariants() const { EXPECT_EQ(CheckDealInvariants(s), ""); }

@@ -17,6 +17,7 @@
 #include "players/roster.h"
 #include "rules/deal_end.h"
 #include "support/recording_table.h"
+#include "support/seated_table.h"
 #include "table/worker/computer_turn_runner.h"
 
 // Every wait of the tests is this many times shorter than the game's.
@@ -59,19 +60,7 @@ class WaitingTable : public RecordingTable {
 class RunnerTest : public ::testing::Test {
  protected:
   RunnerTest() {
-    CARDPLAYER human;
-    SetNickname(human, "小明");
-    human.soundOn = 1;
-    human.animFrames = 0;
-    human.autoChangeVP = 0;
-    rosters.m_humanPlayers.Append(human);
-    rosters.m_currentHuman = 0;
-    LoadSeats(rosters, s.m_player);
-    s.m_rosters = &rosters;
-    s.m_gameType = 1;
-    s.m_gameLevel = 2;
-    s.m_baseScore = 10;
-    s.m_clock = CalendarClock::Fixed(1700000000);
+    SeatTestPlayers(s, rosters, 1700000000);
 
     runner.SetThinkingDivisor(kTimeDivisor);
     runner.SetStepGate([this](const std::function<void()>& step) {
