@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Builds the engine under AddressSanitizer + UndefinedBehaviorSanitizer and
-# under ThreadSanitizer and runs its tests in both; then plays whole deals
-# through the Qt computer-turn runner under ThreadSanitizer.
+# under ThreadSanitizer and runs its tests in both; soaks the engine with
+# self-played deals of both packs under the address sanitizer (the debug
+# build checks the deal's invariants after every step); then plays whole
+# deals through the Qt computer-turn runner under ThreadSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
+deals="${QUILLAN_SOAK_DEALS:-100}"
 for preset in asan tsan tsan-qt; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"
+  if [ "$preset" = asan ]; then
+    build-asan/bin/quillan-cli selfplay --type 1 --level 1 --clock 1000 --deals "$deals" >/dev/null
+    build-asan/bin/quillan-cli selfplay --type 2 --level 3 --clock 5000 --deals "$deals" --players 3,5,7 >/dev/null
+    echo "test-sanitizers.sh: $deals self-played deals of each pack clean"
+  fi
 done
