@@ -10,7 +10,7 @@ namespace {
 
 constexpr int MARKER_SIZE = 50;
 // Panel lines are set as tight as the design's 80-pixel blocks need.
-constexpr int INFO_LINE_STEP = 17;
+constexpr int INFO_LINE_STEP = 16;
 const QColor CALL_COLOR(255, 255, 0);
 const QColor CALL_OUTLINE(90, 40, 0);
 

@@ -3,6 +3,7 @@
 // bottom-card strip stays face down until the bidding is over.
 #include <gtest/gtest.h>
 
+#include "players/gbk.h"
 #include "rules/placement.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
@@ -99,6 +100,27 @@ TEST_F(RenderProbe, MissingPicturesLeaveAPlainCardAndTable) {
   m_deal.m_cardPos[5] = {300, 380, 1};
   ComposeTable(m_buffer, m_deal, empty, MakeTableFonts());
   EXPECT_EQ(Pixel(300 + 40, 380 + 60), QColor(Qt::white));
+}
+
+
+TEST_F(RenderProbe, PanelTextsEndAboveTheAvatarButtons) {
+  // Each seat's two panel lines sit just above its avatar button, which
+  // would cover whatever reached below its top edge.
+  for (int seat = 1; seat <= 3; ++seat) {
+    ASSERT_EQ(SetNickname(m_deal.m_player[seat], "剩余牌局"), NicknameResult::Ok);
+    m_deal.m_cardsLeft[seat] = 16;
+  }
+  Compose();
+  const TableLayout& l = m_deal.m_layout;
+  for (int position = 1; position <= 3; ++position) {
+    SCOPED_TRACE(position);
+    const Point home = AvatarHome(l, position);
+    int inked = 0;
+    for (int y = home.y; y < home.y + 8; ++y)
+      for (int x = home.x; x < home.x + AVATAR_BUTTON_W; ++x)
+        if (Pixel(x, y) != TABLE) ++inked;
+    EXPECT_EQ(inked, 0) << "panel text under the avatar button";
+  }
 }
 
 }  // namespace
