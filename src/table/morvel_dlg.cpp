@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "players/dialogs/reveal_key.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
 #include "rules/human_turn.h"
@@ -85,7 +86,8 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   SetUpComputerTurns();
   SetUpBossKey();
   BindCommands();
-  auto* reveal = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8), this);
+  auto* reveal = new QShortcut(this);
+  reveal->setKeys(RevealKeySequences());
   connect(reveal, &QShortcut::activated, this, &CMorvelDlg::OnReveal);
 
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);

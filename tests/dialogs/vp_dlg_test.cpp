@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSlider>
+#include <QTest>
 #include <QTimer>
 
 #include "modal_script.h"
@@ -292,6 +294,16 @@ TEST_F(ManagerFixture, AutoChangeBoxShowsAndStoresTheHumansOption) {
   EXPECT_FALSE(box->isChecked());
   box->click();
   EXPECT_EQ(table.seats[2].autoChangeVP, 1);
+}
+
+TEST_F(ManagerFixture, RevealKeyReachesTheTableInBothForms) {
+  CVPDlg dialog(rosters, table, 2, nullptr);
+  dialog.show();
+  QApplication::setActiveWindow(&dialog);
+  // Ctrl+Alt+F8, and with Shift for desktops that keep Ctrl+Alt+F8 for consoles.
+  QTest::keyClick(&dialog, Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  QTest::keyClick(&dialog, Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+  EXPECT_EQ(table.reveals, 2);
 }
 
 // ---- the editor -----------------------------------------------------------

@@ -247,7 +247,8 @@ TEST_F(WholeDealTest, RevealKeyShowsTheComputersCardsAndHidesThemAgain) {
   QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
   EXPECT_EQ(faceUp(SEAT_ONE), Deal().m_handLen[SEAT_ONE]);
   EXPECT_EQ(faceUp(SEAT_THREE), Deal().m_handLen[SEAT_THREE]);
-  QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier);
+  // The same key with Shift, which desktops that keep Ctrl+Alt+F8 let through.
+  QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
   EXPECT_EQ(faceUp(SEAT_ONE) + faceUp(SEAT_THREE), 0);
   ExpectConsistent("after revealing");
 }

@@ -11,6 +11,7 @@
 #include "players/dialogs/edit_vp_dlg.h"
 #include "players/dialogs/message_boxes.h"
 #include "players/dialogs/report_list.h"
+#include "players/dialogs/reveal_key.h"
 #include "players/gbk.h"
 #include "table/widgets/avatar_icons.h"
 
@@ -114,7 +115,8 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
   // The box takes effect at once: the next deal start reads it from the seat record.
   connect(m_autoChange, &QCheckBox::toggled, this,
           [this](bool on) { m_table.Seats()[2].autoChangeVP = on ? 1 : 0; });
-  auto* reveal = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F8), this);
+  auto* reveal = new QShortcut(this);
+  reveal->setKeys(RevealKeySequences());
   connect(reveal, &QShortcut::activated, this, [this] { m_table.RevealKey(); });
 
   FillRows(preselectedSeat);
