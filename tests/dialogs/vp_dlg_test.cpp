@@ -132,6 +132,14 @@ TEST_F(ManagerFixture, OpensWithTheSeatedRowsFirstAndThePreselectedSeatSelected)
   }
 }
 
+TEST_F(ManagerFixture, ANicknameCutByItsColumnShowsWholeInItsToolTip) {
+  CVPDlg dialog(rosters, table, 2, nullptr);
+  ReportList* list = ListOf(&dialog);
+  const int row = RowNamed(list, "早起的虫子被鸟吃");
+  EXPECT_EQ(list->item(row, 0)->data(Qt::ToolTipRole).toString(), "早起的虫子被鸟吃");
+  EXPECT_FALSE(list->item(row, 3)->data(Qt::ToolTipRole).isValid());
+}
+
 TEST_F(ManagerFixture, HeadingClicksSortNumbersAscendingThenDescending) {
   rosters.m_virtualPlayers.At(5).totalScore = 90;  // after "200" as text, before it as a number
   CVPDlg dialog(rosters, table, 2, nullptr);

@@ -14,6 +14,11 @@ class ReportItem : public QTableWidgetItem {
   bool operator<(const QTableWidgetItem& other) const override {
     return CompareReportCells(text(), other.text()) < 0;
   }
+  // A long nickname is cut to the narrow first column; hovering shows it whole.
+  QVariant data(int role) const override {
+    if (role == Qt::ToolTipRole && column() == 0) return text();
+    return QTableWidgetItem::data(role);
+  }
 };
 
 const QColor RED_TEXT(255, 0, 0);
