@@ -5,7 +5,7 @@
 
 #include "app/resource_files.h"
 #include "app/single_instance.h"
-#include "table/message_box.h"
+#include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 

@@ -14,7 +14,7 @@
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_registrar.h"
-#include "table/message_box.h"
+#include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/worker/computer_turn_runner.h"

@@ -14,7 +14,7 @@
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
 #include "table/dialogs/game_over_dlg.h"
-#include "table/message_box.h"
+#include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 #include "table/widgets/avatar_icons.h"

@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -130,6 +131,7 @@ TEST_F(OptionDlgTest, AFailedRegistrationKeepsTheDialogOpenTheOldKeyAndStoresNot
       EXPECT_EQ(message->windowTitle(), QStringLiteral("消息"));
       EXPECT_EQ(message->text(), QStringLiteral("注册热键失败！"));
       EXPECT_EQ(message->icon(), QMessageBox::Information);
+      EXPECT_EQ(message->button(QMessageBox::Ok)->text(), QStringLiteral("确定"));
       messageSeen = true;
       message->accept();
       QTimer::singleShot(0, [&] {

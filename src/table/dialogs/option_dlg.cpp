@@ -5,7 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "players/dialogs/dialog_units.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/dialogs/hot_key_edit.h"
+#include "table/widgets/message_box.h"
 
 namespace {
 
@@ -54,11 +54,6 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& text, 
   check->setObjectName(name);
   check->setGeometry(rect);
   return check;
-}
-
-void ShowInformation(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("消息"), text, QMessageBox::Ok, parent);
-  box.exec();
 }
 
 }  // namespace
@@ -188,7 +183,7 @@ void COptionDlg::OnOK() {
     if (!RegisterBossKey(m_registrar, vk, mods)) {
       // The stored key stays, so it should keep working rather than be lost.
       RegisterBossKey(m_registrar, m_human.hotKeyVk, m_human.hotKeyMods);
-      ShowInformation(this, QStringLiteral("注册热键失败！"));
+      InfoBox(this, QStringLiteral("消息"), QStringLiteral("注册热键失败！"));
       return;
     }
   }

@@ -1,4 +1,4 @@
-#include "table/message_box.h"
+#include "table/widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
