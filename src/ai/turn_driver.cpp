@@ -47,9 +47,8 @@ int HandIndexOf(const DealState& s, int seat, int card) {
 
 // The first card the seat's hand will show once packed, or -1.
 int FirstCardOf(const DealState& s, int seat) {
-  const bool bigFirst = s.Human().sortBigFirst != 0;
   for (int k = 0; k < CARD_COUNT; ++k) {
-    const int card = bigFirst ? k : CARD_COUNT - 1 - k;
+    const int card = CardInDisplayOrder(s, k);
     if (s.m_owner[card] == seat) return card;
   }
   return -1;

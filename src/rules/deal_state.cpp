@@ -1,6 +1,6 @@
 #include "rules/deal_state.h"
 
-#include <algorithm>
+#include "rules/hand.h"
 
 namespace {
 
@@ -46,12 +46,7 @@ std::string CheckDealInvariants(const DealState& s) {
   }
   // The selection's pattern always matches the raised cards.
   int raised[MAX_HAND];
-  int n = 0;
-  const int len = std::clamp(s.m_handLen[2], 0, MAX_HAND);
-  for (int k = 0; k < len; ++k) {
-    const int i = s.Human().sortBigFirst ? k : len - 1 - k;
-    if (s.m_selected[i] && s.m_hand[2][i] >= 0) raised[n++] = s.m_hand[2][i];
-  }
+  const int n = RaisedCards(s, raised);
   if (ClassifyCards(raised, n) != s.m_selPattern)
     return "m_selPattern " + std::to_string(s.m_selPattern) + " does not match the raised cards";
   return {};

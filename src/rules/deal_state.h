@@ -128,6 +128,12 @@ struct DealState {
   int HandSize() const { return (m_packSize - 4) / 3; }
 };
 
+// The k-th card id in display order: ascending ids (highest rank first) when
+// the human's sortBigFirst is on, descending when it is off.
+inline int CardInDisplayOrder(const DealState& s, int k) {
+  return s.Human().sortBigFirst ? k : CARD_COUNT - 1 - k;
+}
+
 // Checks the invariants that hold while a deal is in progress; returns an
 // empty string when they hold, else what is wrong.
 std::string CheckDealInvariants(const DealState& s);

@@ -44,7 +44,6 @@ void DealCardTo(DealState& s, TableView& view, int seat, int card, int handSize,
 // Lays every hand and the bottom cards out again in display order, in one
 // walk over the card ids.
 void SortDealtCards(DealState& s, TableView& view, int handSize) {
-  const bool bigFirst = s.Human().sortBigFirst != 0;
   const int humanFrames = s.Human().animFrames > 0 ? 1 : 0;
   // Cards raised while the deal ran would now name other entries.
   std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
@@ -52,7 +51,7 @@ void SortDealtCards(DealState& s, TableView& view, int handSize) {
   int entry[SEATS] = {};
   int bottom = 0;
   for (int k = 0; k < CARD_COUNT; ++k) {
-    const int card = bigFirst ? k : CARD_COUNT - 1 - k;
+    const int card = CardInDisplayOrder(s, k);
     const int owner = s.m_owner[card];
     if (owner >= 1 && owner <= 3) {
       const int e = entry[owner]++;

@@ -10,10 +10,9 @@ int PackHand(DealState& s, TableView& view, int seat, int slotCount, int frames)
     std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
     s.m_selPattern = NO_PATTERN;
   }
-  const bool bigFirst = s.Human().sortBigFirst != 0;
   int entry = 0;
   for (int k = 0; k < CARD_COUNT && entry < MAX_HAND; ++k) {
-    const int card = bigFirst ? k : CARD_COUNT - 1 - k;
+    const int card = CardInDisplayOrder(s, k);
     if (s.m_owner[card] != seat) continue;
     s.m_hand[seat][entry] = card;
     view.PlaceCard(card, seat, entry, slotCount, frames);
