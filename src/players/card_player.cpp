@@ -1,5 +1,8 @@
 #include "players/card_player.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "players/gbk.h"
 
 namespace {
@@ -49,6 +52,11 @@ CARDPLAYER NewCustomVirtualPlayer() {
   p.playerKind = PLAYER_CUSTOM;
   p.speed = p.conservativeness = p.cooperation = p.randomness = 50;
   return p;
+}
+
+void AddToCounter(std::int32_t& counter, std::int64_t amount) {
+  const std::int64_t sum = static_cast<std::int64_t>(counter) + amount;
+  counter = static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, INT32_MIN, INT32_MAX));
 }
 
 int WinRate(const CARDPLAYER& p) { return Rate(p.wins, p.deals); }

@@ -73,6 +73,10 @@ std::vector<CARDPLAYER> BuiltInVirtualPlayers();
 // A new custom virtual player starts from the default record with middling personality.
 CARDPLAYER NewCustomVirtualPlayer();
 
+// Adds to a statistics counter; it stops at the limits of its 32-bit cell
+// instead of overflowing.
+void AddToCounter(std::int32_t& counter, std::int64_t amount);
+
 // Win and dig rates in whole percent (rounded half up); 0 when no deal was played.
 int WinRate(const CARDPLAYER& p);
 int DigRate(const CARDPLAYER& p);

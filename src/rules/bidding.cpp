@@ -70,7 +70,7 @@ void FinishBidding(DealState& s, TableView& view) {
     s.m_digger = s.m_firstSeat;
   }
   const int d = s.m_digger;
-  ++s.m_player[d].digs;
+  AddToCounter(s.m_player[d].digs, 1);
   view.Pause(600);
 
   const int handSize = s.HandSize();

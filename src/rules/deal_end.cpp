@@ -45,18 +45,11 @@ void EndDeal(DealState& s, TableView& view, int winner) {
   const auto sideWon = [&](int seat) { return (seat == d) == (winner == d); };
   CARDPLAYER& human = s.Human();
   const bool humanWon = sideWon(SEAT_HUMAN);
-  if (humanWon)
-    ++human.wins;
-  else
-    ++human.losses;
+  AddToCounter(humanWon ? human.wins : human.losses, 1);
   if (human.soundOn) view.PlaySound(humanWon ? "win.wav" : "lose.wav");
-  for (int seat = 1; seat <= 3; ++seat) ++s.m_player[seat].deals;
-  for (int seat : {SEAT_ONE, SEAT_THREE}) {
-    if (sideWon(seat))
-      ++s.m_player[seat].wins;
-    else
-      ++s.m_player[seat].losses;
-  }
+  for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].deals, 1);
+  for (int seat : {SEAT_ONE, SEAT_THREE})
+    AddToCounter(sideWon(seat) ? s.m_player[seat].wins : s.m_player[seat].losses, 1);
 
   const bool again = view.ShowDealResult();
   view.WriteBackSeats();
@@ -79,7 +72,7 @@ DealScore ComputeDealScore(const DealState& s) {
 
 DealScore ApplyDealScore(DealState& s) {
   const DealScore score = ComputeDealScore(s);
-  for (int seat = 1; seat <= 3; ++seat) s.m_player[seat].totalScore += score.change[seat];
+  for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].totalScore, score.change[seat]);
   return score;
 }
 
@@ -91,13 +84,13 @@ bool ConfirmForfeit(DealState& s, TableView& view) {
   RevealComputerHands(s, view);
   for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = 1;
 
-  ++s.Human().losses;
-  for (int seat : {SEAT_ONE, SEAT_THREE}) ++s.m_player[seat].wins;
-  for (int seat = 1; seat <= 3; ++seat) ++s.m_player[seat].deals;
-  const int base = s.m_baseScore;
-  s.m_player[SEAT_ONE].totalScore += 3 * base;
-  s.m_player[SEAT_THREE].totalScore += 3 * base;
-  s.Human().totalScore -= 6 * base;
+  AddToCounter(s.Human().losses, 1);
+  for (int seat : {SEAT_ONE, SEAT_THREE}) AddToCounter(s.m_player[seat].wins, 1);
+  for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].deals, 1);
+  const std::int64_t base = s.m_baseScore;
+  AddToCounter(s.m_player[SEAT_ONE].totalScore, 3 * base);
+  AddToCounter(s.m_player[SEAT_THREE].totalScore, 3 * base);
+  AddToCounter(s.Human().totalScore, -6 * base);
   for (int seat = 1; seat <= 3; ++seat) s.m_avatarMotion[seat] += 10;
 
   view.RenderTable(1);

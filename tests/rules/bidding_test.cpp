@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "rules/bidding.h"
 #include "table_fixture.h"
@@ -70,6 +71,15 @@ TEST_F(BiddingTest, AllPassMakesTheFirstBidderDigAtOnePoint) {
   OnBidButton(s, view, BTN_NO_BID);
   ExpectBiddingFinished(3, 1);
   EXPECT_EQ(s.m_turnSeat, 3);
+}
+
+TEST_F(BiddingTest, DigCountStopsAtTheLimitOfItsCell) {
+  DealWithFirstBidder(3);
+  for (int seat = 1; seat <= 3; ++seat) s.m_player[seat].digs = INT32_MAX;
+  RunBidding(s, view);
+  OnBidButton(s, view, BTN_NO_BID);
+  EXPECT_EQ(s.m_digger, 3);
+  EXPECT_EQ(s.m_player[3].digs, INT32_MAX);
 }
 
 TEST_F(BiddingTest, ABidOfThreeEndsTheBiddingAtOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "rules/deal_end.h"
 #include "table_fixture.h"
 
@@ -131,6 +133,51 @@ TEST_F(DealEndTest, ForfeitCostsSixTimesTheBaseWhateverTheBid) {
   for (int c : bottom) EXPECT_EQ(s.m_cardPos[c].faceUp, 1);
   EXPECT_EQ(s.m_cardPos[Card('K', 0)].faceUp, 1);
   EXPECT_EQ(view.events.back(), "write back");
+}
+
+// Counters at the ends of their 32-bit cells stay there instead of wrapping.
+TEST_F(DealEndTest, StatisticsStopAtTheLimitsOfTheirCells) {
+  constexpr std::int32_t kMax = INT32_MAX, kMin = INT32_MIN;
+  const auto fill = [&](std::int32_t score) {
+    for (int seat = 1; seat <= 3; ++seat) {
+      CARDPLAYER& p = s.m_player[seat];
+      p.deals = p.wins = p.losses = kMax;
+      p.totalScore = score;
+    }
+  };
+  const auto expectCounters = [&](const char* when) {
+    for (int seat = 1; seat <= 3; ++seat) {
+      const CARDPLAYER& p = s.m_player[seat];
+      EXPECT_EQ(p.deals, kMax) << when << " seat " << seat;
+      EXPECT_EQ(p.wins, kMax) << when << " seat " << seat;
+      EXPECT_EQ(p.losses, kMax) << when << " seat " << seat;
+    }
+  };
+
+  // Seat 3 digs at 2 x 10 and goes out: +40 for it, -20 for the others.
+  NearTheEnd();
+  fill(kMax - 5);
+  s.m_player[1].totalScore = s.m_player[2].totalScore = kMin + 5;
+  EndDeal(s, view, 3);
+  expectCounters("deal end");
+  EXPECT_EQ(s.m_player[3].totalScore, kMax);
+  EXPECT_EQ(s.m_player[1].totalScore, kMin);
+  EXPECT_EQ(s.m_player[2].totalScore, kMin);
+
+  // A forfeit: -60 for the human, +30 for each computer player.
+  NearTheEnd();
+  fill(kMax - 1);
+  s.Human().totalScore = kMin + 1;
+  ASSERT_TRUE(ConfirmForfeit(s, view));
+  expectCounters("forfeit");
+  EXPECT_EQ(s.Human().totalScore, kMin);
+  EXPECT_EQ(s.m_player[1].totalScore, kMax);
+  EXPECT_EQ(s.m_player[3].totalScore, kMax);
+
+  // Far from the limits the sums are exact.
+  s.m_player[1].totalScore = 7;
+  AddToCounter(s.m_player[1].totalScore, -20);
+  EXPECT_EQ(s.m_player[1].totalScore, -13);
 }
 
 }  // namespace
