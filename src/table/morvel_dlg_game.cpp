@@ -73,6 +73,9 @@ void CMorvelDlg::OnNewGame() {
   bool closeProgram = false;
   RunOperation([&] {
     if (!ConfirmForfeit(m_deal, *this)) return;
+    // The dialog's paths reload the seats from the rosters: the options and
+    // opponents chosen since the last write-back must be there first.
+    WriteBackSeats();
     for (int id : kTurnButtons) ShowButton(id, false);
     for (int id : kBidButtons) {
       EnableButton(id, false);
