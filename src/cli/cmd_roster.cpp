@@ -15,6 +15,7 @@ const char* StatusName(LoadStatus status) {
     case LoadStatus::Ok: return "ok";
     case LoadStatus::Missing: return "missing";
     case LoadStatus::Damaged: return "damaged";
+    case LoadStatus::Unreadable: return "damaged";  // not to be trusted either; reason says why
   }
   return "damaged";
 }

@@ -186,15 +186,25 @@ int ReadFileBytes(const std::string& path, std::uint64_t limit, std::vector<std:
   return err;
 }
 
-bool WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
+// 0 or an errno value.
+int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
   std::size_t done = 0;
   while (done < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
+    if (n < 0) return errno;
+    if (n == 0) return ENOSPC;
     done += static_cast<std::size_t>(n);
   }
-  return true;
+  return 0;
+}
+
+// Writes and flushes an open file, then closes it; 0 or an errno value.
+int WriteFlushClose(int fd, const std::vector<std::uint8_t>& bytes) {
+  int err = WriteAll(fd, bytes);
+  if (err == 0 && fsync(fd) != 0) err = errno;
+  if (close(fd) != 0 && err == 0) err = errno;
+  return err;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -206,20 +216,19 @@ void SyncFolder(const std::string& folder) {
 
 // The old file is replaced only by a complete, flushed new one: a crash, a kill
 // or a full disk at any moment leaves either the old or the new content.
-bool ReplaceFile(const std::string& folder, const std::string& target,
-                 const std::vector<std::uint8_t>& bytes) {
+// 0 or the errno of the step that failed.
+int ReplaceFile(const std::string& folder, const std::string& target, const std::vector<std::uint8_t>& bytes) {
   std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
   const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
-  if (fd < 0) return false;
-  bool ok = WriteAll(fd, bytes) && fsync(fd) == 0;
-  ok = close(fd) == 0 && ok;
-  ok = ok && rename(temp.c_str(), target.c_str()) == 0;
-  if (!ok) {
+  if (fd < 0) return errno;
+  int err = WriteFlushClose(fd, bytes);
+  if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = errno;
+  if (err != 0) {
     unlink(temp.c_str());
-    return false;
+    return err;
   }
   SyncFolder(folder);
-  return true;
+  return 0;
 }
 
 // Temporary files left by a save that was killed: save.cfg itself is whole, so
@@ -255,15 +264,28 @@ int MoveAsideWithoutReplacing(const std::string& from, const std::string& to) {
   return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
 }
 
-void KeepDamagedFile(const std::string& file, LoadResult& result) {
-  const std::string base = file + ".damaged-" + UtcStamp();
+// A new file holding `bytes`; never replaces an existing one.
+int WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  const int err = WriteFlushClose(fd, bytes);
+  if (err != 0) unlink(path.c_str());
+  return err;
+}
+
+// Keeps the settings file under <file>.<what>-<UTC time>[-n], a name no one
+// uses yet, by `keep` (which returns EEXIST when the name is taken).
+template <typename Keep>
+void KeepUnderNewName(const std::string& file, const char* what, LoadResult& result, Keep keep) {
+  const std::string base = file + "." + what + "-" + UtcStamp();
   int err = EEXIST;
   for (int attempt = 1; attempt <= 1000 && err == EEXIST; ++attempt) {
     const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    err = MoveAsideWithoutReplacing(file, name);
+    err = keep(name);
     if (err == 0) result.keptCopy = name;
   }
-  if (err != 0) result.reason += std::string("; it could not be kept aside: ") + std::strerror(err);
+  result.keepError = err;
+  if (err != 0) result.reason += std::string("; it could not be kept: ") + std::strerror(err);
 }
 
 // Built once: making the built-in players converts their nicknames.
@@ -335,28 +357,60 @@ std::vector<std::uint8_t> SerializeSettings(const SettingsData& in) {
   return out;
 }
 
-LoadResult PeekSettings(const std::string& dataDir, SettingsData& out) {
+bool LoadResult::MayReplaceFile() const {
+  if (status == LoadStatus::Unreadable) return false;
+  if (status == LoadStatus::Damaged || Repaired()) return !keptCopy.empty();
+  return true;
+}
+
+namespace {
+
+// PeekSettings with the bytes that were judged.
+LoadResult ReadSettings(const std::string& dataDir, SettingsData& out, std::vector<std::uint8_t>& bytes) {
   out = Defaults();
+  bytes.clear();
   if (dataDir.empty()) return LoadResult{LoadStatus::Missing, "no data folder", {}};
-  std::vector<std::uint8_t> bytes;
   const int err = ReadFileBytes(SettingsFilePath(dataDir), kMaxFileBytes + 1, bytes);
+  // ENOTDIR: a file where the save folder should be; there is no settings file.
   if (err == ENOENT || err == ENOTDIR) return LoadResult{LoadStatus::Missing, {}, {}};
-  if (err != 0) return Damaged(std::string("the file cannot be read: ") + std::strerror(err));
+  if (err != 0) {
+    LoadResult r;
+    r.status = LoadStatus::Unreadable;
+    r.reason = std::string("the file cannot be read: ") + std::strerror(err);
+    r.readError = err;
+    return r;
+  }
   return ParseSettings(bytes, out);
 }
 
+}  // namespace
+
+LoadResult PeekSettings(const std::string& dataDir, SettingsData& out) {
+  std::vector<std::uint8_t> bytes;
+  return ReadSettings(dataDir, out, bytes);
+}
+
 LoadResult LoadSettings(const std::string& dataDir, SettingsData& out) {
-  LoadResult result = PeekSettings(dataDir, out);
+  std::vector<std::uint8_t> bytes;
+  LoadResult result = ReadSettings(dataDir, out, bytes);
   if (dataDir.empty()) return result;
   RemoveStaleTemporaryFiles(SaveFolder(dataDir));
-  if (result.status == LoadStatus::Damaged) KeepDamagedFile(SettingsFilePath(dataDir), result);
+  const std::string file = SettingsFilePath(dataDir);
+  if (result.status == LoadStatus::Damaged)
+    KeepUnderNewName(file, "damaged", result,
+                     [&](const std::string& name) { return MoveAsideWithoutReplacing(file, name); });
+  else if (result.Repaired())
+    // The first save writes the repaired values over the file.
+    KeepUnderNewName(file, "repaired", result, [&](const std::string& name) { return WriteNewFile(name, bytes); });
   return result;
 }
 
-bool SaveSettings(const std::string& dataDir, const SettingsData& in) {
-  if (dataDir.empty()) return false;
+int WriteSettings(const std::string& dataDir, const SettingsData& in) {
+  if (dataDir.empty()) return ENOENT;
   return ReplaceFile(SaveFolder(dataDir), SettingsFilePath(dataDir), SerializeSettings(in));
 }
+
+bool SaveSettings(const std::string& dataDir, const SettingsData& in) { return WriteSettings(dataDir, in) == 0; }
 
 int ReadStoredCurrentHuman(const std::string& dataDir) {
   if (dataDir.empty()) return -1;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/fsuid.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -51,6 +54,29 @@ class TempDataHome {
  private:
   std::optional<std::string> m_oldXdg;
 };
+
+// Runs `body` with permission bits binding as they do for an ordinary
+// account. Root runs it under the file-system identity of "nobody", to whom
+// everything under the test's folder is given first. False, and `body` not
+// run, when that cannot be arranged.
+inline bool WithPermissionBits(const TempDataHome& home, const std::function<void()>& body) {
+  if (geteuid() != 0) {
+    body();
+    return true;
+  }
+  constexpr uid_t kNobody = 65534;
+  if (lchown(home.root.c_str(), kNobody, kNobody) != 0) return false;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(home.root, ec))
+    if (lchown(entry.path().c_str(), kNobody, kNobody) != 0) return false;
+  setfsgid(kNobody);
+  setfsuid(kNobody);
+  const bool switched = static_cast<uid_t>(setfsuid(static_cast<uid_t>(-1))) == kNobody;
+  if (switched) body();
+  setfsuid(0);
+  setfsgid(0);
+  return switched;
+}
 
 inline Bytes ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

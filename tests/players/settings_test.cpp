@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 #include <functional>
 
@@ -180,6 +181,7 @@ TEST(SettingsFile, DamagedFilesLoadDefaultsAndAreKeptAside) {
     ExpectDefaults(d);
     ASSERT_EQ(r.keptCopy.rfind(home.File() + ".damaged-", 0), 0u) << r.keptCopy;
     EXPECT_EQ(ReadBytes(r.keptCopy), original);
+    EXPECT_TRUE(r.MayReplaceFile());
 
     // The next save writes a fresh file and leaves the damaged one alone.
     ASSERT_TRUE(SaveSettings(dir, d));
@@ -203,16 +205,83 @@ TEST(SettingsFile, DamagedFilesNeverOverwriteAnEarlierCopy) {
   for (const std::string& name : kept) EXPECT_EQ(ReadBytes(name).size(), 1u);
 }
 
-TEST(SettingsFile, UnreadableFileIsDamagedAndMovedAside) {
-  TempDataHome home;
-  const std::string dir = InitDataFolder();
-  std::filesystem::create_directory(home.File());  // something that is not a file
-  SettingsData d;
-  const LoadResult r = LoadSettings(dir, d);
-  EXPECT_EQ(r.status, LoadStatus::Damaged);
-  ExpectDefaults(d);
-  EXPECT_TRUE(std::filesystem::is_directory(r.keptCopy));
-  EXPECT_TRUE(SaveSettings(dir, d));
+struct UnreadableCase {
+  const char* name;
+  std::function<void(const TempDataHome&)> prepare;
+  int error;
+};
+
+// A file that is there but cannot be read may be perfectly sound (another
+// account's, say): it is neither moved nor to be saved over.
+TEST(SettingsFile, UnreadableFileStaysWhereItIs) {
+  const UnreadableCase cases[] = {
+      {"a folder in its place", [](const TempDataHome& h) { std::filesystem::create_directory(h.File()); }, EISDIR},
+      {"a pipe in its place", [](const TempDataHome& h) { mkfifo(h.File().c_str(), 0600); }, EINVAL},
+      {"a file this account may not read",
+       [](const TempDataHome& h) {
+         WriteBytes(h.File(), ValidBytes());
+         chmod(h.File().c_str(), 0);
+       },
+       EACCES},
+  };
+  for (const UnreadableCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataHome home;
+    const std::string dir = InitDataFolder();
+    c.prepare(home);
+    struct stat before {};
+    ASSERT_EQ(lstat(home.File().c_str(), &before), 0);
+    ASSERT_TRUE(WithPermissionBits(home, [&] {
+      SettingsData d;
+      const LoadResult r = LoadSettings(dir, d);
+      EXPECT_EQ(r.status, LoadStatus::Unreadable);
+      EXPECT_EQ(r.readError, c.error);
+      EXPECT_NE(r.reason.find(std::strerror(c.error)), std::string::npos) << r.reason;
+      EXPECT_EQ(r.keptCopy, "");
+      EXPECT_FALSE(r.MayReplaceFile());
+      ExpectDefaults(d);
+    }));
+    EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});
+    struct stat after {};
+    ASSERT_EQ(lstat(home.File().c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    if (S_ISREG(after.st_mode)) {
+      chmod(home.File().c_str(), 0600);
+      EXPECT_EQ(ReadBytes(home.File()), ValidBytes());
+    }
+  }
+}
+
+// A damaged file that cannot be moved aside, or a repaired one that cannot be
+// copied, holds the only record of what it held: no save may replace it.
+TEST(SettingsFile, FileThatCannotBeKeptIsNotToBeReplaced) {
+  HandFile repairable = ValidHandFile(3, 1);
+  PutI32At(repairable.humans[0], rec::bgColor, 7);
+  const struct {
+    const char* name;
+    Bytes bytes;
+    LoadStatus status;
+  } cases[] = {{"damaged", Resized(ValidBytes(), 100), LoadStatus::Damaged},
+               {"repaired", repairable.Build(), LoadStatus::Ok}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDataHome home;
+    const std::string dir = InitDataFolder();
+    WriteBytes(home.File(), c.bytes);
+    chmod(home.SaveDir().c_str(), 0500);
+    ASSERT_TRUE(WithPermissionBits(home, [&] {
+      SettingsData d;
+      const LoadResult r = LoadSettings(dir, d);
+      EXPECT_EQ(r.status, c.status);
+      EXPECT_EQ(r.keptCopy, "");
+      EXPECT_EQ(r.keepError, EACCES);
+      EXPECT_FALSE(r.MayReplaceFile());
+    }));
+    chmod(home.SaveDir().c_str(), 0700);
+    EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});
+    EXPECT_EQ(ReadBytes(home.File()), c.bytes);
+  }
 }
 
 struct RepairCase {
@@ -267,7 +336,8 @@ TEST(SettingsFile, UnusableValuesAreRepaired) {
     const std::string dir = InitDataFolder();
     HandFile f = ValidHandFile(3, 1);
     c.damage(f);
-    WriteBytes(home.File(), f.Build());
+    const Bytes original = f.Build();
+    WriteBytes(home.File(), original);
     SettingsData d;
     const LoadResult r = LoadSettings(dir, d);
     EXPECT_EQ(r.status, LoadStatus::Ok);
@@ -275,6 +345,21 @@ TEST(SettingsFile, UnusableValuesAreRepaired) {
     EXPECT_EQ(d.rosters.m_virtualPlayers.Size(), 3);
     EXPECT_EQ(d.rosters.m_humanPlayers.Size(), 1);
     c.check(d);
+
+    // The file as it was is kept before the first save writes the repairs over it.
+    EXPECT_TRUE(r.Repaired());
+    ASSERT_EQ(r.keptCopy.rfind(home.File() + ".repaired-", 0), 0u) << r.keptCopy;
+    EXPECT_EQ(ModeOf(r.keptCopy), 0600u);
+    EXPECT_TRUE(r.MayReplaceFile());
+    ASSERT_TRUE(SaveSettings(dir, d));
+    EXPECT_EQ(ReadBytes(r.keptCopy), original);
+    EXPECT_NE(ReadBytes(home.File()), original);
+    // A sound file is not copied.
+    SettingsData again;
+    const LoadResult clean = LoadSettings(dir, again);
+    EXPECT_FALSE(clean.Repaired()) << clean.reason;
+    EXPECT_EQ(clean.keptCopy, "");
+    EXPECT_EQ(FolderNames(home.SaveDir()).size(), 2u);
   }
 }
 
@@ -298,50 +383,57 @@ SettingsData WithHumans(int m) {
 
 struct FailedSaveCase {
   const char* name;
-  bool needsNonRoot;  // permission bits do not stop root
-  // Tries the save under the failure and returns SaveSettings' result.
-  std::function<bool(const TempDataHome&, const SettingsData&)> save;
+  // Tries the save under the failure and returns WriteSettings' result.
+  std::function<int(const TempDataHome&, const SettingsData&)> save;
+  int error;
 };
 
-bool SaveWithFileSizeLimit(const TempDataHome& home, const SettingsData& d) {
+int SaveWithFileSizeLimit(const TempDataHome& home, const SettingsData& d) {
   const pid_t child = fork();
   if (child == 0) {
     signal(SIGXFSZ, SIG_IGN);  // the write fails with EFBIG instead, like a full disk
     const rlimit limit{1000, 1000};
     setrlimit(RLIMIT_FSIZE, &limit);
-    _exit(SaveSettings(home.DataDir(), d) ? 1 : 0);
+    _exit(WriteSettings(home.DataDir(), d));
   }
   int status = 0;
   waitpid(child, &status, 0);
-  return !(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(SettingsSave, FailedSaveLeavesTheOldFileAsItWas) {
+TEST(SettingsSave, FailedSaveSaysWhyAndLeavesTheOldFileAsItWas) {
   const FailedSaveCase cases[] = {
-      {"folder not writable", true,
+      {"folder not writable",
        [](const TempDataHome& home, const SettingsData& d) {
          chmod(home.SaveDir().c_str(), 0500);
-         const bool saved = SaveSettings(home.DataDir(), d);
+         int error = -1;
+         EXPECT_TRUE(WithPermissionBits(home, [&] { error = WriteSettings(home.DataDir(), d); }));
          chmod(home.SaveDir().c_str(), 0700);
-         return saved;
-       }},
-      {"disk full in the middle of writing", false, SaveWithFileSizeLimit},
+         return error;
+       },
+       EACCES},
+      {"disk full in the middle of writing", SaveWithFileSizeLimit, EFBIG},
   };
   for (const FailedSaveCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (c.needsNonRoot && geteuid() == 0) {
-      std::printf("skipped \"%s\": running as root\n", c.name);
-      continue;
-    }
     TempDataHome home;
     const std::string dir = InitDataFolder();
     ASSERT_TRUE(SaveSettings(dir, WithHumans(1)));
     const Bytes old = ReadBytes(home.File());
 
-    EXPECT_FALSE(c.save(home, WithHumans(5)));
+    EXPECT_EQ(c.save(home, WithHumans(5)), c.error);
     EXPECT_EQ(ReadBytes(home.File()), old);
     EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});  // no temporary left
   }
+}
+
+TEST(SettingsSave, NoPlaceForTheFileSaysWhy) {
+  TempDataHome home;
+  std::filesystem::create_directories(home.DataDir());
+  WriteBytes(home.SaveDir(), Bytes{1});  // a file where the folder should be
+  EXPECT_EQ(WriteSettings(home.DataDir(), SettingsData{}), ENOTDIR);
+  EXPECT_EQ(ReadBytes(home.SaveDir()), Bytes{1});
+  EXPECT_EQ(WriteSettings("", SettingsData{}), ENOENT);
 }
 
 TEST(SettingsSave, KilledSaveNeverLeavesATruncatedFile) {
