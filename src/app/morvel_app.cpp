@@ -7,6 +7,7 @@
 #include "app/single_instance.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
+#include "table/settings_file.h"
 #include "table/sound_player.h"
 
 #if QUILLAN_HAVE_OWN_RESOURCES
@@ -76,16 +77,19 @@ int CMorvelApp::InitInstance() {
   // A missing file ends the program, but the settings are still read and saved.
   const bool resourcesLoaded = LoadResourceFiles();
   m_dataDir = InitDataFolder();
-  LoadSettings(m_dataDir, m_settings);
+  // Whatever became of the file, the player hears it once here and plays on.
+  SettingsFile settingsFile(m_dataDir);
+  settingsFile.Load(m_settings, nullptr);
   m_settings.rosters.m_currentHuman = -1;
 
   if (resourcesLoaded) {
     WavFolderPlayer sound;
     CMorvelDlg window(m_settings, m_dataDir, &sound);
+    window.UseSettingsFile(&settingsFile);
     m_window = &window;
     window.RunModal();
     m_window = nullptr;
   }
-  SaveSettings(m_dataDir, m_settings);
+  settingsFile.Save(m_settings, nullptr);
   return 0;
 }

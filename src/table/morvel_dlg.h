@@ -15,6 +15,7 @@
 #include "players/settings.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
+#include "table/settings_file.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
 #include "table/table_pictures.h"
@@ -42,6 +43,9 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   int RunModal();
   // Brings the window forward (a second start of the program asked for it).
   void BringForward();
+  // Saves through `file` (which must outlive the window) instead of a file of
+  // the window's own for dataDir.
+  void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }
 
   // TableView
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override;
@@ -149,6 +153,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   PlayerRosters& m_rosters;
   std::string m_dataDir;
   SoundPlayer* m_sound;
+  SettingsFile m_ownSettingsFile{m_dataDir};
+  SettingsFile* m_settingsFile = &m_ownSettingsFile;
 
   DealState m_deal;
   TablePictures m_pictures;

@@ -175,7 +175,7 @@ void CMorvelDlg::WriteBackSeats() {
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();
-  if (!m_dataDir.empty()) SaveSettings(m_dataDir, m_settings);
+  m_settingsFile->Save(m_settings, this);
 }
 
 void CMorvelDlg::ReloadTablePictures() {

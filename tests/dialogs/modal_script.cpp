@@ -56,12 +56,26 @@ void ModalScript::Start() {
   QTimer::singleShot(POLL_MS, this, &ModalScript::Poll);
 }
 
+ModalScript& ModalScript::CloseOtherMessageBoxes(std::vector<std::pair<QString, QString>>* seen) {
+  m_otherBoxes = seen;
+  return *this;
+}
+
+bool ModalScript::CloseOtherMessageBox(QWidget* modal) {
+  auto* box = qobject_cast<QMessageBox*>(modal);
+  if (!m_otherBoxes || !box || box->buttons().isEmpty()) return false;
+  if (!m_steps.empty() && m_steps.front().first(modal)) return false;
+  m_otherBoxes->emplace_back(box->windowTitle(), box->text());
+  box->buttons().first()->click();
+  return true;
+}
+
 void ModalScript::Poll() {
-  if (m_steps.empty()) {
+  if (m_steps.empty() && !m_otherBoxes) {
     m_running = false;
     return;
   }
-  if (++m_polls > GIVE_UP_POLLS) {
+  if (!m_steps.empty() && ++m_polls > GIVE_UP_POLLS) {
     ADD_FAILURE() << "modal step " << "never matched; active modal: "
                   << (QApplication::activeModalWidget()
                           ? QApplication::activeModalWidget()->metaObject()->className()
@@ -77,7 +91,8 @@ void ModalScript::Poll() {
   // every open modal dialog owns exactly one running loop.
   if (QThread::currentThread()->loopLevel() != VisibleModalCount()) return;
   QWidget* modal = QApplication::activeModalWidget();
-  if (!modal || !modal->isVisible() || !m_steps.front().first(modal)) return;
+  if (!modal || !modal->isVisible() || CloseOtherMessageBox(modal)) return;
+  if (m_steps.empty() || !m_steps.front().first(modal)) return;
   auto step = std::move(m_steps.front());
   m_steps.pop_front();
   m_polls = 0;

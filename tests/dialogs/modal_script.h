@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -24,13 +26,21 @@ class ModalScript : public QObject {
   // Steps for the common message box: expects its caption and text, then presses `button`.
   ModalScript& AnswerMessage(const QString& caption, const QString& text, int button);
 
+  // From now on a message box that no step is waiting for is closed with its
+  // first button, and its caption and text are added to `seen`, also after
+  // the last step.
+  ModalScript& CloseOtherMessageBoxes(std::vector<std::pair<QString, QString>>* seen);
+
   // Polling starts at once; call before entering the first modal loop.
   void Start();
   bool Finished() const { return m_steps.empty(); }
 
  private:
   void Poll();
+  bool CloseOtherMessageBox(QWidget* modal);
+
   std::deque<std::pair<Match, Action>> m_steps;
+  std::vector<std::pair<QString, QString>>* m_otherBoxes = nullptr;
   int m_polls = 0;
   bool m_running = false;
 };
