@@ -13,6 +13,7 @@
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
@@ -60,6 +61,13 @@ int CMorvelDlg::RunModal() {
 }
 
 void CMorvelDlg::BringForward() {
+  if (m_closing) return;
+  // What the boss key hid comes back with the table, as a second press would
+  // bring it, so that the next press hides everything again.
+  if (m_bossHider->Hiding()) {
+    m_bossHider->Restore(m_deal.Human().soundOn, m_soundSaved);
+    return;
+  }
   if (isMinimized()) showNormal();
   show();
   raise();

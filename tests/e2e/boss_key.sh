@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # End to end in a real X server: with the options dialog open over a new
 # game, the default boss key (Ctrl+F10) hides the table and the dialog, and
-# pressing it again brings both back with the dialog still open.
+# pressing it again, or starting the game a second time, brings both back
+# with the dialog still open.
 #   boss_key.sh <bin dir> [screenshot dir]
 set -euo pipefail
 
@@ -36,10 +37,27 @@ wait_visibility "选项" shown
 [ "$(wait_window "选项" 1)" = "$OPTIONS" ] || fail "the options dialog is not the one that was open"
 [ -n "$SHOTS" ] && import -window root "$SHOTS/boss-restored.png"
 
+# Hidden again, a second start of the game brings back the table and the
+# dialog, and the boss key then hides and shows both as before.
+xdotool key ctrl+F10
+wait_visibility "Quillan - $NAME" hidden
+wait_visibility "选项" hidden
+timeout 20 "$BIN/quillan" >"$WORK/second.log" 2>&1 || fail "the second start ended with status $?"
+wait_visibility "Quillan - $NAME" shown
+wait_visibility "选项" shown
+[ "$(wait_window "选项" 1)" = "$OPTIONS" ] || fail "the second start did not bring back the open options dialog"
+[ -n "$SHOTS" ] && import -window root "$SHOTS/boss-second-start.png"
+xdotool key ctrl+F10
+wait_visibility "Quillan - $NAME" hidden
+wait_visibility "选项" hidden
+xdotool key ctrl+F10
+wait_visibility "Quillan - $NAME" shown
+wait_visibility "选项" shown
+
 # The dialog still answers: Escape cancels it, then the game closes.
 xdotool windowfocus --sync "$OPTIONS"
 xdotool key Escape
 wait_visibility "选项" hidden
 quit_game
 
-echo "PASSED: the boss key hid the table and the options dialog and brought both back"
+echo "PASSED: the boss key hid the table and the options dialog; the key and a second start brought both back"
