@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "rules/dealing.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
@@ -23,6 +24,9 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
   bool DealRunning() const override { return m_table.m_deal.m_dealOver == 0; }
   void PlaySound(const std::string& wavName) override { m_table.PlaySound(wavName); }
   void SeatsChanged() override {
+    // The finished deal's cards and texts belonged to the players who left.
+    if (m_table.HumanChosen() && m_table.m_deal.m_gameType != 0 && m_table.m_deal.m_dealOver != 0)
+      LayOutNewGame(m_table.m_deal, m_table);
     m_table.ShowAvatars();
     m_table.RefreshAvatarButtons();
     m_table.RenderTable(0);
@@ -78,6 +82,8 @@ void CMorvelDlg::OnOptions() {
     ReloadTablePictures();
     ShowAvatars();
     RefreshAvatarButtons();
+    // 顺时针出牌 may have swapped the sides.
+    for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
     RenderTable(0);
     ApplyOptionsToTable(m_deal, *this, oldSortBigFirst);
     RenderTable(0);
