@@ -16,9 +16,11 @@
 
 namespace {
 
-QString TipAt(CMorvelDlg& window, int position) { return window.AvatarAt(position)->toolTip(); }
+std::string TipAt(CMorvelDlg& window, int position) {
+  return window.AvatarAt(position)->toolTip().toStdString();
+}
 
-QString TipOf(const CARDPLAYER& p) { return AvatarTipText(p, false); }
+std::string TipOf(const CARDPLAYER& p) { return AvatarTipText(p, false).toStdString(); }
 
 const QString kNoBidNorDigger = QString::fromUtf8("挖 坑 分 数:\n挖 坑 玩 家:  ");
 
