@@ -210,8 +210,10 @@ void StartDeal(DealState& s, TableView& view) {
   // Without a chosen game there is nothing to deal.
   if (s.m_gameType != 1 && s.m_gameType != 2) return;
   if (!ConfirmForfeit(s, view)) return;
-  ChangeVirtualPlayers(s, view);
+  // The table is cleared first: the finished deal's cards and texts must not
+  // appear beside a new opponent.
   PrepareDeal(s);
+  ChangeVirtualPlayers(s, view);
 
   for (int id : kBidButtons) {
     view.EnableButton(id, false);
@@ -236,6 +238,9 @@ void LayOutNewGame(DealState& s, TableView& view) {
   s.m_bottomCount = 0;
   std::fill(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), -1);
   s.m_digger = 0;
+  // The information block shows no bid of an earlier deal.
+  s.m_bid = 0;
+  s.m_bidTurns = 0;
   // No hand is left to select from.
   std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
   s.m_selPattern = NO_PATTERN;

@@ -272,6 +272,8 @@ void CMorvelDlg::StorePlacement() {
 
 void CMorvelDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
+  // Commands asked for just before the boss key hid the table.
+  if (!m_waiting.empty()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
   if (!m_fitOuterSize) return;
   m_fitOuterSize = false;
   // The frame is known only once the window manager has framed the window:
@@ -363,7 +365,8 @@ void CMorvelDlg::BindCommands() {
 }
 
 void CMorvelDlg::UpdateMenuState() {
-  const bool idle = m_deal.m_busy == 0;
+  // Greyed rather than ignored while another operation waits in a pause.
+  const bool idle = m_deal.m_busy == 0 && !InOperation();
   for (QAction* action : m_menu.actions) {
     const int command = action->data().toInt();
     bool enabled = m_commands.count(command) > 0;  // no handler: disabled

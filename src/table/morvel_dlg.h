@@ -8,6 +8,7 @@
 #include <QCursor>
 #include <QDialog>
 #include <QImage>
+#include <deque>
 #include <functional>
 #include <map>
 #include <string>
@@ -121,7 +122,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void SetUpComputerTurns();
   void SetUpBossKey();
   void ToggleReveal();
-  void RunManager(int preselectedSeat, bool fromAvatar);
+  void RunManager(int preselectedSeat);
   void OnResize();
   void ReplaceAllCards();
   void PlaceButtons();
@@ -139,9 +140,15 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
 
   // Runs a user-started operation (a command, a button, a click that deals).
   // One runs at a time: while an operation waits in a pause, a request for
-  // another is ignored and a close request is carried out when it ends.
+  // another is ignored.
   void RunOperation(const std::function<void()>& operation);
   bool InOperation() const { return m_operationDepth > 0; }
+  // Runs `action` now, or once the operation under way has ended, after the
+  // actions asked for before it: a command is never lost in a pause.
+  void RunWhenFree(std::function<void()> action);
+  void RunWaiting();
+  // The cards are on their way from the pack to the hands.
+  bool DealingCards() const;
 
   void ApplyNewGame(int chosenHuman, int gameType, int level);
   void KeepSeatAfterCancel(int chosenHuman);
@@ -179,6 +186,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   int m_operationDepth = 0;
   int m_timeDivisor = 1;
   bool m_closePending = false;
+  std::deque<std::function<void()>> m_waiting;  // asked for during an operation
+  bool m_revealPending = false;                 // the reveal key, pressed while dealing
   bool m_closing = false;
   bool m_handCursor = false;
   QCursor m_handCursorShape;

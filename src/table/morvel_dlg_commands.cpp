@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include "rules/dealing.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
@@ -23,6 +24,9 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
   bool DealRunning() const override { return m_table.m_deal.m_dealOver == 0; }
   void PlaySound(const std::string& wavName) override { m_table.PlaySound(wavName); }
   void SeatsChanged() override {
+    // The finished deal's cards and texts belonged to the players who left.
+    if (m_table.HumanChosen() && m_table.m_deal.m_gameType != 0 && m_table.m_deal.m_dealOver != 0)
+      LayOutNewGame(m_table.m_deal, m_table);
     m_table.ShowAvatars();
     m_table.RefreshAvatarButtons();
     m_table.RenderTable(0);
@@ -36,12 +40,18 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
 void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_MANUAL] = [this] { OnManual(); };
   m_commands[CMD_OPTIONS] = [this] { OnOptions(); };
-  m_commands[CMD_ABOUT] = [this] { RunOperation([this] { CAboutDlg(this).exec(); }); };
+  // These stay available in every pause: asked for there, they run when it ends.
+  const auto whenFree = [this](std::function<void()> operation) {
+    RunWhenFree([this, operation] { RunOperation(operation); });
+  };
+  m_commands[CMD_ABOUT] = [this, whenFree] { whenFree([this] { CAboutDlg(this).exec(); }); };
   m_commands[CMD_NEW_VERSION] = [] { QDesktopServices::openUrl(ProductPageUrl()); };
-  m_commands[CMD_VP_MANAGER] = [this] { RunOperation([this] { RunManager(SEAT_HUMAN, false); }); };
+  m_commands[CMD_VP_MANAGER] = [this, whenFree] { whenFree([this] { RunManager(SEAT_HUMAN); }); };
   for (int position = 1; position <= 3; ++position) {
-    connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position] {
-      RunOperation([this, position] { RunManager(SeatAt(m_deal, position), true); });
+    // The seat is the one shown there when the click comes.
+    connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position, whenFree] {
+      const int seat = SeatAt(m_deal, position);
+      whenFree([this, seat] { RunManager(seat); });
     });
   }
 }
@@ -53,13 +63,13 @@ void CMorvelDlg::OnManual() {
   QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
-void CMorvelDlg::RunManager(int preselectedSeat, bool fromAvatar) {
+void CMorvelDlg::RunManager(int preselectedSeat) {
   ManagerHost host(*this);
   CVPDlg manager(m_rosters, host, preselectedSeat, this);
   manager.exec();
   RenderTable(1);
-  if (fromAvatar)
-    for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
+  // From the menu too: a seat may have changed or a player's numbers.
+  for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
 }
 
 void CMorvelDlg::OnOptions() {
@@ -72,6 +82,8 @@ void CMorvelDlg::OnOptions() {
     ReloadTablePictures();
     ShowAvatars();
     RefreshAvatarButtons();
+    // 顺时针出牌 may have swapped the sides.
+    for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
     RenderTable(0);
     ApplyOptionsToTable(m_deal, *this, oldSortBigFirst);
     RenderTable(0);

@@ -13,6 +13,7 @@
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
@@ -37,6 +38,7 @@ constexpr Level kLevels[] = {{0, 0}, {1, 1}, {2, 10}, {3, 100}};
 void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
   if (InOperation() || m_closing) return;
   ++m_operationDepth;
+  UpdateMenuState();
   try {
     operation();
   } catch (const std::exception& e) {
@@ -45,10 +47,37 @@ void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
   }
   --m_operationDepth;
   UpdateMenuState();
-  if (m_closePending) {
-    m_closePending = false;
-    QTimer::singleShot(0, this, &CMorvelDlg::OnCancel);
+  if (!m_waiting.empty()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
+}
+
+void CMorvelDlg::RunWhenFree(std::function<void()> action) {
+  if (m_closing) return;
+  if (InOperation()) {
+    m_waiting.push_back(std::move(action));
+    return;
   }
+  action();
+}
+
+void CMorvelDlg::RunWaiting() {
+  if (m_closing) {
+    m_waiting.clear();
+    return;
+  }
+  // Another operation got in first, or the boss key hid the table: its end,
+  // or the table's coming back, calls again.
+  if (InOperation() || !isVisible() || m_waiting.empty()) return;
+  const std::function<void()> action = std::move(m_waiting.front());
+  m_waiting.pop_front();
+  action();
+  if (!m_waiting.empty() && !InOperation()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
+}
+
+bool CMorvelDlg::DealingCards() const {
+  const DealState& s = m_deal;
+  // From the first card off the pack until the hands are sorted for bidding.
+  return (s.m_pack.count > 0 && s.m_pack.count < s.m_packSize) ||
+         (s.m_busy != 0 && s.m_dealOver == 0 && s.m_bidTurns < 3);
 }
 
 int CMorvelDlg::RunModal() {
@@ -60,6 +89,13 @@ int CMorvelDlg::RunModal() {
 }
 
 void CMorvelDlg::BringForward() {
+  if (m_closing) return;
+  // What the boss key hid comes back with the table, as a second press would
+  // bring it, so that the next press hides everything again.
+  if (m_bossHider->Hiding()) {
+    m_bossHider->Restore(m_deal.Human().soundOn, m_soundSaved);
+    return;
+  }
   if (isMinimized()) showNormal();
   show();
   raise();
@@ -145,7 +181,16 @@ void CMorvelDlg::OnDeal() {
 }
 
 void CMorvelDlg::OnReveal() {
-  RunOperation([this] { ToggleReveal(); });
+  if (DealingCards()) {
+    // Cards still on their way would miss it: it waits for them to land.
+    m_revealPending = !m_revealPending;
+    return;
+  }
+  // Nothing moves in a pause, so it takes effect at once there too.
+  if (InOperation())
+    ToggleReveal();
+  else
+    RunOperation([this] { ToggleReveal(); });
 }
 
 void CMorvelDlg::ToggleReveal() {
@@ -175,14 +220,19 @@ void CMorvelDlg::Hint() { OnHint(m_deal, *this); }
 
 void CMorvelDlg::OnCancel() {
   if (m_closing) return;
+  // Not while the cards are being dealt; after any other pause it goes on.
+  if (DealingCards()) return;
   if (InOperation()) {
+    if (!m_closePending)
+      RunWhenFree([this] {
+        m_closePending = false;
+        OnCancel();
+      });
     m_closePending = true;
     return;
   }
   bool close = false;
   RunOperation([&] {
-    // Not while the cards are being dealt.
-    if (m_deal.m_pack.count > 0 && m_deal.m_pack.count < m_deal.m_packSize) return;
     if (!ConfirmForfeit(m_deal, *this)) return;
     if (HumanChosen()) ::WriteBackSeats(m_rosters, m_deal.m_player);
     StorePlacement();

@@ -62,6 +62,12 @@ void CMorvelDlg::PlaceCard(int card, int zone, int slot, int slotCount, int fram
 }
 
 void CMorvelDlg::RenderTable(int mode) {
+  // The first picture after the deal's last card landed shows a reveal key
+  // pressed while the cards flew.
+  if (m_revealPending && !DealingCards()) {
+    m_revealPending = false;
+    ToggleReveal();
+  }
   if (m_renderBusy) return;
   m_renderBusy = true;
   // Sound comes back with the window (the boss key silences a hidden table).

@@ -143,6 +143,8 @@ void DrawPanelTexts(QPainter& p, const DealState& s) {
   }
 }
 
+}  // namespace
+
 QString InfoBlockText(const DealState& s) {
   static const char* types[] = {"游 戏 类 型:\n", "游 戏 类 型:  三人挖坑\n", "游 戏 类 型:  宝鸡挖坑\n"};
   static const char* levels[] = {"游 戏 等 级:  \n", "游 戏 等 级:  初级\n", "游 戏 等 级:  中级\n",
@@ -157,6 +159,8 @@ QString InfoBlockText(const DealState& s) {
   if (s.m_bidTurns >= 3 && s.m_digger >= 1 && s.m_digger <= 3) text += Nickname(s.m_player[s.m_digger]);
   return text;
 }
+
+namespace {
 
 void DrawInfoBlock(QPainter& p, const DealState& s) {
   const TableLayout& l = s.m_layout;

@@ -16,6 +16,9 @@ struct TableFonts {
 };
 TableFonts MakeTableFonts();
 
+// The game information block: type, level, base score, bid and digger.
+QString InfoBlockText(const DealState& s);
+
 // Resizes the buffer to the layout's size when needed and draws into it.
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
                   const TableFonts& fonts);

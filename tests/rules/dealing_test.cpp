@@ -212,6 +212,45 @@ TEST_F(DealingTest, RandomChangeOfVirtualPlayers) {
   EXPECT_GT(changes, 0);
 }
 
+// Sees the table as it stands while a new opponent's avatar comes in.
+class AvatarChangeWatch : public RecordingTable {
+ public:
+  using RecordingTable::RecordingTable;
+  std::vector<DealState> seen;
+  const DealState* state = nullptr;
+  void AnimateAvatarChange(int seat) override {
+    seen.push_back(*state);
+    RecordingTable::AnimateAvatarChange(seat);
+  }
+};
+
+TEST_F(DealingTest, ANewOpponentAtTheDealsStartNeverSitsBesideTheLastDeal) {
+  s.Human().autoChangeVP = 1;
+  AvatarChangeWatch watch(s);
+  watch.state = &s;
+  for (int clock = 0; clock < 300 && watch.seen.empty(); ++clock) {
+    // The last deal lies finished on the table: leftover cards, winner, bid and digger.
+    DealAt(1000 + clock);
+    s.m_bid = 2;
+    s.m_bidTurns = 3;
+    s.m_digger = SEAT_ONE;
+    s.m_lastPlay[SEAT_THREE].count = 1;
+    s.m_dealOver = SEAT_ONE;
+    s.m_infoText = "获胜者:\nX\n";
+    s.m_clock = CalendarClock::Fixed(clock);
+    StartDeal(s, watch);
+  }
+  ASSERT_FALSE(watch.seen.empty()) << "no clock changed an opponent";
+  const DealState& during = watch.seen.front();
+  for (int seat = 1; seat <= 3; ++seat) {
+    EXPECT_EQ(during.m_handLen[seat], 0) << "seat " << seat;
+    EXPECT_EQ(during.m_lastPlay[seat].count, 0) << "seat " << seat;
+  }
+  EXPECT_EQ(during.m_bid, 0);
+  EXPECT_EQ(during.m_digger, 0);
+  EXPECT_EQ(during.m_infoText.rfind("获胜者", 0), std::string::npos);
+}
+
 TEST_F(DealingTest, NewGameLaysTheFullPackAndAClickOnItDeals) {
   s.m_gameType = 2;
   LayOutNewGame(s, view);

@@ -32,7 +32,9 @@ class ModalAnswerer {
       questions.push_back(box->text().toStdString());
       const bool yes = yesNo.empty() || yesNo.front();
       if (!yesNo.empty()) yesNo.pop_front();
-      box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+      QAbstractButton* answer = box->button(yes ? QMessageBox::Yes : QMessageBox::No);
+      if (!answer) answer = box->button(QMessageBox::Ok);  // a message, not a question
+      if (answer) answer->click();
     } else if (auto* result = qobject_cast<CGameOverDlg*>(w)) {
       ++results;
       const bool again = !playAgain.empty() && playAgain.front();

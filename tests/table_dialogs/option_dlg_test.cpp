@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 #include <cstring>
 
 #include "dialog_driver.h"
@@ -147,6 +148,44 @@ TEST_F(OptionDlgTest, AFailedRegistrationKeepsTheDialogOpenTheOldKeyAndStoresNot
             (std::vector<std::string>{"unregister", "register 66 1", "unregister", "register 121 2"}));
   EXPECT_EQ(0, std::memcmp(&before, &human, sizeof human));
   EXPECT_EQ(soundSaved, 1);
+}
+
+TEST_F(OptionDlgTest, AClearedKeyIsNoBossKeyStoredWithoutRegisteringOrAMessage) {
+  // Like the real registrars, which have no key 0 to grab.
+  registrar.succeed = false;
+  COptionDlg dlg(human, soundSaved, &registrar, nullptr);
+  QString message;
+  QTimer boxWatch;  // a message box would keep the dialog open: note it and give up
+  boxWatch.callOnTimeout([&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      message = box->text();
+      box->accept();
+      dlg.reject();
+    }
+  });
+  boxWatch.start(10);
+  WhenModal([](QWidget* w) {
+    auto* edit = w->findChild<HotKeyEdit*>();
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    ASSERT_EQ(edit->text(), QStringLiteral("无"));
+    PressOK(w);
+  });
+  EXPECT_EQ(dlg.exec(), QDialog::Accepted);
+  EXPECT_EQ(message, QString());
+  EXPECT_EQ(registrar.calls, (std::vector<std::string>{"unregister"})) << "the old key is let go, none taken";
+  EXPECT_EQ(human.hotKeyVk, 0);
+  EXPECT_EQ(human.hotKeyMods, 0);
+}
+
+TEST(RegisterBossKey, KeyZeroIsNoKeyAndAlwaysSucceeds) {
+  FakeRegistrar refusing;
+  refusing.succeed = false;
+  EXPECT_TRUE(RegisterBossKey(&refusing, 0, HOTKEYF_CONTROL));
+  EXPECT_EQ(refusing.calls, (std::vector<std::string>{"unregister"}));
+  EXPECT_TRUE(RegisterBossKey(nullptr, 0, 0)) << "no registrar, no key: nothing to fail";
+  EXPECT_FALSE(RegisterBossKey(nullptr, 'B', HOTKEYF_ALT));
+  EXPECT_FALSE(RegisterBossKey(&refusing, 'B', HOTKEYF_ALT));
 }
 
 }  // namespace

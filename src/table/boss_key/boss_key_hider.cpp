@@ -76,6 +76,7 @@ std::vector<QWidget*> BossKeyHider::OpenWindows() const {
 }
 
 void BossKeyHider::Hide(int& soundOn, int& soundSaved) {
+  m_hiding = true;
   soundSaved = soundOn;
   soundOn = 0;
   // An open drop-down list or menu closes rather than hiding.
@@ -91,6 +92,7 @@ void BossKeyHider::Hide(int& soundOn, int& soundSaved) {
 }
 
 void BossKeyHider::Restore(int& soundOn, int& soundSaved) {
+  m_hiding = false;
   soundOn = soundSaved;
   ShowWindow(m_table);
   if (m_renderTable) m_renderTable();

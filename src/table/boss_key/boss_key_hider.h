@@ -16,13 +16,16 @@ class BossKeyHider {
   // Hides when the table is visible, else restores. `soundOn` is the human's
   // option, `soundSaved` the table's copy of it while hidden.
   void Toggle(int& soundOn, int& soundSaved);
+  // The boss key has hidden the game and not yet brought it back.
+  bool Hiding() const { return m_hiding; }
+  // Brings back the table and what was hidden with it.
+  void Restore(int& soundOn, int& soundSaved);
 
   // The dialogs of the game by caption, in the order they are hidden and shown.
   static const QStringList& DialogCaptions();
 
  private:
   void Hide(int& soundOn, int& soundSaved);
-  void Restore(int& soundOn, int& soundSaved);
   // The game's open top-level windows other than the table: the captioned
   // dialogs in their order, then any other (a message box).
   std::vector<QWidget*> OpenWindows() const;
@@ -30,4 +33,5 @@ class BossKeyHider {
   QPointer<QWidget> m_table;
   std::function<void()> m_renderTable;
   std::vector<QPointer<QWidget>> m_hidden;
+  bool m_hiding = false;
 };

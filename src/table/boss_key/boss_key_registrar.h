@@ -30,6 +30,7 @@ class BossKeyRegistrar : public QObject {
 std::unique_ptr<BossKeyRegistrar> CreateBossKeyRegistrar();
 
 // Unregisters the current key and registers the stored one (virtual key and
-// the hot-key control's modifier flags) with the modifiers converted. A null
+// the hot-key control's modifier flags) with the modifiers converted. Key 0
+// is no boss key: nothing is registered and that succeeds. Otherwise a null
 // registrar fails.
 bool RegisterBossKey(BossKeyRegistrar* registrar, std::uint16_t vk, std::uint16_t controlMods);

@@ -1,0 +1,167 @@
+// What the player asks for while an operation waits (cards flying, a bid's
+// pause): nothing enabled is lost. Commands that cannot run then are greyed,
+// the others run when the operation ends, in order; the reveal key pressed
+// while the cards are dealt takes effect once they lie in the hands; a close
+// then is ignored, a close in any later pause runs when it ends.
+#include <QAbstractButton>
+#include <QAction>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "players/dialogs/vp_dlg.h"
+#include "table/avatar_button.h"
+#include "table/dialogs/about_dlg.h"
+#include "whole_deal_fixture.h"
+
+namespace {
+
+// Runs a test's hook once, as if its event had come in the middle of an
+// operation: with the tenth card on its way to a hand, or at the first pause.
+class HookedWindow : public CMorvelDlg {
+ public:
+  using CMorvelDlg::CMorvelDlg;
+  std::function<void()> whileDealing;
+  std::function<void()> atPause;
+
+  void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
+    const DealState& s = Deal();
+    if (zone >= 1 && zone <= 3 && s.m_pack.count == s.m_packSize - 10) RunOnce(whileDealing);
+    CMorvelDlg::PlaceCard(card, zone, slot, slotCount, frames);
+  }
+  void Pause(int milliseconds) override {
+    RunOnce(atPause);
+    CMorvelDlg::Pause(milliseconds);
+  }
+
+ private:
+  static void RunOnce(std::function<void()>& hook) {
+    if (!hook) return;
+    const std::function<void()> run = std::move(hook);
+    hook = nullptr;
+    run();
+  }
+};
+
+class OperationPauseTest : public WholeDealTest {
+ protected:
+  void SetUp() override {
+    WholeDealTest::SetUp();
+    // Cards that really fly, so that the deal has moments to act in.
+    Deal().Human().animFrames = 2;
+    m_window->activateWindow();
+    QApplication::setActiveWindow(m_window.get());
+    // Notes the manager and About boxes as they open, and closes them.
+    m_dialogWatch.callOnTimeout([this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (qobject_cast<CVPDlg*>(w)) {
+        m_opened.push_back("manager");
+        static_cast<QDialog*>(w)->reject();
+      } else if (qobject_cast<CAboutDlg*>(w)) {
+        m_opened.push_back("about");
+        static_cast<QDialog*>(w)->reject();
+      }
+    });
+    m_dialogWatch.start(5);
+  }
+
+  std::unique_ptr<CMorvelDlg> MakeWindow() override {
+    auto window = std::make_unique<HookedWindow>(m_settings, std::string(), nullptr);
+    m_hooked = window.get();
+    return window;
+  }
+
+  // Deals and waits until the human has a button to press again (or the
+  // window has closed).
+  void DealUntilTheHumanActs() {
+    ClickPack();
+    ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || !m_window->isVisible(); }));
+    QTest::qWait(30);  // whatever waited for the end runs now
+  }
+  // The window is closed at the hook's moment of a deal; the forfeit question is answered Yes.
+  void DealAndCloseAt(std::function<void()>& hook) {
+    hook = [this] { m_window->close(); };
+    DealUntilTheHumanActs();
+  }
+
+  void PressRevealKey() { QTest::keyClick(m_window.get(), Qt::Key_F8, Qt::ControlModifier | Qt::AltModifier); }
+  int ComputerCardsFaceUp() {
+    int up = 0;
+    for (int seat : {SEAT_ONE, SEAT_THREE})
+      for (int i = 0; i < Deal().m_handLen[seat]; ++i) up += Deal().m_cardPos[Deal().m_hand[seat][i]].faceUp;
+    return up;
+  }
+
+  HookedWindow* m_hooked = nullptr;
+  QTimer m_dialogWatch;
+  std::vector<std::string> m_opened;
+};
+
+TEST_F(OperationPauseTest, ACloseWhileTheCardsAreDealtIsIgnored) {
+  DealAndCloseAt(m_hooked->whileDealing);
+  EXPECT_TRUE(m_answers.questions.empty()) << "the forfeit question came unasked";
+  EXPECT_TRUE(m_window->isVisible());
+  EXPECT_EQ(Deal().m_dealOver, 0);
+}
+
+TEST_F(OperationPauseTest, ACloseInABidsPauseRunsWhenTheOperationEnds) {
+  DealAndCloseAt(m_hooked->atPause);
+  ASSERT_EQ(m_answers.questions.size(), 1u);
+  EXPECT_EQ(m_answers.questions[0].rfind("本局未结束", 0), 0u);
+  EXPECT_FALSE(m_window->isVisible()) << "the close was lost";
+}
+
+TEST_F(OperationPauseTest, InAPauseTheDealCommandsAreGreyedAndTheOthersStayAvailable) {
+  std::map<int, bool> enabled;
+  m_hooked->atPause = [&] {
+    m_window->UpdateMenuState();  // as opening a menu does
+    for (int command : {CMD_DEAL, CMD_NEW_GAME, CMD_OPTIONS, CMD_EXIT, CMD_VP_MANAGER, CMD_MANUAL,
+                        CMD_NEW_VERSION, CMD_ABOUT})
+      enabled[command] = m_window->Action(command)->isEnabled();
+  };
+  DealUntilTheHumanActs();
+  const std::map<int, bool> expected = {{CMD_DEAL, false},      {CMD_NEW_GAME, false}, {CMD_OPTIONS, false},
+                                        {CMD_EXIT, true},       {CMD_VP_MANAGER, true}, {CMD_MANUAL, true},
+                                        {CMD_NEW_VERSION, true}, {CMD_ABOUT, true}};
+  EXPECT_EQ(enabled, expected);
+  m_window->UpdateMenuState();
+  EXPECT_TRUE(m_window->Action(CMD_DEAL)->isEnabled()) << "available again once the operation ended";
+}
+
+TEST_F(OperationPauseTest, CommandsAskedForInAPauseRunWhenItEndsInOrder) {
+  std::vector<std::string> openedInThePause;
+  m_hooked->atPause = [&] {
+    m_window->Action(CMD_VP_MANAGER)->trigger();
+    QAbstractButton* right = m_window->AvatarAt(3);
+    QTest::mouseClick(right, Qt::LeftButton, {}, right->rect().center());
+    m_window->Action(CMD_ABOUT)->trigger();
+    openedInThePause = m_opened;
+  };
+  DealUntilTheHumanActs();
+  ASSERT_TRUE(WaitUntil([&] { return m_opened.size() >= 3; }, 3000));
+  EXPECT_TRUE(openedInThePause.empty()) << "a dialog opened in the middle of the operation";
+  EXPECT_EQ(m_opened, (std::vector<std::string>{"manager", "manager", "about"}));
+  ExpectConsistent("after the waiting commands");
+}
+
+TEST_F(OperationPauseTest, TheRevealKeyPressedWhileDealingShowsTheCardsOnceDealt) {
+  int whileDealing = -1, atTheFirstPause = -1, afterPressingThere = -1;
+  m_hooked->whileDealing = [&] {
+    PressRevealKey();
+    whileDealing = ComputerCardsFaceUp();
+  };
+  // In a later pause the key takes effect at once.
+  m_hooked->atPause = [&] {
+    atTheFirstPause = ComputerCardsFaceUp();
+    PressRevealKey();
+    afterPressingThere = ComputerCardsFaceUp();
+  };
+  DealUntilTheHumanActs();
+  EXPECT_EQ(whileDealing, 0) << "cards on their way are left alone";
+  EXPECT_EQ(atTheFirstPause, 2 * Deal().HandSize());
+  EXPECT_EQ(afterPressingThere, 0);
+  EXPECT_EQ(Deal().m_revealAll, 0);
+  ExpectConsistent("after revealing");
+}
+
+}  // namespace

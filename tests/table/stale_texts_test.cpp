@@ -1,0 +1,102 @@
+// Texts that must follow the table: the avatar tool-tips after the sides or
+// a seat changed, and the finished deal's cards, winner and digger once a new
+// game starts or another opponent sits down.
+#include <QCheckBox>
+#include <QPushButton>
+
+#include "players/dialogs/game_level_dlg.h"
+#include "players/dialogs/report_list.h"
+#include "players/dialogs/vp_dlg.h"
+#include "table/avatar_button.h"
+#include "table/avatar_tips.h"
+#include "table/dialogs/option_dlg.h"
+#include "table/table_renderer.h"
+#include "table_dialogs/dialog_driver.h"
+#include "whole_deal_fixture.h"
+
+namespace {
+
+std::string TipAt(CMorvelDlg& window, int position) {
+  return window.AvatarAt(position)->toolTip().toStdString();
+}
+
+std::string TipOf(const CARDPLAYER& p) { return AvatarTipText(p, false).toStdString(); }
+
+const QString kNoBidNorDigger = QString::fromUtf8("挖 坑 分 数:\n挖 坑 玩 家:  ");
+
+TEST_F(TableWindowTest, TheTipsFollowTheSidesWhenTheOptionsSwapThem) {
+  m_settings.rosters.m_virtualPlayers.At(0).deals = 3;
+  m_settings.rosters.m_virtualPlayers.At(1).deals = 7;
+  SeatHuman();
+  for (int position = 1; position <= 3; ++position) m_window->UpdateAvatarTip(position);
+  const DealState& s = m_window->Deal();
+  ASSERT_EQ(TipAt(*m_window, 1), TipOf(s.m_player[SEAT_ONE]));
+
+  WhenModal([](QWidget* w) { return qobject_cast<COptionDlg*>(w) != nullptr; },
+            [](QWidget* options) {
+              options->findChild<QCheckBox*>(QStringLiteral("clockwise1037"))->setChecked(true);
+              options->findChild<QPushButton*>(QStringLiteral("ok"))->click();
+            });
+  m_window->OnOptions();
+  ASSERT_EQ(s.Human().clockwise, 1);
+  EXPECT_EQ(TipAt(*m_window, 1), TipOf(s.m_player[SEAT_THREE]));
+  EXPECT_EQ(TipAt(*m_window, 3), TipOf(s.m_player[SEAT_ONE]));
+}
+
+class FinishedDealTest : public WholeDealTest {
+ protected:
+  // One deal played to its end and left on the table (不玩了).
+  void FinishADeal() {
+    m_answers.playAgain = {false};
+    PlayDeals(1);
+    ASSERT_NE(Deal().m_dealOver, 0);
+    ASSERT_EQ(Deal().m_infoText.rfind("获胜者", 0), 0u);
+    ASSERT_FALSE(InfoBlockText(Deal()).endsWith(kNoBidNorDigger));
+  }
+
+  void ExpectAFreshTable() {
+    EXPECT_EQ(Deal().m_infoText, "点击发牌");
+    EXPECT_TRUE(InfoBlockText(Deal()).endsWith(kNoBidNorDigger)) << InfoBlockText(Deal()).toStdString();
+    for (int seat = 1; seat <= 3; ++seat) {
+      EXPECT_EQ(Deal().m_handLen[seat], 0) << "cards left of seat " << seat;
+      EXPECT_EQ(Deal().m_lastPlay[seat].count, 0);
+    }
+  }
+};
+
+TEST_F(FinishedDealTest, ANewGameClearsTheBidAndTheDigger) {
+  // Without a boss key the new game registers none and says nothing.
+  m_settings.rosters.m_humanPlayers.At(0).hotKeyVk = 0;
+  Deal().Human().hotKeyVk = 0;
+  FinishADeal();
+  ASSERT_FALSE(HasFatalFailure());
+  m_window->UpdateMenuState();
+  WhenModal([](QWidget* w) { return qobject_cast<CGameLevelDlg*>(w) != nullptr; },
+            [](QWidget* newGame) { newGame->findChild<QAbstractButton*>(QStringLiteral("threePlayers"))->click(); });
+  m_window->Action(CMD_NEW_GAME)->trigger();
+  EXPECT_TRUE(m_answers.questions.empty()) << m_answers.questions[0];
+  ExpectAFreshTable();
+}
+
+TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerGetsAFreshTableAndHisOwnTip) {
+  FinishADeal();
+  ASSERT_FALSE(HasFatalFailure());
+  const int newcomer = 5;
+  const CARDPLAYER& player = m_settings.rosters.m_virtualPlayers.At(newcomer);
+  const QString name = QString::fromStdString(NicknameUtf8(player));
+  WhenModal([](QWidget* w) { return qobject_cast<CVPDlg*>(w) != nullptr; },
+            [name](QWidget* manager) {
+              auto* list = manager->findChild<ReportList*>(QStringLiteral("players"));
+              for (int row = 0; row < list->rowCount(); ++row)
+                if (list->CellText(row, 0) == name) list->SelectRow(row);
+              for (QPushButton* b : manager->findChildren<QPushButton*>())
+                if (b->text() == QStringLiteral("设为左侧玩家(&L)")) b->click();
+              static_cast<QDialog*>(manager)->reject();
+            });
+  m_window->Action(CMD_VP_MANAGER)->trigger();
+  ASSERT_EQ(Deal().Human().seat1VP, newcomer) << "the manager did not seat him";
+  EXPECT_EQ(TipAt(*m_window, 1), TipOf(player));
+  ExpectAFreshTable();
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+// A table whose human is scripted through whole deals: it clicks the pack,
+// the bid buttons, its cards (at coordinates from the layout), play, pass
+// and hint, against quick real computer players.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
+
+#include "modal_answerer.h"
+#include "rules/dealing.h"
+#include "rules/placement.h"
+#include "table_fixture.h"
+
+inline constexpr int TIME_DIVISOR = 50;
+
+class WholeDealTest : public TableWindowTest {
+ protected:
+  void SetUp() override {
+    TableWindowTest::SetUp();
+    // Quick opponents that stay in their seats.
+    for (int index : {0, 1}) {
+      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
+      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
+    }
+    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
+    SeatHuman();
+    m_window->SetTimeDivisor(TIME_DIVISOR);
+    LayOutNewGame(Deal(), *m_window);
+    m_window->RenderTable(0);
+  }
+
+  DealState& Deal() { return m_window->Deal(); }
+  QWidget* Canvas() { return m_window->Canvas(); }
+  bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
+  bool Enabled(int id) { return m_window->Button(id)->isEnabled(); }
+
+  bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > ms) return false;
+      QTest::qWait(5);
+    }
+    return true;
+  }
+
+  void Click(int id) {
+    QAbstractButton* b = m_window->Button(id);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  void ClickCanvas(int x, int y) { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(x, y)); }
+
+  // The middle of the visible strip of hand entry i.
+  QPoint HandCard(int i) {
+    const TableLayout& l = Deal().m_layout;
+    const int n = Deal().m_handLen[SEAT_HUMAN];
+    const int left = (l.width - (n - 1) * l.step - l.cardW) / 2;
+    const int width = i == n - 1 ? l.cardW : l.step;
+    return {left + i * l.step + width / 2, l.humanHandY + l.cardH / 2};
+  }
+
+  void ClickPack() {
+    const CardPos& top = Deal().m_cardPos[Deal().m_pack.ids[Deal().m_pack.count - 1]];
+    ClickCanvas(top.x + 20, top.y + 20);
+  }
+
+  void ExpectConsistent(const char* when) {
+    const std::string fault = CheckDealInvariants(Deal());
+    EXPECT_EQ(fault, "") << when;
+  }
+
+  bool HumanToBid() { return Shown(BTN_NO_BID) && Enabled(BTN_NO_BID); }
+  bool HumanToPlay() { return Shown(BTN_PLAY) && !m_window->ComputersPlaying(); }
+
+  // One decision of the human when it is its turn: bids 1 when it may,
+  // leads its lowest card, follows with the hint's play or passes.
+  void HumanActs() {
+    ExpectConsistent("before the human's action");
+    if (HumanToBid()) {
+      Click(Enabled(BTN_BID_1) ? BTN_BID_1 : BTN_NO_BID);
+      return;
+    }
+    const bool leading = Deal().m_lastPlaySeat == SEAT_HUMAN;
+    EXPECT_EQ(Enabled(BTN_PASS), !leading);
+    if (leading) {
+      const int last = Deal().m_handLen[SEAT_HUMAN] - 1;
+      const QPoint at = HandCard(last);
+      ClickCanvas(at.x(), at.y());
+      ASSERT_EQ(Deal().m_selected[last], 1) << "the click did not raise the card";
+      ASSERT_TRUE(Enabled(BTN_PLAY)) << "a single card is always a legal lead";
+      Click(BTN_PLAY);
+      ++m_plays;
+      return;
+    }
+    Click(BTN_HINT);
+    if (!Shown(BTN_PLAY)) return;  // nothing beats the table: the hint passed
+    if (Enabled(BTN_PLAY)) {
+      Click(BTN_PLAY);
+      ++m_plays;
+    } else {
+      Click(BTN_PASS);
+    }
+  }
+
+  // Deals by clicking the pack and plays until `results` deal results have
+  // been shown (再玩一局 in between deals the next one).
+  void PlayDeals(int results) {
+    ClickPack();
+    for (int turn = 0; turn < 400; ++turn) {
+      ASSERT_TRUE(WaitUntil([&] {
+        return HumanToBid() || HumanToPlay() || (m_answers.results >= results && !m_window->ComputersPlaying());
+      })) << "the human never got a turn";
+      if (m_answers.results >= results) return;
+      HumanActs();
+      if (HasFatalFailure()) return;
+    }
+    FAIL() << "the deals did not end";
+  }
+
+  ModalAnswerer m_answers;
+  int m_plays = 0;
+  int m_hintPasses = 0;
+};
