@@ -1,13 +1,13 @@
 // The table window's menu commands beyond the game itself: options, the
 // virtual-player manager, the manual, the product page and the About box;
 // and the avatar buttons.
-#include <QDesktopServices>
 #include <QUrl>
 
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
+#include "table/widgets/desktop_opener.h"
 
 #include "players/dialogs/vp_dlg.h"
 #include "table/dialogs/about_dlg.h"
@@ -37,7 +37,7 @@ void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_MANUAL] = [this] { OnManual(); };
   m_commands[CMD_OPTIONS] = [this] { OnOptions(); };
   m_commands[CMD_ABOUT] = [this] { RunOperation([this] { CAboutDlg(this).exec(); }); };
-  m_commands[CMD_NEW_VERSION] = [] { QDesktopServices::openUrl(ProductPageUrl()); };
+  m_commands[CMD_NEW_VERSION] = [this] { OpenOrShowWhere(this, ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this] { RunOperation([this] { RunManager(SEAT_HUMAN, false); }); };
   for (int position = 1; position <= 3; ++position) {
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position] {
@@ -47,10 +47,9 @@ void CMorvelDlg::BindShellCommands() {
 }
 
 void CMorvelDlg::OnManual() {
-  // A missing manual is the desktop's to report.
   QString path = FindProgramFile(QStringLiteral("manual.html"));
   if (path.isEmpty()) path = ProgramFileFolders().value(0) + QStringLiteral("/manual.html");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenOrShowWhere(this, QUrl::fromLocalFile(path));
 }
 
 void CMorvelDlg::RunManager(int preselectedSeat, bool fromAvatar) {
