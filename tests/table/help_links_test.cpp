@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "table/dialogs/product_page.h"
@@ -51,6 +53,34 @@ TEST_F(TableWindowTest, HelpItemsNameWhatNoProgramCouldOpen) {
       EXPECT_TRUE(pageShown.contains(ProductPageUrl().toString())) << pageShown.toStdString();
     }
   }
+}
+
+// The desktop's own opener: xdg-open's exit status says whether a program took the file.
+TEST(DesktopOpener, XdgOpenThatFindsNoProgramIsReported) {
+  QTemporaryDir bin;
+  ASSERT_TRUE(bin.isValid());
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", QFile::encodeName(bin.path()) + ":" + path);
+  const QString manual = QStringLiteral("/opt/quillan/manual.html");
+  for (const int status : {4, 0}) {
+    QFile script(bin.filePath(QStringLiteral("xdg-open")));
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    script.write(QStringLiteral("#!/bin/sh\necho \"$1\" > '%1/asked'\nexit %2\n")
+                     .arg(bin.path())
+                     .arg(status)
+                     .toUtf8());
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString shown = MessageDuring([&] { OpenOrShowWhere(nullptr, QUrl::fromLocalFile(manual)); });
+    QFile asked(bin.filePath(QStringLiteral("asked")));
+    EXPECT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(asked.readAll().trimmed(), manual.toUtf8());
+    if (status == 0)
+      EXPECT_EQ(shown, QString()) << "exit " << status;
+    else
+      EXPECT_TRUE(shown.contains(manual)) << "exit " << status << ": " << shown.toStdString();
+  }
+  qputenv("PATH", path);
 }
 
 }  // namespace
