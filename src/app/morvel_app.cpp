@@ -5,6 +5,7 @@
 
 #include "app/resource_files.h"
 #include "app/single_instance.h"
+#include "players/dialogs/message_boxes.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/settings_file.h"
@@ -61,10 +62,17 @@ void CMorvelApp::ComeForward() {
 }
 
 int CMorvelApp::InitInstance() {
-  SingleInstance instance(InstanceName());
-  if (!instance.Claim()) {
-    instance.AskFirstToComeForward();
-    return 0;
+  SingleInstance instance(InstanceName(), DataFolderPath());
+  switch (instance.Claim()) {
+    case SingleInstance::Claimed::Running:
+      instance.AskFirstToComeForward();
+      return 0;
+    case SingleInstance::Claimed::Failed:
+      ShowWarning(nullptr, QStringLiteral("无法启动：没有只属于本用户的文件夹来存放运行锁。\n%1")
+                               .arg(instance.FailureReason()));
+      return 1;
+    case SingleInstance::Claimed::First:
+      break;
   }
   QObject::connect(&instance, &SingleInstance::ComeForwardRequested, [this] { ComeForward(); });
 

@@ -42,6 +42,10 @@ long long CliArgs::IntOr(const std::string& name, long long fallback, long long 
 
 long long ParseInteger(const std::string& text, const std::string& what, long long min, long long max) {
   if (text.empty()) throw CliError(what + ": expected an integer, got nothing");
+  // strtoll would also take leading blanks and a '+'.
+  const std::size_t firstDigit = text[0] == '-' ? 1 : 0;
+  if (firstDigit >= text.size() || text[firstDigit] < '0' || text[firstDigit] > '9')
+    throw CliError(what + ": expected an integer, got \"" + text + "\"");
   errno = 0;
   char* end = nullptr;
   const long long v = std::strtoll(text.c_str(), &end, 10);

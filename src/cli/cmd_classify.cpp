@@ -18,6 +18,7 @@ std::string RunClassifyCommand(const CliArguments& args) {
     if (used[g] == 4) throw CliError(std::string("face '") + f + "' used more than 4 times");
     cards.push_back(4 * g + used[g]++);
   }
+  if (cards.empty()) throw CliError("no faces given, e.g. 456 or \"K K K 4\"");
   if (cards.size() > static_cast<size_t>(MAX_PLAY_CARDS)) throw CliError("more than 20 faces");
   std::sort(cards.begin(), cards.end());
   const int row = ClassifyCards(cards.data(), static_cast<int>(cards.size()));

@@ -51,7 +51,7 @@ std::string DealLine(int k, long long clock, const SelfPlayDeal& deal) {
 
 }  // namespace
 
-std::string RunSelfPlayCommand(const CliArguments& args) {
+void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out) {
   const CliArgs cli(args, {"type", "level", "clock", "deals", "players", "sort-big-first"});
   if (!cli.Positional().empty()) throw CliError("unexpected argument \"" + cli.Positional().front() + "\"");
   SelfPlaySetup setup;
@@ -68,11 +68,15 @@ std::string RunSelfPlayCommand(const CliArguments& args) {
   setup.checkInvariants = true;  // a soak test of the rules and the computer players
 #endif
 
-  std::string out;
   NullTable table;
   for (long long k = 0; k < deals; ++k) {
     setup.clock = clock + k;
-    out += DealLine(static_cast<int>(k), setup.clock, PlaySelfPlayDeal(setup, table));
+    out(DealLine(static_cast<int>(k), setup.clock, PlaySelfPlayDeal(setup, table)));
   }
-  return out;
+}
+
+std::string RunSelfPlayCommand(const CliArguments& args) {
+  std::string all;
+  RunSelfPlayCommand(args, [&all](const std::string& line) { all += line; });
+  return all;
 }

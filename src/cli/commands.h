@@ -3,10 +3,13 @@
 // and throws CliError for bad arguments or input files.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 using CliArguments = std::vector<std::string>;
+// Receives output text as soon as it is ready (selfplay: one deal's line).
+using CliOutput = std::function<void(const std::string&)>;
 
 std::string RunClassifyCommand(const CliArguments& args);
 std::string RunDealCommand(const CliArguments& args);
@@ -15,5 +18,7 @@ std::string RunBidCommand(const CliArguments& args);
 std::string RunEvaluateCommand(const CliArguments& args);
 std::string RunSearchCommand(const CliArguments& args);
 std::string RunHintCommand(const CliArguments& args);
+// Hands each deal's line to `out` as the deal ends, so nothing piles up.
+void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);

@@ -1,5 +1,8 @@
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,58 +11,82 @@
 
 namespace {
 
+// Standard output could not take the text (a full disk, a closed pipe).
+struct WriteError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Every piece goes out at once, so an interrupted run keeps whole lines, and
+// a write that fails is noticed before more work is done.
+void WriteOut(const std::string& text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+    throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
+// The last chance for a deferred write error to show.
+void CloseOut() {
+  if (std::fclose(stdout) != 0) throw WriteError(std::string("cannot write the output: ") + std::strerror(errno));
+}
+
+template <std::string (*Run)(const CliArguments&)>
+void Whole(const CliArguments& args, const CliOutput& out) {
+  out(Run(args));
+}
+
 struct Command {
   const char* name;
-  std::string (*run)(const CliArguments&);
+  void (*run)(const CliArguments&, const CliOutput&);
 };
 
 const Command kCommands[] = {
-    {"classify", RunClassifyCommand},
-    {"deal", RunDealCommand},
-    {"roster", RunRosterCommand},
-    {"bid", RunBidCommand},
-    {"evaluate", RunEvaluateCommand},
-    {"search", RunSearchCommand},
-    {"hint", RunHintCommand},
+    {"classify", Whole<RunClassifyCommand>},
+    {"deal", Whole<RunDealCommand>},
+    {"roster", Whole<RunRosterCommand>},
+    {"bid", Whole<RunBidCommand>},
+    {"evaluate", Whole<RunEvaluateCommand>},
+    {"search", Whole<RunSearchCommand>},
+    {"hint", Whole<RunHintCommand>},
     {"selfplay", RunSelfPlayCommand},
-    {"bench", RunBenchCommand},
+    {"bench", Whole<RunBenchCommand>},
 };
 
-void PrintUsage(std::FILE* to) {
-  std::fputs("usage: quillan-cli COMMAND [ARGS]\ncommands:", to);
-  for (const Command& c : kCommands) std::fprintf(to, " %s", c.name);
-  std::fputs("\n", to);
+std::string CommandList() {
+  std::string names;
+  for (const Command& c : kCommands) names += std::string(names.empty() ? "" : " ") + c.name;
+  return names;
+}
+
+int Refuse(const std::string& what) {
+  std::fprintf(stderr, "quillan-cli: %s (commands: %s)\n", what.c_str(), CommandList().c_str());
+  return 2;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fputs("quillan-cli: missing command\n", stderr);
-    PrintUsage(stderr);
+  if (argc < 2) return Refuse("missing command");
+  const std::string name = argv[1];
+  const CliArguments args(argv + 2, argv + argc);
+  const char* running = "help";
+  try {
+    if (name == "--help" || name == "-h" || name == "help") {
+      WriteOut("usage: quillan-cli COMMAND [ARGS]\ncommands: " + CommandList() + "\n");
+      CloseOut();
+      return 0;
+    }
+    for (const Command& c : kCommands) {
+      if (name != c.name) continue;
+      running = c.name;
+      c.run(args, WriteOut);
+      CloseOut();
+      return 0;
+    }
+  } catch (const WriteError& e) {
+    std::fprintf(stderr, "quillan-cli %s: %s\n", running, e.what());
+    return 1;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "quillan-cli %s: %s\n", running, e.what());
     return 2;
   }
-  const std::string name = argv[1];
-  if (name == "--help" || name == "-h" || name == "help") {
-    PrintUsage(stdout);
-    return 0;
-  }
-  const CliArguments args(argv + 2, argv + argc);
-  for (const Command& c : kCommands) {
-    if (name != c.name) continue;
-    try {
-      const std::string out = c.run(args);
-      std::fwrite(out.data(), 1, out.size(), stdout);
-      return 0;
-    } catch (const CliError& e) {
-      std::fprintf(stderr, "quillan-cli %s: %s\n", c.name, e.what());
-      return 2;
-    } catch (const std::exception& e) {
-      std::fprintf(stderr, "quillan-cli %s: %s\n", c.name, e.what());
-      return 2;
-    }
-  }
-  std::fprintf(stderr, "quillan-cli: unknown command \"%s\"\n", name.c_str());
-  PrintUsage(stderr);
-  return 2;
+  return Refuse("unknown command \"" + name + "\"");
 }

@@ -1,8 +1,13 @@
 #include "cli/position_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 #include <limits>
 #include <set>
@@ -296,14 +301,27 @@ PositionFile ParsePositionFile(const std::string& text, const std::string& name)
 }
 
 PositionFile ReadPositionFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw CliError("cannot read position file " + path);
+  // Opened without waiting, so a FIFO cannot block the tool; only a regular file is read.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw CliError("cannot read position file " + path + ": " + std::strerror(errno));
+  struct Closer {
+    int fd;
+    ~Closer() { close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (fstat(fd, &st) != 0) throw CliError("cannot read position file " + path + ": " + std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) throw CliError("position file " + path + " is not a regular file");
   std::string text;
   char buffer[4096];
-  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
-    text.append(buffer, static_cast<std::size_t>(in.gcount()));
+  for (;;) {
+    const ssize_t got = read(fd, buffer, sizeof buffer);
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      throw CliError("cannot read position file " + path + ": " + std::strerror(errno));
+    }
+    text.append(buffer, static_cast<std::size_t>(got));
     if (text.size() > kMaxFileBytes) throw CliError("position file " + path + " is larger than 1 MB");
   }
-  if (in.bad()) throw CliError("cannot read position file " + path);
   return ParsePositionFile(text, path);
 }

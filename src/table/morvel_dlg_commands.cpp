@@ -1,7 +1,6 @@
 // The table window's menu commands beyond the game itself: options, the
 // virtual-player manager, the manual, the product page and the About box;
 // and the avatar buttons.
-#include <QDesktopServices>
 #include <QUrl>
 
 #include "rules/dealing.h"
@@ -9,6 +8,7 @@
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
+#include "table/widgets/desktop_opener.h"
 
 #include "players/dialogs/vp_dlg.h"
 #include "table/dialogs/about_dlg.h"
@@ -45,7 +45,7 @@ void CMorvelDlg::BindShellCommands() {
     RunWhenFree([this, operation] { RunOperation(operation); });
   };
   m_commands[CMD_ABOUT] = [this, whenFree] { whenFree([this] { CAboutDlg(this).exec(); }); };
-  m_commands[CMD_NEW_VERSION] = [] { QDesktopServices::openUrl(ProductPageUrl()); };
+  m_commands[CMD_NEW_VERSION] = [this] { OpenOrShowWhere(this, ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this, whenFree] { whenFree([this] { RunManager(SEAT_HUMAN); }); };
   for (int position = 1; position <= 3; ++position) {
     // The seat is the one shown there when the click comes.
@@ -57,10 +57,9 @@ void CMorvelDlg::BindShellCommands() {
 }
 
 void CMorvelDlg::OnManual() {
-  // A missing manual is the desktop's to report.
   QString path = FindProgramFile(QStringLiteral("manual.html"));
   if (path.isEmpty()) path = ProgramFileFolders().value(0) + QStringLiteral("/manual.html");
-  QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+  OpenOrShowWhere(this, QUrl::fromLocalFile(path));
 }
 
 void CMorvelDlg::RunManager(int preselectedSeat) {

@@ -1,12 +1,35 @@
 #include "table/sound_player.h"
 
+#include <QAudioDevice>
 #include <QDir>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
+#include <cstdio>
 
 #include "table/program_files.h"
 
+namespace {
+
+void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+// Asks once for an audio output. The sound backend's own warnings about a
+// missing sound server are swallowed here; the caller says it in one line.
+bool HasAudioOutput() {
+  const QtMessageHandler previous = qInstallMessageHandler(Quiet);
+  const bool found = !QMediaDevices::audioOutputs().isEmpty();
+  qInstallMessageHandler(previous);
+  return found;
+}
+
+}  // namespace
+
 WavFolderPlayer::WavFolderPlayer() {
+  if (!HasAudioOutput()) {
+    m_soundOff = true;
+    std::fputs("quillan: no audio device found, sound is off\n", stderr);
+    return;
+  }
   // Decoded ahead, so that the first card dealt is heard on time.
   const QString folder = FindProgramFile(QStringLiteral("wav"));
   if (folder.isEmpty()) return;
@@ -29,6 +52,7 @@ QSoundEffect* WavFolderPlayer::Effect(const QString& name) {
 }
 
 void WavFolderPlayer::Play(const std::string& wavName) {
+  if (m_soundOff) return;
   QSoundEffect* next = Effect(QString::fromStdString(wavName));
   if (m_playing && m_playing != next) m_playing->stop();
   m_playing = next;

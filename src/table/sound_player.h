@@ -16,7 +16,9 @@ class SoundPlayer {
   virtual void Play(const std::string& wavName) = 0;
 };
 
-// Plays the files of the wav/ folder that ships with the program.
+// Plays the files of the wav/ folder that ships with the program. Without an
+// audio device it says so once on stderr and stays silent, so the sound
+// system's own complaints do not fill the console.
 class WavFolderPlayer : public SoundPlayer {
  public:
   WavFolderPlayer();
@@ -27,4 +29,5 @@ class WavFolderPlayer : public SoundPlayer {
   QSoundEffect* Effect(const QString& name);
   QHash<QString, QSoundEffect*> m_effects;  // owned; null for a missing file
   QSoundEffect* m_playing = nullptr;
+  bool m_soundOff = false;  // no audio device: nothing is loaded or played
 };

@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QResource>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
+#include <map>
 
 #include "modal_script.h"
 #include "player_fixtures.h"
@@ -130,6 +132,32 @@ TEST_F(ManagerFixture, OpensWithTheSeatedRowsFirstAndThePreselectedSeatSelected)
     EXPECT_EQ(list->CellText(custom, 7), "50%");  // 10 wins in 20 deals
     EXPECT_EQ(list->CellText(custom, 8), "30%");  // 6 digs in 20 deals
   }
+}
+
+// However many rows there are, each avatar's icon is built once and shared,
+// so a large roster costs no pictures per row.
+TEST_F(ManagerFixture, RowsWithOneAvatarShareOneIcon) {
+  ASSERT_TRUE(QResource::registerResource(QStringLiteral(QUILLAN_BIN_DIR "/avatar.rcc")));
+  for (int i = 0; i < 3 * AVATAR_COUNT; ++i) {
+    CARDPLAYER p = Custom("头像" + std::to_string(i));
+    p.avatar = i % AVATAR_COUNT;
+    rosters.m_virtualPlayers.Append(p);
+  }
+  CVPDlg dialog(rosters, table, 1, nullptr);
+  ReportList* list = ListOf(&dialog);
+  std::map<int, qint64> iconOfAvatar;
+  for (int row = 0; row < list->rowCount(); ++row) {
+    const bool human = list->CellText(row, 2) == "人类";
+    const Roster& roster = human ? rosters.m_humanPlayers : rosters.m_virtualPlayers;
+    const int avatar = roster.At(list->RowData(row)).avatar;
+    const QIcon icon = list->item(row, 0)->icon();
+    ASSERT_FALSE(icon.isNull()) << row;
+    const auto [known, first] = iconOfAvatar.emplace(avatar, icon.cacheKey());
+    if (!first) {
+      EXPECT_EQ(known->second, icon.cacheKey()) << "avatar " << avatar;
+    }
+  }
+  EXPECT_EQ(iconOfAvatar.size(), static_cast<size_t>(AVATAR_COUNT));
 }
 
 TEST_F(ManagerFixture, ANicknameCutByItsColumnShowsWholeInItsToolTip) {

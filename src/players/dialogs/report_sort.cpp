@@ -19,6 +19,9 @@ std::optional<double> AsNumber(const QString& text) {
 }
 
 std::optional<QDateTime> AsDate(const QString& text) {
+  // Every format has its '-' or '/'; parsing is dear, and a large list is
+  // sorted with hundreds of thousands of comparisons.
+  if (!text.contains(QLatin1Char('-')) && !text.contains(QLatin1Char('/'))) return std::nullopt;
   const QString t = text.trimmed();
   for (const QString& format : {QStringLiteral("yyyy-MM-dd HH:mm:ss"), QStringLiteral("yyyy-MM-dd"),
                                 QStringLiteral("yyyy/M/d H:mm:ss"), QStringLiteral("yyyy/M/d")}) {
@@ -41,6 +44,7 @@ int Order(const T& a, const T& b) {
 }  // namespace
 
 int CompareReportCells(const QString& a, const QString& b) {
+  if (a == b) return 0;
   if (const auto x = AsNumber(a), y = AsNumber(b); x && y) return Order(*x, *y);
   if (const auto x = AsDate(a), y = AsDate(b); x && y) return Order(*x, *y);
   // char_traits<char> compares as unsigned bytes, which is GBK order.

@@ -1,9 +1,9 @@
 #include "table/dialogs/link_button.h"
 
-#include <QDesktopServices>
 #include <QFocusEvent>
 #include <QPainter>
 
+#include "table/widgets/desktop_opener.h"
 #include "table/widgets/skin_button.h"
 
 namespace {
@@ -33,7 +33,7 @@ QSize LinkButton::sizeHint() const {
   return QSize(CAPTION_LEFT + fontMetrics().horizontalAdvance(text()) + 4, 18);
 }
 
-void LinkButton::Open() { QDesktopServices::openUrl(m_target); }
+void LinkButton::Open() { OpenOrShowWhere(window(), m_target); }
 
 void LinkButton::paintEvent(QPaintEvent*) {
   QPainter p(this);

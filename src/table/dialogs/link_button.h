@@ -1,6 +1,7 @@
 // A picture button that reads like a web link: the picture at the left, the
 // caption in blue beside it (red while the mouse is over it or the Tab key
-// has brought the focus to it), a hand cursor, and a click opens the link's page in the browser.
+// has brought the focus to it), a hand cursor, and a click opens the link's page in the browser
+// (or, when nothing can open it, names the address in a message box).
 #pragma once
 
 #include <QAbstractButton>

@@ -24,7 +24,11 @@ QString MasterPath(int avatar) {
 
 QIcon AvatarIcon(int avatar) {
   if (!IsAvatar(avatar)) return {};
-  QIcon icon;
+  // Built once and shared by every list row that shows it: a roster of many
+  // thousand players costs one icon per avatar, not one per row.
+  static QIcon cache[AVATAR_COUNT];
+  QIcon& icon = cache[avatar];
+  if (!icon.isNull()) return icon;
   for (int size : DRAWN_SIZES) {
     const QString path = SizedPath(avatar, size);
     if (QFile::exists(path)) icon.addFile(path, QSize(size, size));

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 // Empty icon when the avatar is outside 0..28 or its pictures are missing.
+// Built once per avatar; every caller shares that icon.
 QIcon AvatarIcon(int avatar);
 // The avatar at size × size pixels; null when it is outside 0..28 or missing.
 QPixmap AvatarPixmap(int avatar, int size);
