@@ -203,31 +203,45 @@ def first_game(nickname, shots):
     log("the boss key failed with its message")
 
     table = wait_window(f"Quillan - {nickname}")
-    menu_command(table, "开局(S)")
     buttons = table_buttons(table)
-    wait_for("the bid or play buttons after dealing",
-             lambda: any(has(buttons[b], SHOWING) for b in ("不叫", "提示", "不出")), 30)
+
+    def wait_dealt():
+        # Dealing is over once the human is asked to bid or to play.
+        wait_for("the bid or play buttons after dealing",
+                 lambda: any(has(buttons[b], SHOWING) for b in ("不叫", "提示", "不出")), 60)
+
+    menu_command(table, "开局(S)")
+    wait_dealt()
     log("dealt")
     screenshot(shots, "e2e-wayland-dealt.png")
+
+    def play(button):
+        # The row hides once the game has taken the press; pressing again
+        # before that would land in the next turn.
+        act(buttons[button])
+        try:
+            wait_for(f'"{button}" to be taken', lambda: not usable(buttons[button]), 10)
+        except Failed:
+            pass
 
     deadline = time.monotonic() + 300
     while not showing_window("本局得分"):
         if time.monotonic() > deadline:
             raise Failed("the deal did not reach its result")
         if usable(buttons["不叫"]):
-            act(buttons["不叫"])
+            play("不叫")
         elif usable(buttons["提示"]):
             act(buttons["提示"])
             time.sleep(0.5)
             if usable(buttons["出牌"]):
-                act(buttons["出牌"])
+                play("出牌")
             elif usable(buttons["不出"]):
-                act(buttons["不出"])
+                play("不出")
         time.sleep(0.3)
     log("the deal reached its result")
     screenshot(shots, "e2e-wayland-result.png")
     press(wait_window("本局得分"), "再玩一局")
-    time.sleep(6)
+    wait_dealt()
 
     menu_command(table, "退出(X)")
     warning = wait_window("警告", 10)

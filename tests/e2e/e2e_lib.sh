@@ -89,7 +89,8 @@ wait_visibility() {
 
 # A headless Weston of our own (no X server at all), a private session bus
 # with the accessibility bus on it, and an empty data folder. Weston runs with
-# --debug so that its screenshooter answers any client.
+# --debug so that its screenshooter answers any client, and logs the clients'
+# requests to $WORK/weston.log.
 start_weston() {
   unset DISPLAY
   export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
@@ -113,7 +114,8 @@ start_weston() {
   done
 
   weston --backend=headless-backend.so --use-pixman --width=1280 --height=1024 --idle-time=0 \
-    --socket=wayland-e2e --no-config --debug --log="$WORK/weston.log" >/dev/null 2>&1 &
+    --socket=wayland-e2e --no-config --debug --logger-scopes=log,proto --log="$WORK/weston.log" \
+    >/dev/null 2>&1 &
   WESTON_PID=$!
   for _ in $(seq 100); do [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] && break; sleep 0.1; done
   [ -S "$XDG_RUNTIME_DIR/wayland-e2e" ] || fail "Weston did not start: $(cat "$WORK/weston.log")"

@@ -12,6 +12,7 @@ set -euo pipefail
 BIN=$(cd "$1" && pwd)
 SHOTS=${2:-}
 NAME="Wayland Tester"
+APP_ID=io.github.quillan_game.Quillan
 HERE=$(cd "$(dirname "$0")" && pwd)
 
 source "$HERE/e2e_lib.sh"
@@ -24,5 +25,8 @@ start_weston
 start_game
 /usr/bin/python3 "$HERE/atspi_game.py" first-game "$NAME" "$SHOTS" || fail "the game could not be played through"
 wait_game_end
+# A native client: its windows are xdg toplevels named by the desktop entry.
+grep -qF 'xdg_toplevel@' "$WORK/weston.log" && grep -qF "set_app_id(\"$APP_ID\")" "$WORK/weston.log" ||
+  fail "the game's windows did not carry the application id $APP_ID"
 check_saved_after_two_deals "$NAME"
 echo "PASSED: on Wayland $NAME was created, played a deal to its result, forfeited the next and was saved"
