@@ -61,7 +61,8 @@ done
 
 # --- installed with apt, started in Xvfb --------------------------------------
 remove_package
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q "$DEB" >/dev/null
+# Without the recommended sound server: CI has no sound card to serve.
+DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "$DEB" >/dev/null
 trap 'remove_package; rm -rf "$CONTENT"' EXIT
 /usr/bin/quillan-cli classify 44 | grep -q '"row":' || { echo "FAILED: the installed quillan-cli"; exit 1; }
 
