@@ -7,10 +7,12 @@ packages=(
   build-essential cmake ninja-build pkg-config
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   libxcb1-dev libxcb-keysyms1-dev libgl-dev
   fonts-noto-cjk
   xvfb xdotool imagemagick x11-utils
+  qt6-wayland weston dbus at-spi2-core gir1.2-atspi-2.0 python3-gi
+  dpkg-dev file desktop-file-utils appstream man-db
 )
 
 missing=()

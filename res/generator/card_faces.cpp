@@ -152,25 +152,16 @@ void DrawJoker(QPainter& p, bool big) {
   p.fillPath(FittedText("JOKER", SansFont(20), QRectF(24, 120, 80, 16)), c);
 }
 
-}  // namespace
-
-QImage BlankCard() {
-  QImage img = NewImage(kCardW, kCardH);
-  QPainter p(&img);
-  Smooth(p);
+void PaintBlank(QPainter& p) {
   p.setPen(QPen(kCardEdge, 1.0));
   p.setBrush(kCardWhite);
   p.drawRoundedRect(QRectF(0.5, 0.5, kCardW - 1, kCardH - 1), kRadius, kRadius);
-  return img;
 }
 
-QImage CardFace(int pictureIndex) {
-  QImage img = BlankCard();
-  QPainter p(&img);
-  Smooth(p);
+void PaintFace(QPainter& p, int pictureIndex) {
   if (pictureIndex >= 52) {
     DrawJoker(p, pictureIndex == 53);
-    return img;
+    return;
   }
   const Suit suit = SuitOfPicture(pictureIndex);
   const int value = ValueOfPicture(pictureIndex);
@@ -181,7 +172,33 @@ QImage CardFace(int pictureIndex) {
     DrawPips(p, value, suit);
   else
     DrawCourtPanel(p, QRectF(27, 14, 74, 141), value, pictureIndex);
+}
+
+}  // namespace
+
+QImage BlankCard() {
+  QImage img = NewImage(kCardW, kCardH);
+  QPainter p(&img);
+  Smooth(p);
+  PaintBlank(p);
   return img;
+}
+
+QImage CardFace(int pictureIndex) {
+  QImage img = BlankCard();
+  QPainter p(&img);
+  Smooth(p);
+  PaintFace(p, pictureIndex);
+  return img;
+}
+
+void PaintCardFace(QPainter& p, int pictureIndex) {
+  p.save();
+  PaintBlank(p);
+  p.restore();
+  p.save();
+  PaintFace(p, pictureIndex);
+  p.restore();
 }
 
 }  // namespace gen

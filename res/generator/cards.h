@@ -14,6 +14,9 @@ inline constexpr int kBackDesigns = 10;
 QImage BlankCard();
 // The face of picture index 0..51 (see SuitOfPicture); 52, 53 are the jokers.
 QImage CardFace(int pictureIndex);
+// The same face drawn in card coordinates (0, 0, kCardW, kCardH) on any
+// painter: the icon draws it as vectors, at every size and as SVG.
+void PaintCardFace(QPainter& p, int pictureIndex);
 // Back design 0..9.
 QImage CardBack(int design);
 

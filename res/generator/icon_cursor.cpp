@@ -1,7 +1,9 @@
-// The application icon (128) and the hand cursor (165).
+// The application icon (128, and the desktop's icon set) and the hand cursor (165).
+#include <QBuffer>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSvgGenerator>
 
 #include "cards.h"
 #include "own_pictures.h"
@@ -10,11 +12,7 @@
 
 namespace gen {
 
-QImage AppIcon(int size) {
-  QImage img = NewImage(size, size);
-  QPainter p(&img);
-  Smooth(p);
-  p.scale(size / 256.0, size / 256.0);
+void PaintAppIcon(QPainter& p) {
   QPainterPath tile;
   tile.addRoundedRect(QRectF(8, 8, 240, 240), 44, 44);
   QRadialGradient felt(QPointF(128, 110), 170);
@@ -30,12 +28,36 @@ QImage AppIcon(int size) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawRoundedRect(QRectF(-58, -150, 116, 153), 10, 10);
-    p.drawImage(QRectF(-60, -156, 116, 153), CardFace(index));
+    p.translate(-60, -156);
+    p.scale(116.0 / kCardW, 153.0 / kCardH);
+    PaintCardFace(p, index);
     p.restore();
   }
   DrawShovel(p, QRectF(96, 92, 140, 150), 32, QColor(214, 220, 230), QColor(190, 126, 60),
              QColor(30, 20, 10));
+}
+
+QImage AppIcon(int size) {
+  QImage img = NewImage(size, size);
+  QPainter p(&img);
+  Smooth(p);
+  p.scale(size / 256.0, size / 256.0);
+  PaintAppIcon(p);
   return img;
+}
+
+QByteArray AppIconSvg() {
+  QBuffer buffer;
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(QSize(256, 256));
+  svg.setViewBox(QRect(0, 0, 256, 256));
+  svg.setTitle(QStringLiteral("Quillan"));
+  QPainter p(&svg);
+  Smooth(p);
+  PaintAppIcon(p);
+  p.end();
+  return buffer.data();
 }
 
 QImage HandCursor() {

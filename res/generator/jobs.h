@@ -2,6 +2,7 @@
 // resource list (.qrc) that rcc packs.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 namespace gen {
@@ -12,6 +13,9 @@ void MakeCardImages(const QString& dir);
 void MakeAvatars(const QString& dir);
 // res/<id>.png, the program's own bitmaps, and own.qrc (prefix /res).
 void MakeOwnPictures(const QString& dir);
+// The application icon for the desktop, as hicolor/<n>x<n>/apps/<name>.png
+// for every size n and hicolor/scalable/apps/<name>.svg.
+void MakeDesktopIcons(const QString& dir, const QString& name, const QList<int>& sizes);
 // <name>.wav for every sound of the table.
 void MakeSounds(const QString& dir);
 // Contact sheets of the generated pictures found under `genDir`, written to `outDir`.

@@ -1,6 +1,7 @@
 // quillan-resgen: draws the game's pictures and synthesises its sounds at build time.
 //   quillan-resgen cards|avatars|own|sounds <out-dir>
 //   quillan-resgen sheets <generated-dir> <out-dir>
+//   quillan-resgen icons <out-dir> <icon-name> <size>...
 #include <QGuiApplication>
 
 #include <cstdio>
@@ -23,10 +24,23 @@ int main(int argc, char** argv) {
     gen::MakeSounds(args[2]);
   } else if (args.size() == 4 && job == "sheets") {
     gen::MakeContactSheets(args[2], args[3]);
+  } else if (args.size() >= 4 && job == "icons") {
+    QList<int> sizes;
+    for (const QString& arg : args.mid(4)) {
+      bool ok = false;
+      const int size = arg.toInt(&ok);
+      if (!ok || size < 16 || size > 1024) {
+        std::fprintf(stderr, "quillan-resgen: bad icon size \"%s\"\n", qPrintable(arg));
+        return 2;
+      }
+      sizes << size;
+    }
+    gen::MakeDesktopIcons(args[2], args[3], sizes);
   } else {
     std::fprintf(stderr,
                  "usage: quillan-resgen cards|avatars|own|sounds <out-dir>\n"
-                 "       quillan-resgen sheets <generated-dir> <out-dir>\n");
+                 "       quillan-resgen sheets <generated-dir> <out-dir>\n"
+                 "       quillan-resgen icons <out-dir> <icon-name> <size>...\n");
     return 2;
   }
   return 0;

@@ -1,6 +1,7 @@
 // The program's own bitmaps, keyed by resource number.
 #pragma once
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -28,7 +29,10 @@ QImage ResultPicture();       // 169, 500 x 227, titled 本局得分
 QImage LinkPicture();         // 175, 119 x 18
 QImage NewGamePicture();      // 176, 486 x 315, labels 欢迎, 挖坑底分, 游戏类型
 
-QImage AppIcon(int size);     // 128
+// The application icon: resource 128 at 256 pixels; the desktop's icon set
+// at any size and as SVG (viewBox 0 0 256 256), all from one drawing.
+QImage AppIcon(int size);
+QByteArray AppIconSvg();
 QImage HandCursor();          // 165, 32 x 32, hot spot kHandHotSpot
 inline constexpr int kHandHotSpotX = 10;
 inline constexpr int kHandHotSpotY = 1;

@@ -59,17 +59,5 @@ sleep 6
 # 游戏 > 退出; the deal is running, so the forfeit question comes first.
 quit_game forfeit
 
-SAVE="$XDG_DATA_HOME/kessel3/save/save.cfg"
-[ -f "$SAVE" ] || fail "no $SAVE"
-"$BIN/quillan-cli" roster --data-dir "$XDG_DATA_HOME/kessel3" >"$WORK/roster.json" || fail "quillan-cli roster failed"
-python3 - "$WORK/roster.json" "$NAME" <<'PY' || fail "save.cfg: $(cat "$WORK/roster.json")"
-import json, sys
-data = json.load(open(sys.argv[1]))
-humans = data["humanPlayers"]
-assert data["currentHuman"] == 0, "the new player is not the last human"
-assert len(humans) == 1 and humans[0]["nickname"] == sys.argv[2], "the new player is missing"
-h = humans[0]
-# The finished deal and the forfeited one.
-assert h["deals"] == 2 and h["wins"] + h["losses"] == 2 and h["losses"] >= 1, h
-PY
+check_saved_after_two_deals "$NAME"
 echo "PASSED: $NAME was created, played a deal to its result, forfeited the next and was saved"

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QResource>
+#include <QSvgRenderer>
 
 #include <cstdlib>
 #include <string>
@@ -201,3 +204,46 @@ TEST(Sounds, MalformedFilesAreReportedNotRead) {
 }
 
 }  // namespace
+
+// The desktop's icon set, drawn for the package beside the compiled-in icon.
+namespace {
+
+const QString kIcons = QStringLiteral(QUILLAN_ICONS_DIR);
+const QString kIconName = QStringLiteral(QUILLAN_APP_ID);
+
+QImage DesktopIcon(int size) {
+  return QImage(QString("%1/%2x%2/apps/%3.png").arg(kIcons).arg(size).arg(kIconName))
+      .convertToFormat(QImage::Format_ARGB32);
+}
+
+}  // namespace
+
+TEST(DesktopIcons, EachSizeIsDrawnAtThatSizeLikeTheWindowIcon) {
+  for (int size : {48, 64, 128, 256, 512}) {
+    SCOPED_TRACE(size);
+    const QImage icon = DesktopIcon(size);
+    ASSERT_EQ(icon.size(), QSize(size, size));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 0)), 0) << "rounded corner";
+    EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+  }
+  EXPECT_EQ(Difference(DesktopIcon(256), Load(":/res/128.png")), 0.0);
+}
+
+TEST(DesktopIcons, ScalableIconIsPureVectorAndRendersAsThePicture) {
+  QFile file(QString("%1/scalable/apps/%2.svg").arg(kIcons, kIconName));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray svg = file.readAll();
+  // Embedded bitmaps would blur, and text would depend on the fonts installed.
+  EXPECT_FALSE(svg.contains("<image"));
+  EXPECT_FALSE(svg.contains("<text"));
+  QSvgRenderer renderer(svg);
+  ASSERT_TRUE(renderer.isValid());
+  EXPECT_EQ(renderer.viewBox(), QRect(0, 0, 256, 256));
+  QImage rendered(256, 256, QImage::Format_ARGB32);
+  rendered.fill(Qt::transparent);
+  QPainter p(&rendered);
+  p.setRenderHint(QPainter::Antialiasing);
+  renderer.render(&p);
+  p.end();
+  EXPECT_LT(Difference(rendered, DesktopIcon(256)), 2.0);
+}
