@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QUrl>
+#include <chrono>
 #include <functional>
 
 class QWidget;
@@ -14,5 +15,10 @@ using DesktopOpener = std::function<bool(const QUrl&)>;
 // Replaces the opener (an empty one brings back the desktop's); returns the one it replaced.
 DesktopOpener SetDesktopOpener(DesktopOpener opener);
 
+// How long the desktop's opener has to report that no program took the file;
+// one still running then has handed it to a program. Returns the one it replaced.
+std::chrono::milliseconds SetXdgOpenPatience(std::chrono::milliseconds patience);
+
 // Opens a local file or a web address; on failure a message box names it.
+// The desktop's opener returns at once and its failure, when it comes, brings the message.
 void OpenOrShowWhere(QWidget* parent, const QUrl& url);
