@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/fair_decision.h"
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
@@ -16,6 +17,7 @@ struct SelfPlaySetup {
   int sortBigFirst = 1;
   std::int64_t clock = 0;  // the seconds of the shuffle and of every personality draw
   bool checkInvariants = false;  // check the deal state after every step, abort loudly
+  FairMode fair[SEATS];  // seats 1..3: how each decides; all-seeing by default
 };
 
 struct SelfPlayTurn {
