@@ -1,6 +1,7 @@
 // Plays deals with the computer players in all seats and reports how long
 // the decisions took: median, 99th percentile, slowest, and the node rate.
-//   selfplay_timing [deals] [first clock] [players a,b,c] [game type]
+//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth]]
+// With "fair" every seat decides without looking at the other hands.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,16 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int gameType = argc > 4 ? std::atoi(argv[4]) : 1;
+  FairMode fair;
+  if (argc > 5) {
+    const std::string mode = argv[5];
+    fair.on = mode.rfind("fair", 0) == 0;
+    if (!fair.on || (mode.size() > 4 && std::sscanf(mode.c_str(), "fair:%d,%d", &fair.settings.samples,
+                                                    &fair.settings.maxDepth) != 2)) {
+      std::fprintf(stderr, "fair mode: \"fair\" or \"fair:samples,depth\", e.g. fair:6,7\n");
+      return 2;
+    }
+  }
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int p : players)
     if (p < 0 || p >= static_cast<int>(builtIn.size())) {
@@ -37,6 +48,7 @@ int main(int argc, char** argv) {
     setup.gameType = gameType;
     for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn[players[seat - 1]];
     setup.clock = clock + k;
+    for (FairMode& seat : setup.fair) seat = fair;
     const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
     for (const SelfPlayTurn& turn : deal.turns) {
       ms.push_back(turn.decisionMs);

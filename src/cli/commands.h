@@ -17,3 +17,4 @@ std::string RunSearchCommand(const CliArguments& args);
 std::string RunHintCommand(const CliArguments& args);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);
+std::string RunTournamentCommand(const CliArguments& args);

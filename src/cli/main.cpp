@@ -23,6 +23,7 @@ const Command kCommands[] = {
     {"hint", RunHintCommand},
     {"selfplay", RunSelfPlayCommand},
     {"bench", RunBenchCommand},
+    {"tournament", RunTournamentCommand},
 };
 
 void PrintUsage(std::FILE* to) {
