@@ -10,6 +10,7 @@
 #include <QImage>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "players/settings.h"
@@ -17,6 +18,7 @@
 #include "rules/table_view.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
+#include "table/preferences.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 
@@ -24,6 +26,7 @@ class AvatarButton;
 class BossKeyHider;
 class BossKeyRegistrar;
 class ComputerTurnRunner;
+class FairPlayItem;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
@@ -149,6 +152,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   PlayerRosters& m_rosters;
   std::string m_dataDir;
   SoundPlayer* m_sound;
+  Preferences m_preferences;  // in memory only when dataDir is empty
 
   DealState m_deal;
   TablePictures m_pictures;
@@ -163,6 +167,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   QBasicTimer m_avatarTimers[SEATS];
   // Owned here, deleted first in the destructor: they use the deal state.
   ComputerTurnRunner* m_runner = nullptr;
+  std::unique_ptr<FairPlayItem> m_fairPlay;
   BossKeyRegistrar* m_bossKey = nullptr;
   BossKeyHider* m_bossHider = nullptr;
 

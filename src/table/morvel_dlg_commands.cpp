@@ -6,6 +6,7 @@
 
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/fair_play_item.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
 
@@ -39,6 +40,7 @@ void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_ABOUT] = [this] { RunOperation([this] { CAboutDlg(this).exec(); }); };
   m_commands[CMD_NEW_VERSION] = [] { QDesktopServices::openUrl(ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this] { RunOperation([this] { RunManager(SEAT_HUMAN, false); }); };
+  m_commands[CMD_FAIR_COMPUTERS] = [this] { m_fairPlay->Apply(); };
   for (int position = 1; position <= 3; ++position) {
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position] {
       RunOperation([this, position] { RunManager(SeatAt(m_deal, position), true); });
