@@ -1,6 +1,6 @@
 // Plays deals with the computer players in all seats and reports how long
 // the decisions took: median, 99th percentile, slowest, and the node rate.
-//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth]]
+//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth[,nodes]]]
 // With "fair" every seat decides without looking at the other hands.
 #include <algorithm>
 #include <cstdio>
@@ -24,11 +24,13 @@ int main(int argc, char** argv) {
   if (argc > 5) {
     const std::string mode = argv[5];
     fair.on = mode.rfind("fair", 0) == 0;
-    if (!fair.on || (mode.size() > 4 && std::sscanf(mode.c_str(), "fair:%d,%d", &fair.settings.samples,
-                                                    &fair.settings.maxDepth) != 2)) {
-      std::fprintf(stderr, "fair mode: \"fair\" or \"fair:samples,depth\", e.g. fair:6,7\n");
+    long long nodes = fair.settings.nodeBudget;
+    if (!fair.on || (mode.size() > 4 && std::sscanf(mode.c_str(), "fair:%d,%d,%lld", &fair.settings.samples,
+                                                    &fair.settings.maxDepth, &nodes) < 2)) {
+      std::fprintf(stderr, "fair mode: \"fair\" or \"fair:samples,depth[,nodes]\", e.g. fair:4,13,2000000\n");
       return 2;
     }
+    fair.settings.nodeBudget = nodes;
   }
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int p : players)
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
 
   NullTable table;
   std::vector<double> ms;
+  std::vector<double> cpuMs;  // what a decision costs when it has a core to itself
   std::int64_t nodes = 0;
   double totalMs = 0;
   SelfPlayTurn slowest;
@@ -52,6 +55,7 @@ int main(int argc, char** argv) {
     const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
     for (const SelfPlayTurn& turn : deal.turns) {
       ms.push_back(turn.decisionMs);
+      cpuMs.push_back(turn.decisionCpuMs);
       nodes += turn.nodes;
       totalMs += turn.decisionMs;
       if (turn.decisionMs > slowest.decisionMs) {
@@ -66,5 +70,8 @@ int main(int argc, char** argv) {
               "(%lld nodes, deal with clock %lld), %.0f nodes/s over all decisions\n",
               deals, ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], slowest.decisionMs,
               static_cast<long long>(slowest.nodes), slowestClock, nodes / (totalMs / 1000));
+  std::sort(cpuMs.begin(), cpuMs.end());
+  std::printf("processor time of the deciding thread: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+              cpuMs[cpuMs.size() / 2], cpuMs[cpuMs.size() * 99 / 100], cpuMs.back());
   return 0;
 }

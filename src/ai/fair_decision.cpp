@@ -1,6 +1,9 @@
 #include "ai/fair_decision.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
+#include <vector>
 
 #include "ai/bid_choice.h"
 #include "ai/pattern_finder.h"
@@ -11,6 +14,9 @@ namespace {
 // The holders of the key card in turn: a later one holds it only when the
 // earlier ones lie in the bottom, which everybody can work out.
 constexpr int kKeyCards[] = {49, 45, 41, 37, 33};
+
+// The deepening starts here (or at the player's own depth when that is less).
+constexpr int kFirstDepth = 4;
 
 std::uint64_t Mix(std::uint64_t x) {
   x ^= x >> 30;
@@ -103,53 +109,111 @@ SearchPosition UnseenDealer::Next() {
   return pos;
 }
 
+namespace {
+
+// One search of every deal at one depth: the totals of t's moves.
+struct DepthPass {
+  enum Outcome { DONE, OUT_OF_NODES, ABORTED, ONLY_PASS };
+  Outcome outcome = DONE;
+  std::int64_t nodes = 0;
+  int thinkMs = 0;                      // ONLY_PASS: the pretended thinking pause
+  SearchContext::RootValues first;      // the moves in the order examined
+  double totals[PATTERN_COUNT] = {};    // by row: every deal offers t the same moves
+  double passTotal = 0;
+};
+
+void SearchAllDeals(const std::vector<SearchPosition>& deals, int depth, std::int64_t nodeLimit,
+                    DepthPass& pass) {
+  SearchContext::RootValues values;
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    SearchPosition deal = deals[i];
+    deal.searchDepth = depth;
+    SearchContext context(deal);
+    context.SetNodeLimit(nodeLimit - pass.nodes);
+    SearchContext::RootValues& root = i == 0 ? pass.first : values;
+    context.SearchRootValues(root);
+    pass.nodes += context.Nodes();
+    if (context.Aborted()) {
+      pass.outcome = DepthPass::ABORTED;
+      return;
+    }
+    if (context.OutOfNodes()) {
+      pass.outcome = DepthPass::OUT_OF_NODES;
+      return;
+    }
+    if (!root.held) {
+      // Passing is all t can do: no deal changes that.
+      pass.outcome = DepthPass::ONLY_PASS;
+      pass.thinkMs = context.ThinkMs();
+      return;
+    }
+    for (int k = 0; k < root.count; ++k) pass.totals[root.rows[k]] += root.values[k];
+    pass.passTotal += root.passValue;
+  }
+}
+
+// As the search breaks ties: the move examined later, the lower row, wins;
+// passing only when it is worth more, or as much and that is positive.
+int BestMove(const DepthPass& pass) {
+  int choice = -1;
+  double best = 0;
+  for (int k = 0; k < pass.first.count; ++k) {
+    const int row = pass.first.rows[k];
+    if (k == 0 || pass.totals[row] >= best) {
+      best = pass.totals[row];
+      choice = row;
+    }
+  }
+  if (pass.first.canPass && (pass.passTotal > best || (pass.passTotal == best && best > 0))) return -1;
+  return choice;
+}
+
+}  // namespace
+
 TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& settings) {
   const SeatView view = MakeSeatView(pos);
   const SearchPosition& known = view.known;
   TurnDecision decision;
   decision.seat = known.turnSeat;
-  decision.depth = std::clamp(std::min(known.searchDepth, settings.maxDepth), 0, MAX_SEARCH_DEPTH);
   decision.clock = known.clock;
   if (!ValidSeat(known.turnSeat)) return decision;
 
   UnseenDealer dealer(view);
-  const int samples = SampleCount(dealer, settings);
-  // Totals by row; every deal offers t the same moves, since they come from its own cards.
-  double totals[PATTERN_COUNT] = {};
-  double passTotal = 0;
-  SearchContext::RootValues first;
-  SearchContext::RootValues values;
-  for (int i = 0; i < samples; ++i) {
-    SearchPosition sample = dealer.Next();
-    sample.searchDepth = decision.depth;
-    SearchContext context(sample);
-    SearchContext::RootValues& root = i == 0 ? first : values;
-    context.SearchRootValues(root);
-    decision.nodes += context.Nodes();
-    if (context.Aborted()) {
+  std::vector<SearchPosition> deals(static_cast<std::size_t>(SampleCount(dealer, settings)));
+  for (SearchPosition& deal : deals) deal = dealer.Next();
+
+  // Deeper and deeper, as deep as the player's speed lets it look, while the
+  // node budget holds: the moves of the deepest search that finished count.
+  const int deepest = std::clamp(std::min(known.searchDepth, settings.maxDepth), 0, MAX_SEARCH_DEPTH);
+  const std::int64_t budget = std::max<std::int64_t>(settings.nodeBudget, 1);
+  std::int64_t previousNodes = 0;
+  for (int depth = std::min(deepest, kFirstDepth);; ++depth) {
+    // The first pass always finishes: there must be a move.
+    const std::int64_t limit =
+        depth == std::min(deepest, kFirstDepth) ? std::numeric_limits<std::int64_t>::max() : budget - decision.nodes;
+    auto pass = std::make_unique<DepthPass>();
+    SearchAllDeals(deals, depth, limit, *pass);
+    decision.nodes += pass->nodes;
+    if (pass->outcome == DepthPass::ABORTED) {
       decision.aborted = true;
       return decision;
     }
-    if (!root.held) {
-      // Passing is all t can do: no deal changes that.
-      decision.thinkMs = context.ThinkMs();
+    if (pass->outcome == DepthPass::OUT_OF_NODES) break;
+    decision.depth = depth;
+    if (pass->outcome == DepthPass::ONLY_PASS) {
+      decision.choice = -1;
+      decision.thinkMs = pass->thinkMs;
       return decision;
     }
-    for (int k = 0; k < root.count; ++k) totals[root.rows[k]] += root.values[k];
-    passTotal += root.passValue;
+    decision.choice = BestMove(*pass);
+    const bool forced = pass->first.count + (pass->first.canPass ? 1 : 0) <= 1;
+    if (depth >= deepest || forced) break;
+    // The next pass costs about as many times more as this one did over the last.
+    const double growth = previousNodes > 0 ? std::max(2.0, static_cast<double>(pass->nodes) / previousNodes) : 4.0;
+    if (decision.nodes + growth * static_cast<double>(pass->nodes) > static_cast<double>(budget)) break;
+    previousNodes = pass->nodes;
   }
 
-  // As the search breaks ties: the move examined later, the lower row, wins;
-  // passing only when it is worth more, or as much and that is positive.
-  double best = 0;
-  for (int k = 0; k < first.count; ++k) {
-    const int row = first.rows[k];
-    if (k == 0 || totals[row] >= best) {
-      best = totals[row];
-      decision.choice = row;
-    }
-  }
-  if (first.canPass && (passTotal > best || (passTotal == best && best > 0))) decision.choice = -1;
   if (decision.choice >= 0) {
     // t's cards for the row are its own, the same in every deal.
     FinderInputs finder;

@@ -13,9 +13,14 @@
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 
+// The search of every deal deepens a ply at a time up to the player's own
+// depth (as its speed sets it) or maxDepth, whichever is less, and stops
+// short of a pass that would take the decision past nodeBudget searched
+// positions; the deepest pass that finished decides.
 struct FairSettings {
-  int samples = 6;   // deals of the unseen cards per decision
-  int maxDepth = 7;  // the search on each deal looks at most this deep
+  int samples = 4;                      // deals of the unseen cards per decision
+  int maxDepth = MAX_SEARCH_DEPTH;
+  std::int64_t nodeBudget = 2'000'000;  // SearchPlay calls per decision, about 0.2 s
 };
 
 // How a seat decides: seeing every hand (the default), or fairly.

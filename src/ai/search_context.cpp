@@ -227,8 +227,7 @@ void SearchContext::SearchRootValues(RootValues& out) {
 }
 
 float SearchContext::SearchPlay(int a, int b, int c, int d) {
-  ++m_nodes;
-  if (Aborted()) return 0;
+  if (++m_nodes > m_nodeLimit || Aborted()) return 0;
   const bool side = OnSide(a);
   float best = side ? kNoBoundForSide : kNoBoundAgainst;
   bool held = false;

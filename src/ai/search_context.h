@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "ai/pattern_finder.h"
 #include "ai/rank_counts.h"
@@ -39,6 +40,9 @@ class SearchContext {
     float passValue = 0;
   };
   void SearchRootValues(RootValues& out);
+  // A search that has made this many SearchPlay calls gives up as if aborted.
+  void SetNodeLimit(std::int64_t limit) { m_nodeLimit = limit; }
+  bool OutOfNodes() const { return m_nodes > m_nodeLimit; }
 
   // The decision of the last search from the root.
   int Choice() const { return m_aiChoice; }
@@ -98,6 +102,7 @@ class SearchContext {
   std::int64_t m_nodes = 0;
   int m_thinkMs = 0;
   RootValues* m_rootValues = nullptr;  // set only by SearchRootValues
+  std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
 };
 
 inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }

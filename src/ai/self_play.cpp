@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "ai/bid_choice.h"
@@ -26,6 +27,12 @@ void Check(const SelfPlaySetup& setup, const DealState& s, const char* step) {
   if (!setup.checkInvariants) return;
   const std::string fault = CheckDealInvariants(s);
   if (!fault.empty()) FailLoudly(setup, std::string("after ") + step + ": " + fault);
+}
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
 const FairMode& ModeOf(const SelfPlaySetup& setup, int seat) {
@@ -88,10 +95,12 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   for (int turn = 0;; ++turn) {
     if (turn == kMaxTurns) FailLoudly(setup, "the deal did not end");
     const SearchPosition pos = PrepareComputerTurn(s, view);
+    SelfPlayTurn& record = deal.turns.emplace_back();
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     const TurnDecision decision = DecideTurn(pos, ModeOf(setup, pos.turnSeat));
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-    SelfPlayTurn& record = deal.turns.emplace_back();
+    record.decisionCpuMs = ThreadCpuMs() - cpuStart;
     record.seat = decision.seat;
     record.choice = decision.choice;
     record.cards.assign(decision.cards, decision.cards + decision.cardCount);

@@ -25,7 +25,8 @@ struct SelfPlayTurn {
   int choice = -1;  // row, -1 = pass
   std::vector<int> cards;  // in the order the search gave them
   std::int64_t nodes = 0;
-  double decisionMs = 0;  // time the search took
+  double decisionMs = 0;     // time the search took
+  double decisionCpuMs = 0;  // processor time of the searching thread: the same on a busy machine
 };
 
 struct SelfPlayDeal {

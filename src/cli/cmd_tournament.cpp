@@ -41,7 +41,7 @@ std::vector<Entry> ParseEntries(const std::string& text) {
 
 std::string RunTournamentCommand(const CliArguments& args) {
   const CliArgs cli(args, {"players", "type", "deals", "threads", "clock", "fair", "level", "samples",
-                           "fair-depth"});
+                           "fair-depth", "fair-nodes"});
   if (!cli.Positional().empty()) throw CliError("unexpected argument \"" + cli.Positional().front() + "\"");
   TournamentSetup setup;
   const std::vector<Entry> entries = ParseEntries(cli.Text("players"));
@@ -56,6 +56,7 @@ std::string RunTournamentCommand(const CliArguments& args) {
   FairSettings fair;
   fair.samples = static_cast<int>(cli.IntOr("samples", fair.samples, 1, 1000));
   fair.maxDepth = static_cast<int>(cli.IntOr("fair-depth", fair.maxDepth, 0, MAX_SEARCH_DEPTH));
+  fair.nodeBudget = cli.IntOr("fair-nodes", fair.nodeBudget, 1, 1000000000000LL);
 
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int p = 0; p < TOURNAMENT_PLAYERS; ++p) {
@@ -68,7 +69,7 @@ std::string RunTournamentCommand(const CliArguments& args) {
   JsonWriter json;
   json.BeginObject().Int("type", setup.gameType).Int("level", setup.gameLevel).Int("clock", setup.clock);
   json.Int("dealsPerRotation", setup.dealsPerRotation).Int("deals", result.deals);
-  json.Int("samples", fair.samples).Int("fairDepth", fair.maxDepth);
+  json.Int("samples", fair.samples).Int("fairDepth", fair.maxDepth).Int("fairNodes", fair.nodeBudget);
   json.BeginArray("players");
   for (int p = 0; p < TOURNAMENT_PLAYERS; ++p) {
     const PlayerTally& t = result.players[p];

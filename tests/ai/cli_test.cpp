@@ -103,9 +103,9 @@ TEST(Cli, SearchAndBidTakeTheFairMode) {
   PositionBuilder b;
   b.Give(1, "9").Give(2, "TJ").Give(3, "QK").Turn(1).Digger(1).Depth(7);
   const std::string file = Position("fair_last_card", b.Build());
-  // Six deals of the unseen cards, one node each.
+  // Four deals of the unseen cards, one node each; a forced move is not searched deeper.
   EXPECT_EQ(RunSearchCommand({"--position", file, "--fair", "1"}),
-            "{\"choice\":5,\"cards\":[28],\"depth\":7,\"nodes\":6,\"thinkMs\":0}\n");
+            "{\"choice\":5,\"cards\":[28],\"depth\":4,\"nodes\":4,\"thinkMs\":0}\n");
   EXPECT_EQ(RunSearchCommand({"--position", file, "--fair", "0"}), RunSearchCommand({"--position", file}));
 
   PositionBuilder strong;

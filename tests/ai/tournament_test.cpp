@@ -15,6 +15,7 @@ TournamentSetup QuickSetup(int deals, int threads) {
   const int players[] = {10, 2, 4};
   for (int p = 0; p < TOURNAMENT_PLAYERS; ++p) setup.players[p] = builtIn[players[p]];
   setup.modes[1].on = true;
+  setup.modes[1].settings.nodeBudget = 100000;  // short fair decisions
   setup.clock = 1700004000;
   setup.dealsPerRotation = deals;
   setup.threads = threads;
