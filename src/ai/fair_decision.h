@@ -20,7 +20,7 @@
 struct FairSettings {
   int samples = 4;                      // deals of the unseen cards per decision
   int maxDepth = MAX_SEARCH_DEPTH;
-  std::int64_t nodeBudget = 2'000'000;  // SearchPlay calls per decision, about 0.2 s
+  std::int64_t nodeBudget = 1'500'000;  // SearchPlay calls per decision: about 0.15 s on one core
 };
 
 // How a seat decides: seeing every hand (the default), or fairly.
