@@ -80,14 +80,7 @@ RealPositions CollectRealPositions(int deals) {
     while (s.m_bidTurns < 3) {
       SearchPosition pos = MakeSearchPosition(s);
       out.bids.push_back(pos);
-      const int b = ChooseBid(pos);
-      if (b > s.m_bid) {
-        s.m_bid = b;
-        s.m_digger = s.m_turnSeat;
-        if (b == 3) s.m_bidTurns = 3;
-      }
-      s.m_turnSeat = NextSeat(s.m_turnSeat);
-      ++s.m_bidTurns;
+      TakeBid(s, ChooseBid(pos));
     }
     RunBidding(s, table);
     for (int turn = 0; turn < 200 && s.m_dealOver == 0; ++turn) {
