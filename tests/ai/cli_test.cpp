@@ -183,7 +183,8 @@ TEST(Cli, FairSelfPlayIsReproducible) {
 }
 
 TEST(Cli, TournamentGivesTheSameFiguresOnAnyNumberOfThreads) {
-  const CliArguments args = {"--players", "10,2f,4", "--type", "2", "--deals", "3", "--clock", "1700000300"};
+  const CliArguments args = {"--players", "10,2f,4", "--type", "2", "--deals", "3", "--clock", "1700000300",
+                             "--fair-nodes", "20000"};
   CliArguments one = args;
   one.insert(one.end(), {"--threads", "1"});
   CliArguments two = args;

@@ -222,6 +222,7 @@ TEST(FairDecision, SelfPlayedFairDealsHoldTogether) {
     for (int seat = 1; seat < SEATS; ++seat) {
       setup.players[seat] = builtIn[(k + 5 * seat) % builtIn.size()];
       setup.fair[seat].on = seat != k % 3 + 1;  // one all-seeing seat among fair ones
+      setup.fair[seat].settings.nodeBudget = 50000;  // short decisions: what matters is that they fit
     }
     setup.clock = 1700003000 + k;
     setup.checkInvariants = true;  // a decision that does not fit the deal aborts

@@ -15,7 +15,7 @@ TournamentSetup QuickSetup(int deals, int threads) {
   const int players[] = {10, 2, 4};
   for (int p = 0; p < TOURNAMENT_PLAYERS; ++p) setup.players[p] = builtIn[players[p]];
   setup.modes[1].on = true;
-  setup.modes[1].settings.nodeBudget = 100000;  // short fair decisions
+  setup.modes[1].settings.nodeBudget = 20000;  // short fair decisions
   setup.clock = 1700004000;
   setup.dealsPerRotation = deals;
   setup.threads = threads;
@@ -44,10 +44,10 @@ TEST(Tournament, EveryPlayerTakesEverySeatOnce) {
 }
 
 TEST(Tournament, ThreadsChangeNothingButTheTime) {
-  const TournamentResult one = RunTournament(QuickSetup(4, 1));
-  const TournamentResult three = RunTournament(QuickSetup(4, 3));
-  ASSERT_EQ(one.deals, 12);
-  ASSERT_EQ(three.deals, 12);
+  const TournamentResult one = RunTournament(QuickSetup(3, 1));
+  const TournamentResult three = RunTournament(QuickSetup(3, 3));
+  ASSERT_EQ(one.deals, 9);
+  ASSERT_EQ(three.deals, 9);
   for (int p = 0; p < TOURNAMENT_PLAYERS; ++p) {
     SCOPED_TRACE(p);
     ExpectSameTally(one.players[p], three.players[p]);
