@@ -1,6 +1,7 @@
 // Plays deals with the computer players in all seats and reports how long
 // the decisions took: median, 99th percentile, slowest, and the node rate.
-//   selfplay_timing [deals] [first clock] [players a,b,c] [game type]
+//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth[,nodes]]]
+// With "fair" every seat decides without looking at the other hands.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +20,18 @@ int main(int argc, char** argv) {
     return 2;
   }
   const int gameType = argc > 4 ? std::atoi(argv[4]) : 1;
+  FairMode fair;
+  if (argc > 5) {
+    const std::string mode = argv[5];
+    fair.on = mode.rfind("fair", 0) == 0;
+    long long nodes = fair.settings.nodeBudget;
+    if (!fair.on || (mode.size() > 4 && std::sscanf(mode.c_str(), "fair:%d,%d,%lld", &fair.settings.samples,
+                                                    &fair.settings.maxDepth, &nodes) < 2)) {
+      std::fprintf(stderr, "fair mode: \"fair\" or \"fair:samples,depth[,nodes]\", e.g. fair:4,13,2000000\n");
+      return 2;
+    }
+    fair.settings.nodeBudget = nodes;
+  }
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int p : players)
     if (p < 0 || p >= static_cast<int>(builtIn.size())) {
@@ -28,6 +41,7 @@ int main(int argc, char** argv) {
 
   NullTable table;
   std::vector<double> ms;
+  std::vector<double> cpuMs;  // what a decision costs when it has a core to itself
   std::int64_t nodes = 0;
   double totalMs = 0;
   SelfPlayTurn slowest;
@@ -37,9 +51,11 @@ int main(int argc, char** argv) {
     setup.gameType = gameType;
     for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn[players[seat - 1]];
     setup.clock = clock + k;
+    for (FairMode& seat : setup.fair) seat = fair;
     const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
     for (const SelfPlayTurn& turn : deal.turns) {
       ms.push_back(turn.decisionMs);
+      cpuMs.push_back(turn.decisionCpuMs);
       nodes += turn.nodes;
       totalMs += turn.decisionMs;
       if (turn.decisionMs > slowest.decisionMs) {
@@ -54,5 +70,8 @@ int main(int argc, char** argv) {
               "(%lld nodes, deal with clock %lld), %.0f nodes/s over all decisions\n",
               deals, ms.size(), ms[ms.size() / 2], ms[ms.size() * 99 / 100], slowest.decisionMs,
               static_cast<long long>(slowest.nodes), slowestClock, nodes / (totalMs / 1000));
+  std::sort(cpuMs.begin(), cpuMs.end());
+  std::printf("processor time of the deciding thread: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+              cpuMs[cpuMs.size() / 2], cpuMs[cpuMs.size() * 99 / 100], cpuMs.back());
   return 0;
 }

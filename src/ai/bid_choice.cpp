@@ -28,10 +28,16 @@ int ChooseBid(const SearchPosition& pos) {
   const int s = pos.turnSeat;
   if (s < 1 || s >= SEATS) return 0;
   const SearchContext context(pos);
+  return ChooseBidFromEvaluation(pos, context.EvaluateHand(s, 0, 0));
+}
+
+int ChooseBidFromEvaluation(const SearchPosition& pos, float evaluation) {
+  const int s = pos.turnSeat;
+  if (s < 1 || s >= SEATS) return 0;
   const double conservative =
       DrawSeatPersonality(pos, s, pos.personality[s].conservativeness);
 
-  float p = static_cast<float>(10.0 * context.EvaluateHand(s, 0, 0));
+  float p = static_cast<float>(10.0 * evaluation);
   if (s == pos.firstSeat) p = static_cast<float>(p - 0.1 * conservative);
   p = static_cast<float>(p - 0.1 * conservative);
 

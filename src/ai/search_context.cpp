@@ -219,9 +219,15 @@ float SearchContext::SearchFromRoot() {
   return SearchPlay(m_t, m_rootLastPlaySeat, m_rootTablePattern, 0);
 }
 
+void SearchContext::SearchRootValues(RootValues& out) {
+  out = RootValues{};
+  m_rootValues = &out;
+  SearchFromRoot();
+  m_rootValues = nullptr;
+}
+
 float SearchContext::SearchPlay(int a, int b, int c, int d) {
-  ++m_nodes;
-  if (Aborted()) return 0;
+  if (++m_nodes > m_nodeLimit || Aborted()) return 0;
   const bool side = OnSide(a);
   float best = side ? kNoBoundForSide : kNoBoundAgainst;
   bool held = false;
@@ -251,7 +257,7 @@ float SearchContext::SearchPlay(int a, int b, int c, int d) {
         RunStarts(GroupsWithAtLeast(avail, kind.multiplicity), kind.length) & kind.tops & limit;
     for (; candidates; candidates &= candidates - 1) {
       // At the root a found win stops the search for better plays.
-      if (d == 0 && best > 1000) break;
+      if (d == 0 && best > 1000 && !m_rootValues) break;
       const int j = kind.rowOfTop[GroupOfBit(LowestBit(candidates))];
       held = true;
 
@@ -261,6 +267,8 @@ float SearchContext::SearchPlay(int a, int b, int c, int d) {
       m_aiCardsLeft[a] -= kind.cards;
       m_aiPath[d] = j;
       m_aiBest[d + 1] = side ? kNoBoundForSide : kNoBoundAgainst;
+      // Whole values: the children are not cut against the moves tried before.
+      if (d == 0 && m_rootValues) m_aiBest[0] = kNoBoundForSide;
 
       float v;
       if (d < m_depth && m_aiCardsLeft[a] > 0)
@@ -276,6 +284,12 @@ float SearchContext::SearchPlay(int a, int b, int c, int d) {
       m_counts[a] = savedOwn;
       m_counts[0] = savedBottom;
       m_aiCardsLeft[a] += kind.cards;
+      if (d == 0 && m_rootValues) {
+        RootValues& root = *m_rootValues;
+        root.held = true;
+        root.rows[root.count] = static_cast<std::int16_t>(j);
+        root.values[root.count++] = v;
+      }
 
       if (side ? v > best : v < best) {
         best = v;
@@ -292,13 +306,18 @@ float SearchContext::SearchPlay(int a, int b, int c, int d) {
         if (pruneAsT && m_aiBest[d - 1] < v) return v;
       }
     }
-    if (d == 0 && best > 1000) break;
+    if (d == 0 && best > 1000 && !m_rootValues) break;
   }
 
   if (held) {
     if (a == b) return best;  // a leader may not pass
     m_aiPath[d] = -1;
+    if (d == 0 && m_rootValues) m_aiBest[0] = kNoBoundForSide;
     const float v = PassValue(a, b, c, d);
+    if (d == 0 && m_rootValues) {
+      m_rootValues->canPass = true;
+      m_rootValues->passValue = v;
+    }
     if (side ? v > best : v < best) best = v;
     if (d == 0 && v == best && best > 0) m_aiChoice = -1;
     return best;

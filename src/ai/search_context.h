@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "ai/pattern_finder.h"
 #include "ai/rank_counts.h"
@@ -26,6 +27,22 @@ class SearchContext {
   // The driver's call: a fresh m_aiBest, then SearchPlay(t, lastPlaySeat,
   // tablePattern, 0). The driver uses only the decision; the value is for tests.
   float SearchFromRoot();
+
+  // Every move t may make at the root with the value the search gives it.
+  // Unlike SearchFromRoot no move is cut short by the moves before it, so
+  // the values of several deals of the unseen cards may be added up.
+  struct RootValues {
+    bool held = false;  // t holds a play; otherwise passing is all it can do
+    int count = 0;
+    std::int16_t rows[PATTERN_COUNT] = {};  // in the order examined: higher rows first
+    float values[PATTERN_COUNT] = {};
+    bool canPass = false;
+    float passValue = 0;
+  };
+  void SearchRootValues(RootValues& out);
+  // A search that has made this many SearchPlay calls gives up as if aborted.
+  void SetNodeLimit(std::int64_t limit) { m_nodeLimit = limit; }
+  bool OutOfNodes() const { return m_nodes > m_nodeLimit; }
 
   // The decision of the last search from the root.
   int Choice() const { return m_aiChoice; }
@@ -84,6 +101,8 @@ class SearchContext {
   std::int32_t m_aiChoiceCards[MAX_PLAY_CARDS] = {};
   std::int64_t m_nodes = 0;
   int m_thinkMs = 0;
+  RootValues* m_rootValues = nullptr;  // set only by SearchRootValues
+  std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
 };
 
 inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }

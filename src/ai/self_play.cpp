@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 #include "ai/bid_choice.h"
@@ -28,12 +29,23 @@ void Check(const SelfPlaySetup& setup, const DealState& s, const char* step) {
   if (!fault.empty()) FailLoudly(setup, std::string("after ") + step + ": " + fault);
 }
 
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+const FairMode& ModeOf(const SelfPlaySetup& setup, int seat) {
+  static const FairMode kAllSeeing;
+  return seat >= 1 && seat < SEATS ? setup.fair[seat] : kAllSeeing;
+}
+
 // Every seat bids by ChooseBid in turn order; a bid counts only when higher
 // and a bid of 3 ends the bidding.
-void BidAllSeats(DealState& s, SelfPlayDeal& deal) {
+void BidAllSeats(const SelfPlaySetup& setup, DealState& s, SelfPlayDeal& deal) {
   while (s.m_bidTurns < 3) {
     const int seat = s.m_turnSeat;
-    const int b = ChooseBidFor(s, seat);
+    const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
     deal.bids.emplace_back(seat, b);
     if (b > s.m_bid) {
       s.m_bid = b;
@@ -74,7 +86,7 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   std::copy(std::begin(s.m_bottom), std::end(s.m_bottom), deal.bottom);
   deal.firstSeat = s.m_firstSeat;
 
-  BidAllSeats(s, deal);
+  BidAllSeats(setup, s, deal);
   RunBidding(s, view);  // the bids are in: the digger takes the bottom cards
   Check(setup, s, "bidding");
   deal.digger = s.m_digger;
@@ -83,10 +95,12 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   for (int turn = 0;; ++turn) {
     if (turn == kMaxTurns) FailLoudly(setup, "the deal did not end");
     const SearchPosition pos = PrepareComputerTurn(s, view);
-    const auto start = std::chrono::steady_clock::now();
-    const TurnDecision decision = DecideComputerTurn(pos);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     SelfPlayTurn& record = deal.turns.emplace_back();
+    const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
+    const TurnDecision decision = DecideTurn(pos, ModeOf(setup, pos.turnSeat));
+    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+    record.decisionCpuMs = ThreadCpuMs() - cpuStart;
     record.seat = decision.seat;
     record.choice = decision.choice;
     record.cards.assign(decision.cards, decision.cards + decision.cardCount);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ai/fair_decision.h"
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
@@ -16,6 +17,7 @@ struct SelfPlaySetup {
   int sortBigFirst = 1;
   std::int64_t clock = 0;  // the seconds of the shuffle and of every personality draw
   bool checkInvariants = false;  // check the deal state after every step, abort loudly
+  FairMode fair[SEATS];  // seats 1..3: how each decides; all-seeing by default
 };
 
 struct SelfPlayTurn {
@@ -23,7 +25,8 @@ struct SelfPlayTurn {
   int choice = -1;  // row, -1 = pass
   std::vector<int> cards;  // in the order the search gave them
   std::int64_t nodes = 0;
-  double decisionMs = 0;  // time the search took
+  double decisionMs = 0;     // time the search took
+  double decisionCpuMs = 0;  // processor time of the searching thread: the same on a busy machine
 };
 
 struct SelfPlayDeal {

@@ -52,7 +52,7 @@ std::string DealLine(int k, long long clock, const SelfPlayDeal& deal) {
 }  // namespace
 
 void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out) {
-  const CliArgs cli(args, {"type", "level", "clock", "deals", "players", "sort-big-first"});
+  const CliArgs cli(args, {"type", "level", "clock", "deals", "players", "sort-big-first", "fair"});
   if (!cli.Positional().empty()) throw CliError("unexpected argument \"" + cli.Positional().front() + "\"");
   SelfPlaySetup setup;
   setup.gameType = static_cast<int>(cli.Int("type", 1, 2));
@@ -62,6 +62,7 @@ void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out) {
   if (clock + deals - 1 > kMaxClock) throw CliError("--clock plus --deals runs past the 32-bit clock");
   const std::vector<int> players = ParsePlayers(cli.OptionalText("players").value_or("0,1,2"));
   setup.sortBigFirst = static_cast<int>(cli.IntOr("sort-big-first", 1, 0, 1));
+  for (FairMode& seat : setup.fair) seat.on = cli.IntOr("fair", 0, 0, 1) == 1;
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn.at(players[seat - 1]);
 #ifndef NDEBUG

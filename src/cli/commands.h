@@ -22,3 +22,4 @@ std::string RunHintCommand(const CliArguments& args);
 void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);
+std::string RunTournamentCommand(const CliArguments& args);

@@ -48,6 +48,7 @@ const Command kCommands[] = {
     {"hint", Whole<RunHintCommand>},
     {"selfplay", RunSelfPlayCommand},
     {"bench", Whole<RunBenchCommand>},
+    {"tournament", Whole<RunTournamentCommand>},
 };
 
 std::string CommandList() {

@@ -21,6 +21,7 @@
 #include "table/avatar_motion.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
+#include "table/fair_play_item.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
@@ -54,7 +55,8 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
       m_settings(settings),
       m_rosters(settings.rosters),
       m_dataDir(std::move(dataDir)),
-      m_sound(sound) {
+      m_sound(sound),
+      m_preferences(m_dataDir.empty() ? QString() : Preferences::DefaultPath()) {
   setWindowTitle(QStringLiteral("Quillan"));
   setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -100,6 +102,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
 CMorvelDlg::~CMorvelDlg() {
   StopAvatarTimers();
   // The runner waits for a search still running; nothing may use the deal after.
+  m_fairPlay.reset();
   delete m_runner;
   delete m_bossHider;
   delete m_bossKey;
@@ -115,6 +118,7 @@ void CMorvelDlg::SetUpComputerTurns() {
     return true;
   });
   connect(m_runner, &ComputerTurnRunner::RunEnded, this, &CMorvelDlg::UpdateMenuState);
+  m_fairPlay = std::make_unique<FairPlayItem>(Action(CMD_FAIR_COMPUTERS), m_preferences, *m_runner);
 }
 
 void CMorvelDlg::SetUpBossKey() {

@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "players/settings.h"
@@ -19,6 +20,7 @@
 #include "table/settings_file.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
+#include "table/preferences.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 
@@ -26,6 +28,7 @@ class AvatarButton;
 class BossKeyHider;
 class BossKeyRegistrar;
 class ComputerTurnRunner;
+class FairPlayItem;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
@@ -162,6 +165,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   SoundPlayer* m_sound;
   SettingsFile m_ownSettingsFile{m_dataDir};
   SettingsFile* m_settingsFile = &m_ownSettingsFile;
+  Preferences m_preferences;  // in memory only when dataDir is empty
 
   DealState m_deal;
   TablePictures m_pictures;
@@ -176,6 +180,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   QBasicTimer m_avatarTimers[SEATS];
   // Owned here, deleted first in the destructor: they use the deal state.
   ComputerTurnRunner* m_runner = nullptr;
+  std::unique_ptr<FairPlayItem> m_fairPlay;
   BossKeyRegistrar* m_bossKey = nullptr;
   BossKeyHider* m_bossHider = nullptr;
 

@@ -6,6 +6,7 @@
 #include "rules/dealing.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/fair_play_item.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
 #include "table/widgets/desktop_opener.h"
@@ -47,6 +48,7 @@ void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_ABOUT] = [this, whenFree] { whenFree([this] { CAboutDlg(this).exec(); }); };
   m_commands[CMD_NEW_VERSION] = [this] { OpenOrShowWhere(this, ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this, whenFree] { whenFree([this] { RunManager(SEAT_HUMAN); }); };
+  m_commands[CMD_FAIR_COMPUTERS] = [this] { m_fairPlay->Apply(); };
   for (int position = 1; position <= 3; ++position) {
     // The seat is the one shown there when the click comes.
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position, whenFree] {

@@ -5,7 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ai/bid_choice.h"
+#include "ai/fair_decision.h"
 #include "rules/deal_end.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
@@ -154,7 +154,7 @@ void CMorvelDlg::StartAvatarTimer(int seat) {
 }
 
 int CMorvelDlg::ChooseBid(const DealState& s, int seat) {
-  return ChooseBidFor(s, seat);
+  return ChooseBidInMode(s, seat, m_runner->Fairness());
 }
 
 void CMorvelDlg::StartComputerTurns() { m_runner->Start(); }

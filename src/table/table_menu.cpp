@@ -32,7 +32,10 @@ TableMenu BuildTableMenu(QWidget* parent) {
   menu.bar = new QMenuBar(parent);
   AddPopup(menu, "游戏(&N)",
            {{"新游戏(&N)...", CMD_NEW_GAME}, {"开局(&S)", CMD_DEAL}, {nullptr, 0}, {"退出(&X)", CMD_EXIT}});
-  AddPopup(menu, "设置(&S)", {{"选项(&O)...", CMD_OPTIONS}, {"虚拟玩家管理(&V)...", CMD_VP_MANAGER}});
+  AddPopup(menu, "设置(&S)",
+           {{"选项(&O)...", CMD_OPTIONS},
+            {"虚拟玩家管理(&V)...", CMD_VP_MANAGER},
+            {"电脑不看牌(&F)", CMD_FAIR_COMPUTERS}});
   AddPopup(menu, "帮助(&H)",
            {{"用户手册(&M)", CMD_MANUAL},
             {nullptr, 0},

@@ -18,6 +18,7 @@ enum MenuCommand : int {
   CMD_MANUAL = 32785,
   CMD_VP_MANAGER = 32792,
   CMD_NEW_VERSION = 32808,
+  CMD_FAIR_COMPUTERS = 32840,
 };
 
 struct TableMenu {

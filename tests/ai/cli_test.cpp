@@ -97,6 +97,30 @@ TEST(Cli, HintCyclesAndPasses) {
             "{\"rows\":[-1]}\n");
 }
 
+// --fair 1: the same commands for a seat that sees only its own cards; 0 or
+// nothing: the all-seeing player, byte for byte.
+TEST(Cli, SearchAndBidTakeTheFairMode) {
+  PositionBuilder b;
+  b.Give(1, "9").Give(2, "TJ").Give(3, "QK").Turn(1).Digger(1).Depth(7);
+  const std::string file = Position("fair_last_card", b.Build());
+  // Four deals of the unseen cards, one node each; a forced move is not searched deeper.
+  EXPECT_EQ(RunSearchCommand({"--position", file, "--fair", "1"}),
+            "{\"choice\":5,\"cards\":[28],\"depth\":4,\"nodes\":4,\"thinkMs\":0}\n");
+  EXPECT_EQ(RunSearchCommand({"--position", file, "--fair", "0"}), RunSearchCommand({"--position", file}));
+
+  PositionBuilder strong;
+  strong.Give(3, "4578TJK3332").Give(1, "6").Give(2, "9").Turn(3).Digger(0).Bidding(1);
+  const std::string bidFile = Position("fair_bid", strong.Build());
+  EXPECT_EQ(RunBidCommand({"--position", bidFile, "--fair", "1"}), "{\"bid\":2}\n");  // nobody has bid
+  EXPECT_EQ(RunBidCommand({"--position", bidFile, "--fair", "0"}), RunBidCommand({"--position", bidFile}));
+
+  for (const char* bad : {"2", "-1", "yes", ""}) {
+    EXPECT_THROW(RunSearchCommand({"--position", file, "--fair", bad}), CliError) << bad;
+    EXPECT_THROW(RunBidCommand({"--position", bidFile, "--fair", bad}), CliError) << bad;
+  }
+  EXPECT_THROW(RunSearchCommand({"--position", file, "--fair"}), CliError);
+}
+
 std::vector<std::string> Lines(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -143,6 +167,55 @@ TEST(Cli, SelfPlayIsReproducibleAndDealsAsTheDealCommand) {
     const int bid = std::stoi(Field(line, "bid"));
     EXPECT_EQ(std::abs(s1) + std::abs(s2) + std::abs(s3), 4 * 100 * bid);
   }
+}
+
+TEST(Cli, FairSelfPlayIsReproducible) {
+  const CliArguments args = {"--type", "1", "--level", "1", "--clock", "1700000200", "--deals", "1",
+                             "--players", "10,2,4"};
+  CliArguments fair = args;
+  fair.insert(fair.end(), {"--fair", "1"});
+  CliArguments seeing = args;
+  seeing.insert(seeing.end(), {"--fair", "0"});
+  const std::string out = RunSelfPlayCommand(fair);
+  EXPECT_EQ(out, RunSelfPlayCommand(fair));
+  EXPECT_EQ(Field(Lines(out).at(0), "hands"), Field(Lines(RunSelfPlayCommand(args)).at(0), "hands"));
+  EXPECT_EQ(RunSelfPlayCommand(seeing), RunSelfPlayCommand(args));
+}
+
+TEST(Cli, TournamentGivesTheSameFiguresOnAnyNumberOfThreads) {
+  const CliArguments args = {"--players", "10,2f,4", "--type", "2", "--deals", "3", "--clock", "1700000300",
+                             "--fair-nodes", "20000"};
+  CliArguments one = args;
+  one.insert(one.end(), {"--threads", "1"});
+  CliArguments two = args;
+  two.insert(two.end(), {"--threads", "2"});
+  const std::string a = RunTournamentCommand(one);
+  const std::string b = RunTournamentCommand(two);
+  ASSERT_EQ(Lines(a).size(), 1u);
+  // Everything but the one timing field, which comes last.
+  const auto figures = [](const std::string& out) { return out.substr(0, out.find("\"dealsPerSecond\":")); };
+  EXPECT_EQ(figures(a), figures(b));
+  EXPECT_NE(Field(a, "dealsPerSecond"), "");
+  EXPECT_EQ(Field(a, "deals"), "9");
+  const std::string players = Field(a, "players");
+  for (const char* key : {"\"player\":2,\"fair\":1,\"deals\":9,", "\"digs\":", "\"digsWon\":", "\"defences\":",
+                          "\"defencesWon\":", "\"totalScore\":", "\"meanScore\":", "\"ci95\":["})
+    EXPECT_NE(players.find(key), std::string::npos) << key << " in " << players;
+
+  const CliArguments base = {"--type", "1", "--deals", "1", "--threads", "1"};
+  for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
+           {"--players", "1,2"}, {"--players", "1,2,3,4"}, {"--players", "1,2,15"}, {"--players", "1,x,2"},
+           {"--players", "1,2,3g"}, {"--threads", "0"}, {"--fair", "2"}, {"--level", "4"},
+           {"--samples", "0"}, {"--fair-depth", "14"}, {"--clock", "4294967296"}}) {
+    CliArguments bad = {"--players", "1,2,3"};
+    bad.insert(bad.end(), base.begin(), base.end());
+    bool replaced = false;
+    for (std::size_t i = 0; i + 1 < bad.size(); ++i)
+      if (bad[i] == option) bad[i + 1] = value, replaced = true;
+    if (!replaced) bad.insert(bad.end(), {option, value});
+    EXPECT_THROW(RunTournamentCommand(bad), CliError) << option << " " << value;
+  }
+  EXPECT_THROW(RunTournamentCommand({"--players", "1,2,3", "--type", "1", "--threads", "1"}), CliError);
 }
 
 TEST(Cli, BadArgumentsAndPositionFilesAreRefused) {

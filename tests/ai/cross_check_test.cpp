@@ -82,13 +82,7 @@ TEST(CrossCheck, SelfPlayedDealsDecideAlike) {
       SearchPosition pos = MakeSearchPosition(s);
       const int bid = ChooseBid(pos);
       ASSERT_EQ(bid, NaiveChooseBid(pos)) << "deal " << k;
-      if (bid > s.m_bid) {
-        s.m_bid = bid;
-        s.m_digger = s.m_turnSeat;
-        if (bid == 3) s.m_bidTurns = 3;
-      }
-      s.m_turnSeat = NextSeat(s.m_turnSeat);
-      ++s.m_bidTurns;
+      TakeBid(s, bid);
     }
     RunBidding(s, table);
     for (int turn = 0;; ++turn) {

@@ -52,6 +52,16 @@ SearchPosition RandomPlayPosition(std::uint32_t seed, int maxDepth) {
   return pos;
 }
 
+void TakeBid(DealState& s, int bid) {
+  if (bid > s.m_bid) {
+    s.m_bid = bid;
+    s.m_digger = s.m_turnSeat;
+    if (bid == 3) s.m_bidTurns = 3;
+  }
+  s.m_turnSeat = NextSeat(s.m_turnSeat);
+  ++s.m_bidTurns;
+}
+
 SearchPosition RandomBiddingPosition(std::uint32_t seed) {
   std::mt19937 rng(seed);
   SearchPosition pos;

@@ -11,3 +11,7 @@ SearchPosition RandomPlayPosition(std::uint32_t seed, int maxDepth);
 // A position while bidding: 16 cards each (14 in the short pack), four in
 // the bottom, a highest bidder or nobody.
 SearchPosition RandomBiddingPosition(std::uint32_t seed);
+
+// The bid of the seat whose turn it is, taken as the bidding flow takes it:
+// it counts only when higher, and 3 ends the bidding.
+void TakeBid(DealState& s, int bid);

@@ -1,6 +1,8 @@
 // Whole deals in the window: a scripted human clicks the pack, the bid
 // buttons, its cards (at coordinates from the layout), play, pass and hint,
 // against the real computer players; the deal stays consistent throughout.
+#include <QElapsedTimer>
+#include <QMenu>
 #include <QTest>
 #include <algorithm>
 
@@ -25,6 +27,31 @@ TEST_F(WholeDealTest, TwoDealsInARowKeepTheBooksStraight) {
   EXPECT_EQ(Deal().m_busy, 0);
   m_window->UpdateMenuState();
   EXPECT_TRUE(m_window->Action(CMD_DEAL)->isEnabled());
+}
+
+TEST_F(WholeDealTest, FairComputersPlayWholeDeals) {
+  QAction* item = m_window->Action(CMD_FAIR_COMPUTERS);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(item->text(), QStringLiteral("电脑不看牌(&F)"));
+  const QList<QObject*> menus = item->associatedObjects();
+  EXPECT_TRUE(std::any_of(menus.begin(), menus.end(), [](QObject* o) {
+    auto* menu = qobject_cast<QMenu*>(o);
+    return menu && menu->title() == QStringLiteral("设置(&S)");
+  }));
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked()) << "off by default";
+  m_window->UpdateMenuState();
+  ASSERT_TRUE(item->isEnabled());
+  item->trigger();
+  EXPECT_TRUE(item->isChecked());
+
+  m_answers.playAgain = {true, false};
+  PlayDeals(2);
+  ASSERT_FALSE(HasFatalFailure());
+  const CARDPLAYER& human = m_settings.rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(human.deals, 2);
+  EXPECT_EQ(Deal().m_busy, 0);
+  EXPECT_TRUE(item->isChecked());
 }
 
 TEST_F(WholeDealTest, MenuIsGreyedWhileTheComputersPlay) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "ai/bid_choice.h"
+#include "ai/fair_decision.h"
 #include "players/gbk.h"
 #include "players/roster.h"
 #include "rules/deal_end.h"
@@ -47,9 +47,11 @@ class WaitingTable : public RecordingTable {
     RecordingTable::StartAvatarTimer(seat);
     if (onAvatarTimer) onAvatarTimer(seat);
   }
+  // How the computer seats bid, as the window takes it from its runner.
+  FairMode bidMode;
   int ChooseBid(const DealState& s, int seat) override {
     RecordingTable::ChooseBid(s, seat);
-    return ChooseBidFor(s, seat);
+    return ChooseBidInMode(s, seat, bidMode);
   }
   bool ShowDealResult() override {
     RecordingTable::ShowDealResult();

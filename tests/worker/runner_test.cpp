@@ -2,7 +2,13 @@
 // supersedes, the window that is busy when a step is due, and the abort of
 // the closing window during a search, a pause or a wait.
 #include <QElapsedTimer>
+#include <algorithm>
 #include <memory>
+#include <numeric>
+#include <random>
+
+#include "ai/turn_driver.h"
+#include "cli/null_table.h"
 
 #include "position_builder.h"
 #include "runner_fixture.h"
@@ -87,6 +93,42 @@ TEST_F(RunnerLifecycleTest, TheHumanPassesWhenTheTableCannotBeBeaten) {
   EXPECT_TRUE(view.IsButtonEnabled(BTN_PASS));
   EXPECT_EQ(s.m_busy, 0);
   EXPECT_EQ(runsEnded, 1);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+// A lead where the fair player and the all-seeing one choose differently:
+// the runner in fair mode plays the fair choice.
+TEST_F(RunnerLifecycleTest, InFairModeTheRunnerPlaysTheFairDecision) {
+  std::mt19937 rng(3);
+  TurnDecision fair;
+  PositionBuilder chosen;
+  bool found = false;
+  for (int attempt = 0; attempt < 300 && !found; ++attempt) {
+    std::vector<int> cards(CARD_COUNT);
+    std::iota(cards.begin(), cards.end(), 0);
+    std::shuffle(cards.begin(), cards.end(), rng);
+    PositionBuilder b;
+    for (int i = 0; i < 18; ++i) b.GiveCard(1 + i / 6, cards[static_cast<std::size_t>(i)]);
+    b.Turn(SEAT_THREE).Leading().Digger(SEAT_THREE).Player(1, Calm(100)).Player(3, Calm(100));
+    DealState scratch;
+    b.Fill(scratch);
+    scratch.m_clock = s.m_clock;  // the seed of the fair player's deals
+    NullTable table;
+    const SearchPosition pos = PrepareComputerTurn(scratch, table);
+    fair = DecideFairTurn(pos);
+    found = fair.choice != DecideComputerTurn(pos).choice;
+    if (found) chosen = b;
+  }
+  ASSERT_TRUE(found);
+  SetUpPosition(chosen);
+  FairMode mode;
+  mode.on = true;
+  runner.SetFairMode(mode);
+  runner.Start();
+  LetComputersPlay();
+
+  ASSERT_EQ(CardsPlayedBy(SEAT_THREE), fair.cardCount);
+  for (int i = 0; i < fair.cardCount; ++i) EXPECT_EQ(s.m_owner[fair.cards[i]], -SEAT_THREE);
   EXPECT_EQ(faults, std::vector<std::string>{});
 }
 

@@ -106,4 +106,20 @@ TEST_F(WholeDealsTest, ManyDealsAgainstTheComputerPlayers) {
   for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(s.m_player[seat].deals, view.dealResults);
 }
 
+TEST_F(WholeDealsTest, WholeDealsWithFairComputerPlayers) {
+  QuickComputerPlayers();
+  FairMode fair;
+  fair.on = true;
+  runner.SetFairMode(fair);
+  view.bidMode = fair;
+  view.playAgain = [this] { return view.dealResults % 2 == 1; };
+
+  PlayDeals(4);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_GE(view.dealResults, 4);
+  EXPECT_GT(humanTurns, 4);
+  EXPECT_FALSE(runner.IsRunning());
+  for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(s.m_player[seat].deals, view.dealResults);
+}
+
 }  // namespace

@@ -121,8 +121,8 @@ void ComputerTurnRunner::Search(std::uint64_t generation, const SearchPosition& 
 
 void ComputerTurnRunner::LaunchSearch(std::uint64_t generation, const SearchPosition& position) {
   m_searchGeneration = generation;
-  m_worker = std::thread([this, position] {
-    m_decision = DecideComputerTurn(position);
+  m_worker = std::thread([this, position, mode = m_fairMode] {
+    m_decision = DecideTurn(position, mode);
     // Nothing but a wake-up crosses back; the decision is read after the join.
     QMetaObject::invokeMethod(this, "OnDecisionReady", Qt::QueuedConnection);
   });

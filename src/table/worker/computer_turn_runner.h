@@ -18,6 +18,7 @@
 #include <optional>
 #include <thread>
 
+#include "ai/fair_decision.h"
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
@@ -50,6 +51,10 @@ class ComputerTurnRunner : public QObject {
   void SetStepGate(StepGate gate) { m_gate = std::move(gate); }
   // Divides every thinking pause (tests play many deals).
   void SetThinkingDivisor(int divisor) { m_thinkingDivisor = divisor > 0 ? divisor : 1; }
+  // How the computer seats decide from the next search on: seeing every
+  // hand, or only what a player in their seat would see.
+  void SetFairMode(const FairMode& mode) { m_fairMode = mode; }
+  const FairMode& Fairness() const { return m_fairMode; }
 
   // The last step of a window operation that hands the turn on (end of the
   // bidding, the human's play or pass). Sets m_busy; the first step runs from
@@ -104,6 +109,7 @@ class ComputerTurnRunner : public QObject {
   SeatWentOutHandler m_onSeatWentOut;
   StepGate m_gate;
   int m_thinkingDivisor = 1;
+  FairMode m_fairMode;
 
   std::uint64_t m_lastGeneration = 0;
   std::uint64_t m_runGeneration = 0;  // the run under way, 0 = none

@@ -1,0 +1,286 @@
+#!/usr/bin/env python3
+"""Plays the strength tournaments with quillan-cli and writes docs/strength.md,
+its chart docs/strength.svg and the raw results docs/strength-results.jsonl.
+
+Run it through scripts/strength-report.sh, which builds the tool first.
+"""
+import argparse
+import datetime
+import html
+import json
+import os
+import subprocess
+import sys
+import tempfile
+
+# Every built-in player appears once in the all-seeing lines.
+ALL_SEEING = [(0, 1, 2), (3, 4, 5), (6, 7, 8), (9, 10, 11), (12, 13, 14)]
+# The fair player against two all-seeing copies of itself, default settings.
+FAIR_PERSONALITIES = [10, 0]
+# Samples, depth and node budget, one at a time, for the quick player 10.
+SWEEP_PLAYER = 10
+SWEEP = [
+    {"samples": 1}, {"samples": 2}, {"samples": 8},
+    {"fair-depth": 5}, {"fair-depth": 7}, {"fair-nodes": 250000},
+]
+
+
+def run_json(cmd):
+    out = subprocess.run(cmd, check=True, capture_output=True, text=True).stdout
+    return json.loads(out)
+
+
+def tournament(cli, players, deals, threads, extra=None):
+    cmd = [cli, "tournament", "--players", players, "--type", "1", "--deals", str(deals),
+           "--threads", str(threads), "--clock", "1700000000"]
+    for key, value in (extra or {}).items():
+        cmd += ["--" + key, str(value)]
+    print("  " + " ".join(cmd[1:]), file=sys.stderr, flush=True)
+    result = run_json(cmd)
+    result["command"] = " ".join(["quillan-cli"] + cmd[1:])
+    return result
+
+
+def roster(cli):
+    with tempfile.TemporaryDirectory() as empty:
+        return run_json([cli, "roster", "--data-dir", empty])["virtualPlayers"]
+
+
+def fmt(x, digits=3):
+    return f"{x:+.{digits}f}"
+
+
+def interval(p):
+    lo, hi = p["ci95"]
+    return f"{fmt(p['meanScore'])} ({fmt(lo)} … {fmt(hi)})"
+
+
+def pct(n, d):
+    return f"{100.0 * n / d:.1f}%" if d else "–"
+
+
+def player_name(vps, p):
+    v = vps[p["player"]]
+    fair = " (fair)" if p["fair"] else ""
+    return f"{p['player']} {v['nickname']}{fair}"
+
+
+def personality(v):
+    return f"{v['speed']}/{v['conservativeness']}/{v['cooperation']}/{v['randomness']}"
+
+
+def setting_text(extra):
+    if not extra:
+        return "defaults"
+    names = {"samples": "samples", "fair-depth": "depth at most", "fair-nodes": "node budget"}
+    return ", ".join(f"{names[k]} {v:,}" if k == "fair-nodes" else f"{names[k]} {v}" for k, v in extra.items())
+
+
+def svg_chart(rows, path):
+    """rows: (label, mean, lo, hi). Horizontal bars with 95% whiskers."""
+    width, left, right, top, bar, gap = 760, 300, 30, 50, 22, 10
+    height = top + len(rows) * (bar + gap) + 50
+    lo_all = min(min(r[2] for r in rows), 0.0)
+    hi_all = max(max(r[3] for r in rows), 0.0)
+    span = (hi_all - lo_all) or 1.0
+    lo_all -= 0.05 * span
+    hi_all += 0.05 * span
+    span = hi_all - lo_all
+
+    def x(v):
+        return left + (v - lo_all) / span * (width - left - right)
+
+    out = [f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
+           f'font-family="sans-serif" font-size="13">',
+           f'<rect width="{width}" height="{height}" fill="white"/>',
+           f'<text x="{width / 2}" y="22" text-anchor="middle" font-size="15">'
+           'Mean score per deal of the fair player against two all-seeing copies of itself</text>']
+    step = 0.1 if span < 1.5 else 0.25
+    t = round(lo_all / step) * step
+    while t <= hi_all:
+        out.append(f'<line x1="{x(t):.1f}" y1="{top - 8}" x2="{x(t):.1f}" y2="{height - 40}" '
+                   f'stroke="{"#000" if abs(t) < 1e-9 else "#ddd"}"/>')
+        out.append(f'<text x="{x(t):.1f}" y="{height - 24}" text-anchor="middle">{t:+.2f}</text>')
+        t += step
+    for i, (label, mean, lo, hi) in enumerate(rows):
+        y = top + i * (bar + gap)
+        x0, x1 = sorted((x(0.0), x(mean)))
+        out.append(f'<text x="{left - 8}" y="{y + bar * 0.7:.1f}" text-anchor="end">{html.escape(label)}</text>')
+        out.append(f'<rect x="{x0:.1f}" y="{y}" width="{max(x1 - x0, 1):.1f}" height="{bar}" fill="#6a8fc8"/>')
+        ym = y + bar / 2
+        out.append(f'<line x1="{x(lo):.1f}" y1="{ym}" x2="{x(hi):.1f}" y2="{ym}" stroke="#222" stroke-width="1.5"/>')
+        for v in (lo, hi):
+            out.append(f'<line x1="{x(v):.1f}" y1="{y + 4}" x2="{x(v):.1f}" y2="{y + bar - 4}" stroke="#222" '
+                       'stroke-width="1.5"/>')
+    out.append(f'<text x="{width / 2}" y="{height - 6}" text-anchor="middle">'
+               'points per deal at base score 1, with the 95% interval; 0 = as strong as seeing every hand</text>')
+    out.append("</svg>")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write("\n".join(out) + "\n")
+
+
+def compare(a, b):
+    """Words for how mean a stands to mean b, given their intervals."""
+    (alo, ahi), (blo, bhi) = a["ci95"], b["ci95"]
+    if ahi < blo:
+        return "clearly lower than"
+    if alo > bhi:
+        return "clearly higher than"
+    return "within the noise of"
+
+
+def findings(vps, results, default_sweep):
+    out = []
+    for r in results["fair"]:
+        f_ = r["players"][0]
+        lo, hi = f_["ci95"]
+        verdict = ("costs it" if hi < 0 else "gains it" if lo > 0 else "makes no difference we can measure for")
+        out.append(f"Not looking at the other hands {verdict} player {f_['player']} ({vps[f_['player']]['nickname']}, "
+                   f"出牌速度 {vps[f_['player']]['speed']}): {fmt(f_['meanScore'])} points per deal, "
+                   f"95% interval {fmt(lo)} … {fmt(hi)}, against {fmt(0.0, 0)} for an all-seeing copy.")
+    base = default_sweep["players"][0]
+    for extra, r in results["sweep"]:
+        p = r["players"][0]
+        speed = r["dealsPerSecond"] / default_sweep["dealsPerSecond"] if default_sweep["dealsPerSecond"] else 0
+        out.append(f"{setting_text(extra)}: {fmt(p['meanScore'])} per deal, {compare(p, base)} the defaults "
+                   f"({fmt(base['meanScore'])}); the line ran {speed:.2f} times as fast.")
+    spread = [p["meanScore"] for r in results["all"] for p in r["players"]]
+    out.append(f"Among the all-seeing built-in players the means per deal range from {fmt(min(spread))} to "
+               f"{fmt(max(spread))}; each line is zero-sum, so a player's figure is relative to its two opponents.")
+    return out
+
+
+def timing(bench, deals):
+    if not bench or not os.access(bench, os.X_OK):
+        return None
+    print(f"  selfplay_timing {deals} 1700000000 3,5,7 1 fair", file=sys.stderr, flush=True)
+    return subprocess.run([bench, str(deals), "1700000000", "3,5,7", "1", "fair"], check=True,
+                          capture_output=True, text=True).stdout.strip()
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--cli", required=True)
+    ap.add_argument("--timing", help="bench/selfplay_timing, to time the fair decisions")
+    ap.add_argument("--deals", type=int, default=1000, help="deals per rotation (three rotations per line)")
+    ap.add_argument("--timing-deals", type=int, default=1000)
+    ap.add_argument("--threads", type=int, default=os.cpu_count() or 1)
+    ap.add_argument("--out", default="docs")
+    args = ap.parse_args()
+
+    vps = roster(args.cli)
+    results = {"all": [], "fair": [], "sweep": []}
+    print("all-seeing players against each other", file=sys.stderr)
+    for a, b, c in ALL_SEEING:
+        results["all"].append(tournament(args.cli, f"{a},{b},{c}", args.deals, args.threads))
+    print("fair against all-seeing", file=sys.stderr)
+    for p in FAIR_PERSONALITIES:
+        results["fair"].append(tournament(args.cli, f"{p}f,{p},{p}", args.deals, args.threads))
+    print("samples and depth", file=sys.stderr)
+    for extra in SWEEP:
+        results["sweep"].append(
+            (extra, tournament(args.cli, f"{SWEEP_PLAYER}f,{SWEEP_PLAYER},{SWEEP_PLAYER}", args.deals,
+                               args.threads, extra)))
+    timed = timing(args.timing, args.timing_deals)
+
+    os.makedirs(args.out, exist_ok=True)
+    with open(os.path.join(args.out, "strength-results.jsonl"), "w", encoding="utf-8") as f:
+        for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]]:
+            f.write(json.dumps(r, ensure_ascii=False) + "\n")
+
+    first = results["fair"][0]
+    defaults = {"samples": first["samples"], "fair-depth": first["fairDepth"], "fair-nodes": first["fairNodes"]}
+    default_sweep = next(r for r in results["fair"] if r["players"][0]["player"] == SWEEP_PLAYER)
+    chart = []
+    for r in results["fair"]:
+        p = r["players"][0]
+        chart.append((f"{p['player']} {vps[p['player']]['nickname']}, defaults", p["meanScore"], *p["ci95"]))
+    for extra, r in results["sweep"]:
+        p = r["players"][0]
+        chart.append((f"{SWEEP_PLAYER} {vps[SWEEP_PLAYER]['nickname']}, {setting_text(extra)}", p["meanScore"],
+                      *p["ci95"]))
+    svg_chart(chart, os.path.join(args.out, "strength.svg"))
+
+    deals_per_line = results["all"][0]["deals"]
+    md = []
+    w = md.append
+    w("# How strong the computer players are")
+    w("")
+    w(f"Made by `scripts/strength-report.sh` on {datetime.date.today().isoformat()}: every line is "
+      f"`quillan-cli tournament` over {deals_per_line:,} deals ({args.deals:,} deals in each of the three "
+      "rotations of the seats, so each player holds every hand in every seat), 三人挖坑, base score 1, "
+      "deals seeded with the clocks 1700000000 onwards. The same command gives the same figures on any machine "
+      "and any number of threads; only `dealsPerSecond` changes. The raw results are in "
+      "[strength-results.jsonl](strength-results.jsonl).")
+    w("")
+    w("Scores are points per deal: the digger wins or loses 2 × bid, each other seat 1 × bid. The interval "
+      "is the 95% interval of the mean (normal approximation). Personality = 出牌速度/保守度/合作度/随机度.")
+    w("")
+    w("## The built-in players against each other (all seeing every hand)")
+    w("")
+    w("| line | player | personality | digs | digger wins | defender wins | mean per deal (95% interval) |")
+    w("|---|---|---|---|---|---|---|")
+    for i, r in enumerate(results["all"], 1):
+        for p in r["players"]:
+            v = vps[p["player"]]
+            w(f"| {i} | {player_name(vps, p)} | {personality(v)} | {pct(p['digs'], p['deals'])} | "
+              f"{pct(p['digsWon'], p['digs'])} | {pct(p['defencesWon'], p['defences'])} | {interval(p)} |")
+    w("")
+    w("## What fair mode costs")
+    w("")
+    w("In fair mode (设置 → 电脑不看牌, `--fair 1`) a computer seat knows only its own hand, the cards "
+      "played and by whom, the key card and the bottom cards once shown, every seat's count, the bidding and "
+      "the clock. It deals the cards it cannot see at random over the other places (keeping their counts) "
+      f"{defaults['samples']} times, searches each deal with the ordinary analysis and search, deepening a ply "
+      f"at a time up to its own depth while a budget of {defaults['fair-nodes']:,} searched positions per "
+      "decision lasts, and plays the move with the best total. It bids on the mean of the hand's evaluation "
+      "over the same kind of deals.")
+    w("")
+    w("Each line puts one fair player against two all-seeing copies of itself. Three all-seeing copies "
+      "would score exactly 0 each (each meets every hand in every seat), so the fair player's mean is "
+      "what not looking costs it.")
+    w("")
+    w("| fair player | personality | fair player's mean per deal | all-seeing copies | fair digs | fair digger wins |")
+    w("|---|---|---|---|---|---|")
+    for r in results["fair"]:
+        f_, a1, a2 = r["players"]
+        v = vps[f_["player"]]
+        w(f"| {player_name(vps, f_)} | {personality(v)} | {interval(f_)} | {fmt(a1['meanScore'])}, "
+          f"{fmt(a2['meanScore'])} | {pct(f_['digs'], f_['deals'])} | {pct(f_['digsWon'], f_['digs'])} |")
+    w("")
+    w("![the fair player's mean score per deal](strength.svg)")
+    w("")
+    w(f"## Samples, depth and node budget (player {SWEEP_PLAYER}, {vps[SWEEP_PLAYER]['nickname']})")
+    w("")
+    w("One setting changed at a time from the defaults "
+      f"({defaults['samples']} samples, depth up to the player's own, {defaults['fair-nodes']:,} positions). "
+      "Deals per second are for the whole line on this machine and only show the direction of the cost.")
+    w("")
+    w("| setting | fair player's mean per deal | deals per second |")
+    w("|---|---|---|")
+    w(f"| defaults | {interval(default_sweep['players'][0])} | {default_sweep['dealsPerSecond']:.1f} |")
+    for extra, r in results["sweep"]:
+        w(f"| {setting_text(extra)} | {interval(r['players'][0])} | {r['dealsPerSecond']:.1f} |")
+    w("")
+    if timed:
+        w("## How long a fair decision takes")
+        w("")
+        w(f"`selfplay_timing {args.timing_deals} 1700000000 3,5,7 1 fair`: the three slowest built-in players "
+          "(出牌速度 3, 7 and 15), every seat fair, default settings. Wall-clock time depends on what else the "
+          "machine runs; the processor time of the deciding thread is what a decision costs on a core of its own.")
+        w("")
+        w("```")
+        w(timed)
+        w("```")
+        w("")
+    w("## What the figures say")
+    w("")
+    for line in findings(vps, results, default_sweep):
+        w(f"- {line}")
+    w("")
+    with open(os.path.join(args.out, "strength.md"), "w", encoding="utf-8") as f:
+        f.write("\n".join(md) + "\n")
+
+
+if __name__ == "__main__":
+    main()

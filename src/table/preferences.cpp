@@ -1,0 +1,89 @@
+#include "table/preferences.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <cstdio>
+
+#include "players/settings.h"
+
+namespace {
+
+constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+
+// Only what QSettings itself writes for a bool counts as one.
+bool ReadBool(const QVariant& stored, bool& out) {
+  const QString text = stored.toString();
+  if (text != QLatin1String("true") && text != QLatin1String("false")) return false;
+  out = text == QLatin1String("true");
+  return true;
+}
+
+}  // namespace
+
+Preferences::Preferences(const QString& path) : m_path(path) { Load(); }
+
+Preferences::~Preferences() = default;
+
+QString Preferences::DefaultPath() {
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+  if (base.isEmpty()) return {};
+  return base + QStringLiteral("/kessel3/quillan.conf");
+}
+
+void Preferences::Load() {
+  if (m_path.isEmpty()) return;
+  const QFileInfo info(m_path);
+  if (info.exists() && (!info.isFile() || !info.isReadable())) {
+    // Its contents are unknown: it is left alone, and choices last this run only.
+    Tell(QStringLiteral("cannot read %1; the defaults apply and changes are not kept").arg(m_path));
+    return;
+  }
+  m_file = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+  m_file->allKeys();  // QSettings reads the sections only when asked: every line is checked now
+  if (m_file->status() != QSettings::NoError) {
+    const QString aside =
+        m_path + QStringLiteral(".damaged-") + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmssZ"));
+    m_file.reset();
+    if (!QFile::rename(m_path, aside)) {
+      Tell(QStringLiteral("%1 is damaged and could not be moved aside; the defaults apply and changes are not kept")
+               .arg(m_path));
+      return;
+    }
+    Tell(QStringLiteral("%1 was damaged and is kept as %2; the defaults apply").arg(m_path, aside));
+    m_file = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
+  }
+  if (!m_file->contains(QString::fromLatin1(kFairComputers))) return;
+  bool fair = false;
+  if (ReadBool(m_file->value(QString::fromLatin1(kFairComputers)), fair))
+    m_values.insert(QString::fromLatin1(kFairComputers), fair);
+  else
+    Tell(QStringLiteral("%1: %2 is neither true nor false; the default applies").arg(m_path, kFairComputers));
+}
+
+bool Preferences::Bool(const char* key, bool fallback) const {
+  const auto it = m_values.constFind(QString::fromLatin1(key));
+  return it == m_values.constEnd() ? fallback : it->toBool();
+}
+
+void Preferences::Set(const char* key, const QVariant& value) {
+  m_values.insert(QString::fromLatin1(key), value);
+  if (!m_file) return;
+  const QString folder = QFileInfo(m_path).absolutePath();
+  CreateFolderPath(folder.toStdString());  // owner-only, like the data folder
+  m_file->setValue(QString::fromLatin1(key), value);
+  m_file->sync();
+  if (m_file->status() != QSettings::NoError) {
+    Tell(QStringLiteral("could not write %1; the choice lasts this run only").arg(m_path));
+    return;
+  }
+  QFile::setPermissions(m_path, kOwnerOnly);
+}
+
+void Preferences::Tell(const QString& what) {
+  if (!m_note.isEmpty()) return;  // once is enough
+  m_note = what;
+  std::fprintf(stderr, "quillan: %s\n", what.toLocal8Bit().constData());
+}
