@@ -55,7 +55,7 @@ start_xvfb() {
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
 
-  export XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run"
+  export XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$WORK/config"
   mkdir -p "$XDG_DATA_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
 }
 
