@@ -6,6 +6,7 @@
 #include "app/resource_files.h"
 #include "app/single_instance.h"
 #include "players/dialogs/message_boxes.h"
+#include "table/boss_key/boss_key_hider.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/settings_file.h"
@@ -17,10 +18,6 @@
 
 namespace {
 
-// The program's dialogs, brought forward after the table in this order.
-const char* const kDialogTitles[] = {"新游戏", "添加新玩家", "编辑玩家", "本局得分", "选项",
-                                     "虚拟玩家管理", "关于Quillan", "新建虚拟玩家", "编辑虚拟玩家"};
-
 void ShowInFront(QWidget* w) {
   if (w->isMinimized()) w->showNormal();
   w->show();
@@ -29,7 +26,7 @@ void ShowInFront(QWidget* w) {
 }
 
 void LoadFailed(const QString& fileName) {
-  InfoBox(nullptr, QString::fromUtf8("消息"), QString::fromUtf8("加载%1失败！").arg(fileName));
+  InfoBox(nullptr, InfoCaption(), QCoreApplication::translate("CMorvelApp", "加载%1失败！").arg(fileName));
 }
 
 }  // namespace
@@ -51,9 +48,10 @@ void CMorvelApp::ComeForward() {
   if (!m_window || !m_window->windowTitle().contains(QStringLiteral("Quillan - "))) return;
   m_window->BringForward();
   const QWidgetList windows = QApplication::topLevelWidgets();
-  for (const char* title : kDialogTitles) {
+  // The program's dialogs, brought forward after the table in this order.
+  for (const QString& title : BossKeyHider::DialogCaptions()) {
     for (QWidget* w : windows) {
-      if (w != m_window && w->isVisible() && w->windowTitle() == QString::fromUtf8(title)) {
+      if (w != m_window && w->isVisible() && w->windowTitle() == title) {
         ShowInFront(w);
         break;
       }

@@ -22,6 +22,7 @@
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/fair_play_item.h"
+#include "table/language_menu.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
@@ -42,10 +43,13 @@ struct ButtonSkin {
 };
 
 constexpr ButtonSkin kSkins[] = {
-    {BTN_NO_BID, 178, 179, 181, 180, 181, "不叫"}, {BTN_BID_1, 182, 183, 185, 184, 185, "1分"},
-    {BTN_BID_2, 190, 187, 189, 188, 189, "2分"},   {BTN_BID_3, 194, 191, 193, 192, 193, "3分"},
-    {BTN_PASS, 202, 199, 201, 200, 201, "不出"},   {BTN_PLAY, 186, 203, 205, 204, 205, "出牌"},
-    {BTN_HINT, 197, 195, 196, 0, 196, "提示"},
+    {BTN_NO_BID, 178, 179, 181, 180, 181, QT_TRANSLATE_NOOP("CMorvelDlg", "不叫")},
+    {BTN_BID_1, 182, 183, 185, 184, 185, QT_TRANSLATE_NOOP("CMorvelDlg", "1分")},
+    {BTN_BID_2, 190, 187, 189, 188, 189, QT_TRANSLATE_NOOP("CMorvelDlg", "2分")},
+    {BTN_BID_3, 194, 191, 193, 192, 193, QT_TRANSLATE_NOOP("CMorvelDlg", "3分")},
+    {BTN_PASS, 202, 199, 201, 200, 201, QT_TRANSLATE_NOOP("CMorvelDlg", "不出")},
+    {BTN_PLAY, 186, 203, 205, 204, 205, QT_TRANSLATE_NOOP("CMorvelDlg", "出牌")},
+    {BTN_HINT, 197, 195, 196, 0, 196, QT_TRANSLATE_NOOP("CMorvelDlg", "提示")},
 };
 
 }  // namespace
@@ -131,7 +135,7 @@ void CMorvelDlg::SetUpBossKey() {
 void CMorvelDlg::BuildButtons() {
   for (const ButtonSkin& skin : kSkins) {
     auto* button = new SkinButton(m_canvas);
-    button->setText(QString::fromUtf8(skin.label));
+    button->setText(tr(skin.label));
     button->SetPictures(SkinFromResources(skin.normal, skin.pressed, skin.hover, skin.disabled,
                                           skin.focus, SKIN_MASK));
     button->resize(BUTTON_W, BUTTON_H);

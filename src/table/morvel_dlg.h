@@ -29,6 +29,7 @@ class BossKeyHider;
 class BossKeyRegistrar;
 class ComputerTurnRunner;
 class FairPlayItem;
+class LanguageMenu;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
@@ -183,6 +184,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   std::unique_ptr<FairPlayItem> m_fairPlay;
   BossKeyRegistrar* m_bossKey = nullptr;
   BossKeyHider* m_bossHider = nullptr;
+  std::unique_ptr<LanguageMenu> m_language;
 
   bool m_initialized = false;
   bool m_renderBusy = false;

@@ -7,6 +7,7 @@
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/fair_play_item.h"
+#include "table/language_menu.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
 #include "table/widgets/desktop_opener.h"
@@ -49,6 +50,14 @@ void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_NEW_VERSION] = [this] { OpenOrShowWhere(this, ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this, whenFree] { whenFree([this] { RunManager(SEAT_HUMAN); }); };
   m_commands[CMD_FAIR_COMPUTERS] = [this] { m_fairPlay->Apply(); };
+  m_language = std::make_unique<LanguageMenu>(
+      std::array<QAction*, 3>{Action(CMD_LANGUAGE_AUTO), Action(CMD_LANGUAGE_CHINESE), Action(CMD_LANGUAGE_ENGLISH)},
+      m_preferences, this);
+  const std::pair<int, LanguageChoice> languages[] = {{CMD_LANGUAGE_AUTO, LanguageChoice::Automatic},
+                                                      {CMD_LANGUAGE_CHINESE, LanguageChoice::Chinese},
+                                                      {CMD_LANGUAGE_ENGLISH, LanguageChoice::English}};
+  for (const auto& [command, choice] : languages)
+    m_commands[command] = [this, whenFree, choice] { whenFree([this, choice] { m_language->Choose(choice); }); };
   for (int position = 1; position <= 3; ++position) {
     // The seat is the one shown there when the click comes.
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position, whenFree] {

@@ -43,7 +43,7 @@ void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
     operation();
   } catch (const std::exception& e) {
     // An internal error ends the operation; the player is told.
-    InfoBox(this, QString::fromUtf8("消息"), QString::fromUtf8(e.what()));
+    InfoBox(this, InfoCaption(), QString::fromUtf8(e.what()));
   }
   --m_operationDepth;
   UpdateMenuState();
@@ -154,7 +154,7 @@ void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   m_soundSaved = m_deal.Human().soundOn;
   m_deal.Human().level = m_deal.m_gameLevel;
   if (!RegisterBossKey(m_bossKey, m_deal.Human().hotKeyVk, m_deal.Human().hotKeyMods))
-    InfoBox(this, QString::fromUtf8("消息"), QString::fromUtf8("全局热键注册失败!"));
+    InfoBox(this, InfoCaption(), tr("全局热键注册失败!"));
   ShowAvatars();
 
   ReloadTablePictures();

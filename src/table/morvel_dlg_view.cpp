@@ -16,6 +16,7 @@
 #include "table/dialogs/game_over_dlg.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
+#include "table/rules_texts.h"
 #include "table/sound_player.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
@@ -124,7 +125,7 @@ bool CMorvelDlg::IsButtonEnabled(int id) const {
 }
 
 bool CMorvelDlg::AskYesNo(const std::string& text, const std::string& caption) {
-  return AskYesNoBox(this, QString::fromStdString(caption), QString::fromStdString(text));
+  return AskYesNoBox(this, RulesTexts::Question(caption), RulesTexts::Question(text));
 }
 
 void CMorvelDlg::RefreshAvatarButtons() {

@@ -55,6 +55,7 @@ void Preferences::Load() {
     Tell(QStringLiteral("%1 was damaged and is kept as %2; the defaults apply").arg(m_path, aside));
     m_file = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
   }
+  LoadLanguage();
   if (!m_file->contains(QString::fromLatin1(kFairComputers))) return;
   bool fair = false;
   if (ReadBool(m_file->value(QString::fromLatin1(kFairComputers)), fair))
@@ -86,4 +87,14 @@ void Preferences::Tell(const QString& what) {
   if (!m_note.isEmpty()) return;  // once is enough
   m_note = what;
   std::fprintf(stderr, "quillan: %s\n", what.toLocal8Bit().constData());
+}
+
+void Preferences::LoadLanguage() {
+  const QString key = QString::fromLatin1(kLanguage);
+  if (!m_file->contains(key)) return;
+  const QString code = m_file->value(key).toString();
+  if (code == QLatin1String("auto") || code == QLatin1String("zh") || code == QLatin1String("en"))
+    m_values.insert(key, code);
+  else
+    Tell(QStringLiteral("%1: %2 is none of auto, zh, en; the default applies").arg(m_path, kLanguage));
 }

@@ -26,16 +26,22 @@ class Preferences {
   bool FairComputers() const { return Bool(kFairComputers, false); }
   void SetFairComputers(bool on) { Set(kFairComputers, on); }
 
+  // 语言: "auto" (follow the system), "zh" or "en"; read at start-up.
+  QString Language() const { return m_values.value(QString::fromLatin1(kLanguage), QStringLiteral("auto")).toString(); }
+  void SetLanguage(const QString& code) { Set(kLanguage, code); }
+
   // What went wrong reading the file, empty when nothing did.
   const QString& Note() const { return m_note; }
 
  private:
   static constexpr const char* kFairComputers = "computers/fair";
+  static constexpr const char* kLanguage = "language/name";
 
   bool Bool(const char* key, bool fallback) const;
   // Stores the choice and writes the file at once.
   void Set(const char* key, const QVariant& value);
   void Load();
+  void LoadLanguage();
   void Tell(const QString& what);
 
   QString m_path;

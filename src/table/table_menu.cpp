@@ -1,6 +1,7 @@
 #include "table/table_menu.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,18 +12,24 @@ struct Item {
   int command;
 };
 
-void AddPopup(TableMenu& menu, const char* title, std::initializer_list<Item> items) {
-  QMenu* popup = menu.bar->addMenu(QString::fromUtf8(title));
-  menu.popups.append(popup);
+QString Shown(const char* text) { return QCoreApplication::translate("TableMenu", text); }
+
+void AddItems(TableMenu& menu, QMenu* popup, std::initializer_list<Item> items) {
   for (const Item& item : items) {
     if (!item.text) {
       popup->addSeparator();
       continue;
     }
-    QAction* action = popup->addAction(QString::fromUtf8(item.text));
+    QAction* action = popup->addAction(Shown(item.text));
     action->setData(item.command);
     menu.actions.insert(item.command, action);
   }
+}
+
+void AddPopup(TableMenu& menu, const char* title, std::initializer_list<Item> items) {
+  QMenu* popup = menu.bar->addMenu(Shown(title));
+  menu.popups.append(popup);
+  AddItems(menu, popup, items);
 }
 
 }  // namespace
@@ -30,16 +37,26 @@ void AddPopup(TableMenu& menu, const char* title, std::initializer_list<Item> it
 TableMenu BuildTableMenu(QWidget* parent) {
   TableMenu menu;
   menu.bar = new QMenuBar(parent);
-  AddPopup(menu, "游戏(&N)",
-           {{"新游戏(&N)...", CMD_NEW_GAME}, {"开局(&S)", CMD_DEAL}, {nullptr, 0}, {"退出(&X)", CMD_EXIT}});
-  AddPopup(menu, "设置(&S)",
-           {{"选项(&O)...", CMD_OPTIONS},
-            {"虚拟玩家管理(&V)...", CMD_VP_MANAGER},
-            {"电脑不看牌(&F)", CMD_FAIR_COMPUTERS}});
-  AddPopup(menu, "帮助(&H)",
-           {{"用户手册(&M)", CMD_MANUAL},
+  AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "游戏(&N)"),
+           {{QT_TRANSLATE_NOOP("TableMenu", "新游戏(&N)..."), CMD_NEW_GAME},
+            {QT_TRANSLATE_NOOP("TableMenu", "开局(&S)"), CMD_DEAL},
             {nullptr, 0},
-            {"查看新版本(&N)...", CMD_NEW_VERSION},
-            {"关于(&A)...", CMD_ABOUT}});
+            {QT_TRANSLATE_NOOP("TableMenu", "退出(&X)"), CMD_EXIT}});
+  AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "设置(&S)"),
+           {{QT_TRANSLATE_NOOP("TableMenu", "选项(&O)..."), CMD_OPTIONS},
+            {QT_TRANSLATE_NOOP("TableMenu", "虚拟玩家管理(&V)..."), CMD_VP_MANAGER},
+            {QT_TRANSLATE_NOOP("TableMenu", "电脑不看牌(&F)"), CMD_FAIR_COMPUTERS}});
+  AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "帮助(&H)"),
+           {{QT_TRANSLATE_NOOP("TableMenu", "用户手册(&M)"), CMD_MANUAL},
+            {nullptr, 0},
+            {QT_TRANSLATE_NOOP("TableMenu", "查看新版本(&N)..."), CMD_NEW_VERSION},
+            {QT_TRANSLATE_NOOP("TableMenu", "关于(&A)..."), CMD_ABOUT}});
+  // 设置 → 语言, after whatever else 设置 offers.
+  QMenu* language = menu.popups[1]->addMenu(Shown(QT_TRANSLATE_NOOP("TableMenu", "语言(&L)")));
+  menu.popups.append(language);
+  AddItems(menu, language,
+           {{QT_TRANSLATE_NOOP("TableMenu", "自动(&A)"), CMD_LANGUAGE_AUTO},
+            {QT_TRANSLATE_NOOP("TableMenu", "中文(&C)"), CMD_LANGUAGE_CHINESE},
+            {QT_TRANSLATE_NOOP("TableMenu", "English(&E)"), CMD_LANGUAGE_ENGLISH}});
   return menu;
 }

@@ -19,6 +19,9 @@ enum MenuCommand : int {
   CMD_VP_MANAGER = 32792,
   CMD_NEW_VERSION = 32808,
   CMD_FAIR_COMPUTERS = 32840,
+  CMD_LANGUAGE_AUTO = 32850,
+  CMD_LANGUAGE_CHINESE = 32851,
+  CMD_LANGUAGE_ENGLISH = 32852,
 };
 
 struct TableMenu {
@@ -27,5 +30,6 @@ struct TableMenu {
   QList<QMenu*> popups;
 };
 
-// 游戏, 设置 and 帮助 with their items; the actions carry their command as data.
+// 游戏, 设置 (with its 语言 sub-menu) and 帮助 with their items, in the shown
+// language; the actions carry their command as data.
 TableMenu BuildTableMenu(QWidget* parent);

@@ -1,10 +1,12 @@
 #include "table/table_renderer.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cstring>
 
 #include "players/gbk.h"
 #include "rules/placement.h"
+#include "table/rules_texts.h"
 
 namespace {
 
@@ -14,7 +16,8 @@ constexpr int INFO_LINE_STEP = 16;
 const QColor CALL_COLOR(255, 255, 0);
 const QColor CALL_OUTLINE(90, 40, 0);
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+// The table's own words, in the shown language.
+QString T(const char* text) { return QCoreApplication::translate("TableRenderer", text); }
 
 struct Sides {
   int left;   // x of the column drawn on the left
@@ -106,7 +109,7 @@ void DrawCallBubbles(QPainter& p, const DealState& s, const TableFonts& fonts) {
                          QPoint(sides.right - 100, l.humanPlayY + l.cardH)); break;
     }
     DrawOutlinedText(p, r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     U(DealState::m_callText[-count]));
+                     RulesTexts::Call(-count));
   }
 }
 
@@ -130,7 +133,8 @@ void DrawPanelTexts(QPainter& p, const DealState& s) {
   for (int seat = 1; seat <= 3; ++seat) {
     const int left = s.m_cardsLeft[seat];
     if (left < 0) continue;
-    const QString text = Nickname(s.m_player[seat]) + U("\n剩　余: ") + QString::number(left);
+    const QString text =
+        Nickname(s.m_player[seat]) + T(QT_TRANSLATE_NOOP("TableRenderer", "\n剩　余: %1")).arg(left);
     QRect r;
     int align = Qt::AlignLeft;
     switch (SeatAt(s, seat)) {
@@ -146,16 +150,21 @@ void DrawPanelTexts(QPainter& p, const DealState& s) {
 }  // namespace
 
 QString InfoBlockText(const DealState& s) {
-  static const char* types[] = {"游 戏 类 型:\n", "游 戏 类 型:  三人挖坑\n", "游 戏 类 型:  宝鸡挖坑\n"};
-  static const char* levels[] = {"游 戏 等 级:  \n", "游 戏 等 级:  初级\n", "游 戏 等 级:  中级\n",
-                                 "游 戏 等 级:  高级\n"};
+  static const char* types[] = {QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:\n"),
+                                QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:  三人挖坑\n"),
+                                QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:  宝鸡挖坑\n")};
+  static const char* levels[] = {QT_TRANSLATE_NOOP("TableRenderer", "游 戏 等 级:  \n"),
+                                 QT_TRANSLATE_NOOP("TableRenderer", "游 戏 等 级:  初级\n"),
+                                 QT_TRANSLATE_NOOP("TableRenderer", "游 戏 等 级:  中级\n"),
+                                 QT_TRANSLATE_NOOP("TableRenderer", "游 戏 等 级:  高级\n")};
   QString text;
-  text += U(s.m_gameType >= 0 && s.m_gameType <= 2 ? types[s.m_gameType] : types[0]);
-  text += U(s.m_gameLevel >= 0 && s.m_gameLevel <= 3 ? levels[s.m_gameLevel] : levels[0]);
-  text += s.m_baseScore < 0 ? U("挖 坑 底 分:\n")
-                            : U("挖 坑 底 分:  ") + QString::number(s.m_baseScore) + U("\n");
-  text += s.m_bid > 0 ? U("挖 坑 分 数:  ") + QString::number(s.m_bid) + U("\n") : U("挖 坑 分 数:\n");
-  text += U("挖 坑 玩 家:  ");
+  text += T(s.m_gameType >= 0 && s.m_gameType <= 2 ? types[s.m_gameType] : types[0]);
+  text += T(s.m_gameLevel >= 0 && s.m_gameLevel <= 3 ? levels[s.m_gameLevel] : levels[0]);
+  text += s.m_baseScore < 0 ? T(QT_TRANSLATE_NOOP("TableRenderer", "挖 坑 底 分:\n"))
+                            : T(QT_TRANSLATE_NOOP("TableRenderer", "挖 坑 底 分:  %1\n")).arg(s.m_baseScore);
+  text += s.m_bid > 0 ? T(QT_TRANSLATE_NOOP("TableRenderer", "挖 坑 分 数:  %1\n")).arg(s.m_bid)
+                      : T(QT_TRANSLATE_NOOP("TableRenderer", "挖 坑 分 数:\n"));
+  text += T(QT_TRANSLATE_NOOP("TableRenderer", "挖 坑 玩 家:  "));
   if (s.m_bidTurns >= 3 && s.m_digger >= 1 && s.m_digger <= 3) text += Nickname(s.m_player[s.m_digger]);
   return text;
 }
@@ -172,9 +181,11 @@ void DrawInfoBlock(QPainter& p, const DealState& s) {
 void DrawHumanStatistics(QPainter& p, const DealState& s) {
   const TableLayout& l = s.m_layout;
   const CARDPLAYER& h = s.Human();
-  const QString text = U("总分数: ") + QString::number(h.totalScore) + U("\n总局数: ") +
-                       QString::number(h.deals) + U("\n胜局数: ") + QString::number(h.wins) +
-                       U("\n败局数: ") + QString::number(h.losses);
+  const QString text = T(QT_TRANSLATE_NOOP("TableRenderer", "总分数: %1\n总局数: %2\n胜局数: %3\n败局数: %4"))
+                           .arg(h.totalScore)
+                           .arg(h.deals)
+                           .arg(h.wins)
+                           .arg(h.losses);
   DrawLines(p, QRect(QPoint(l.width - 120, l.height - 80), QPoint(l.width + 80, l.height)), Qt::AlignLeft,
             text);
 }
@@ -182,7 +193,7 @@ void DrawHumanStatistics(QPainter& p, const DealState& s) {
 void DrawStatusText(QPainter& p, const DealState& s) {
   const TableLayout& l = s.m_layout;
   DrawLines(p, QRect(QPoint(0, l.height - 70), QPoint(200, l.height + 30)), Qt::AlignHCenter,
-            QString::fromStdString(s.m_infoText));
+            RulesTexts::Status(s.m_infoText));
 }
 
 }  // namespace

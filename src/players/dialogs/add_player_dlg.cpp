@@ -10,17 +10,17 @@
 
 CAddPlayerDlg::CAddPlayerDlg(Roster& humans, int editIndex, QWidget* owner)
     : QDialog(owner), m_humans(humans), m_editIndex(humans.IsValidIndex(editIndex) ? editIndex : -1) {
-  setWindowTitle(m_editIndex < 0 ? QStringLiteral("添加新玩家") : QStringLiteral("编辑玩家"));
+  setWindowTitle(m_editIndex < 0 ? tr("添加新玩家") : tr("编辑玩家"));
   setFixedSize(DluX(181), DluY(87));
 
-  auto* nameLabel = new QLabel(QStringLiteral("玩家昵称："), this);
+  auto* nameLabel = new QLabel(tr("玩家昵称："), this);
   nameLabel->setGeometry(DluRect(9, 12, 44, 12));
   m_nickname = new NicknameBox(this);
   m_nickname->setObjectName(QStringLiteral("nickname"));
   m_nickname->setGeometry(DluRect(53, 12, 109, 12));
   nameLabel->setBuddy(m_nickname);
 
-  auto* avatarLabel = new QLabel(QStringLiteral("玩家头像："), this);
+  auto* avatarLabel = new QLabel(tr("玩家头像："), this);
   avatarLabel->setGeometry(DluRect(9, 30, 44, 28));
   m_avatar = new AvatarCombo(this);
   m_avatar->setObjectName(QStringLiteral("avatar"));
@@ -28,10 +28,10 @@ CAddPlayerDlg::CAddPlayerDlg(Roster& humans, int editIndex, QWidget* owner)
   m_avatar->resize(qMax(m_avatar->sizeHint().width(), DluX(48)), m_avatar->sizeHint().height());
   avatarLabel->setBuddy(m_avatar);
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setGeometry(DluRect(43, 66, 43, 14));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  auto* cancel = new QPushButton(tr("取消"), this);
   cancel->setGeometry(DluRect(94, 66, 43, 14));
   connect(ok, &QPushButton::clicked, this, &CAddPlayerDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CAddPlayerDlg::reject);

@@ -12,7 +12,8 @@
 
 namespace {
 constexpr int BAR_Y[4] = {6, 31, 55, 79};
-constexpr const char* BAR_LABEL[4] = {"出牌速度：", "保  守  度：", "合  作  度：", "随  机  度："};
+constexpr const char* BAR_LABEL[4] = {QT_TRANSLATE_NOOP("CEditVPDlg", "出牌速度："), QT_TRANSLATE_NOOP("CEditVPDlg", "保  守  度："),
+                                      QT_TRANSLATE_NOOP("CEditVPDlg", "合  作  度："), QT_TRANSLATE_NOOP("CEditVPDlg", "随  机  度：")};
 constexpr int NEW_PLAYER_VALUE = 50;
 }  // namespace
 
@@ -30,10 +31,10 @@ CEditVPDlg::CEditVPDlg(PlayerRosters& rosters, SeatRecords& seats, int editIndex
       m_rosters(rosters),
       m_seats(seats),
       m_editIndex(rosters.m_virtualPlayers.IsValidIndex(editIndex) ? editIndex : -1) {
-  setWindowTitle(m_editIndex < 0 ? QStringLiteral("新建虚拟玩家") : QStringLiteral("编辑虚拟玩家"));
+  setWindowTitle(m_editIndex < 0 ? tr("新建虚拟玩家") : tr("编辑虚拟玩家"));
   setFixedSize(DluX(303), DluY(129));
 
-  auto* nameLabel = new QLabel(QStringLiteral("昵称："), this);
+  auto* nameLabel = new QLabel(tr("昵称："), this);
   nameLabel->setGeometry(DluRect(7, 22, 26, 14));
   m_nickname = new NicknameBox(this);
   m_nickname->setObjectName(QStringLiteral("nickname"));
@@ -44,7 +45,7 @@ CEditVPDlg::CEditVPDlg(PlayerRosters& rosters, SeatRecords& seats, int editIndex
   m_avatar->setObjectName(QStringLiteral("avatar"));
   m_avatar->move(DluX(33), DluY(54));
   m_avatar->resize(qMax(m_avatar->sizeHint().width(), DluX(48)), m_avatar->sizeHint().height());
-  auto* avatarLabel = new QLabel(QStringLiteral("头像："), this);
+  auto* avatarLabel = new QLabel(tr("头像："), this);
   avatarLabel->setGeometry(DluX(7), m_avatar->y(), DluX(26), m_avatar->height());
   avatarLabel->setBuddy(m_avatar);
 
@@ -53,7 +54,7 @@ CEditVPDlg::CEditVPDlg(PlayerRosters& rosters, SeatRecords& seats, int editIndex
   const int valueWidth = fontMetrics().horizontalAdvance(QStringLiteral("100")) + 6;
   int labelWidth = 0;
   for (const char* text : BAR_LABEL)
-    labelWidth = qMax(labelWidth, fontMetrics().horizontalAdvance(QString::fromUtf8(text)) + 2);
+    labelWidth = qMax(labelWidth, fontMetrics().horizontalAdvance(tr(text)) + 2);
   const int barLeft = qMax(DluX(168), DluX(115) + labelWidth + valueWidth);
   for (int i = 0; i < 4; ++i) {
     QRect bar = DluRect(168, BAR_Y[i], 120, 20);
@@ -69,17 +70,17 @@ CEditVPDlg::CEditVPDlg(PlayerRosters& rosters, SeatRecords& seats, int editIndex
     m_values[i]->setObjectName(QStringLiteral("value%1").arg(i));
     m_values[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_values[i]->setGeometry(bar.left() - valueWidth, bar.top(), valueWidth, bar.height());
-    auto* label = new QLabel(QString::fromUtf8(BAR_LABEL[i]), this);
+    auto* label = new QLabel(tr(BAR_LABEL[i]), this);
     label->setGeometry(DluX(115), bar.top(), bar.left() - valueWidth - DluX(115), bar.height());
     label->setBuddy(m_bars[i]);
     QLabel* value = m_values[i];
     connect(m_bars[i], &QSlider::valueChanged, value, [value](int v) { value->setNum(v); });
   }
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setGeometry(DluRect(99, 108, 50, 14));
   ok->setDefault(true);
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  auto* cancel = new QPushButton(tr("取消"), this);
   cancel->setGeometry(DluRect(161, 108, 50, 14));
   connect(ok, &QPushButton::clicked, this, &CEditVPDlg::accept);
   connect(cancel, &QPushButton::clicked, this, &CEditVPDlg::reject);

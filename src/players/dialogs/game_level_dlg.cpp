@@ -52,9 +52,9 @@ QPixmap PlainBackground(QSize size) {
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(255, 226, 140));
-  p.drawText(QRect(65, 80, 115, 30), Qt::AlignCenter, QStringLiteral("欢迎"));
-  p.drawText(QRect(200, 16, 115, 126), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("挖坑底分"));
-  p.drawText(QRect(200, 180, 115, 119), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("游戏类型"));
+  p.drawText(QRect(65, 80, 115, 30), Qt::AlignCenter, CGameLevelDlg::tr("欢迎"));
+  p.drawText(QRect(200, 16, 115, 126), Qt::AlignRight | Qt::AlignVCenter, CGameLevelDlg::tr("挖坑底分"));
+  p.drawText(QRect(200, 180, 115, 119), Qt::AlignRight | Qt::AlignVCenter, CGameLevelDlg::tr("游戏类型"));
   return picture;
 }
 
@@ -67,7 +67,7 @@ QPixmap Background(QSize fallbackSize) {
 
 CGameLevelDlg::CGameLevelDlg(PlayerRosters& rosters, const std::string& dataDir, QWidget* owner)
     : QDialog(owner), m_rosters(rosters) {
-  setWindowTitle(QStringLiteral("新游戏"));
+  setWindowTitle(tr("新游戏"));
   setFixedSize(DluX(324), DluY(193));
 
   m_levels = new QButtonGroup(this);
@@ -75,20 +75,20 @@ CGameLevelDlg::CGameLevelDlg(PlayerRosters& rosters, const std::string& dataDir,
     const char* text;
     SkinIds ids;
     int y;
-  } levels[] = {{"初级 1分", {227, 225, 226, 227, 226}, 10},
-                {"中级 10分", {230, 228, 229, 230, 229}, 39},
-                {"高级100分", {233, 231, 232, 233, 232}, 66}};
+  } levels[] = {{QT_TR_NOOP("初级 1分"), {227, 225, 226, 227, 226}, 10},
+                {QT_TR_NOOP("中级 10分"), {230, 228, 229, 230, 229}, 39},
+                {QT_TR_NOOP("高级100分"), {233, 231, 232, 233, 232}, 66}};
   for (int i = 0; i < 3; ++i) {
-    SkinButton* radio = MakeSkinButton(QString::fromUtf8(levels[i].text), levels[i].ids, 216, levels[i].y, this);
+    SkinButton* radio = MakeSkinButton(tr(levels[i].text), levels[i].ids, 216, levels[i].y, this);
     radio->setCheckable(true);
     radio->setObjectName(QStringLiteral("level%1").arg(i + 1));
     m_levels->addButton(radio, i + 1);
   }
 
-  SkinButton* three = MakeSkinButton(QStringLiteral("三人挖坑"), {223, 221, 222, 223, 222}, 216, 111, this);
-  SkinButton* baoji = MakeSkinButton(QStringLiteral("宝鸡挖坑"), {217, 215, 216, 217, 216}, 216, 137, this);
-  SkinButton* quit = MakeSkinButton(QStringLiteral("退出"), {220, 218, 219, 220, 219}, 216, 163, this);
-  SkinButton* change = MakeSkinButton(QStringLiteral("切换玩家"), {237, 235, 236, 237, 236}, 43, 163, this);
+  SkinButton* three = MakeSkinButton(tr("三人挖坑"), {223, 221, 222, 223, 222}, 216, 111, this);
+  SkinButton* baoji = MakeSkinButton(tr("宝鸡挖坑"), {217, 215, 216, 217, 216}, 216, 137, this);
+  SkinButton* quit = MakeSkinButton(tr("退出"), {220, 218, 219, 220, 219}, 216, 163, this);
+  SkinButton* change = MakeSkinButton(tr("切换玩家"), {237, 235, 236, 237, 236}, 43, 163, this);
   three->setObjectName(QStringLiteral("threePlayers"));
   baoji->setObjectName(QStringLiteral("baoji"));
   quit->setObjectName(QStringLiteral("quit"));

@@ -25,23 +25,23 @@ QPushButton* MakeButton(const QString& text, const QRect& geometry, QWidget* par
 
 CHPDlg::CHPDlg(PlayerRosters& rosters, int& chosenIndex, QWidget* owner)
     : QDialog(owner), m_rosters(rosters), m_chosenIndex(chosenIndex) {
-  setWindowTitle(QStringLiteral("选择玩家"));
+  setWindowTitle(tr("选择玩家"));
   setFixedSize(DluX(223), DluY(164));
 
-  m_list = new ReportList({QStringLiteral("玩家"), QStringLiteral("总分")}, this);
+  m_list = new ReportList({tr("玩家"), tr("总分")}, this);
   m_list->setObjectName(QStringLiteral("players"));
   m_list->setGeometry(DluRect(0, 0, 223, 107));
   const int columnWidth = m_list->ClientWidth() / 2 - 10;
   m_list->setColumnWidth(NAME, columnWidth);
   m_list->setColumnWidth(SCORE, columnWidth);
 
-  m_add = MakeButton(QStringLiteral("添加玩家"), DluRect(6, 111, 50, 16), this);
-  m_edit = MakeButton(QStringLiteral("编辑玩家"), DluRect(57, 111, 50, 16), this);
-  m_clear = MakeButton(QStringLiteral("记录清零"), DluRect(115, 111, 50, 16), this);
-  m_delete = MakeButton(QStringLiteral("删除玩家"), DluRect(167, 111, 50, 16), this);
-  m_ok = MakeButton(QStringLiteral("确定"), DluRect(58, 143, 50, 14), this);
+  m_add = MakeButton(tr("添加玩家"), DluRect(6, 111, 50, 16), this);
+  m_edit = MakeButton(tr("编辑玩家"), DluRect(57, 111, 50, 16), this);
+  m_clear = MakeButton(tr("记录清零"), DluRect(115, 111, 50, 16), this);
+  m_delete = MakeButton(tr("删除玩家"), DluRect(167, 111, 50, 16), this);
+  m_ok = MakeButton(tr("确定"), DluRect(58, 143, 50, 14), this);
   m_ok->setDefault(true);
-  auto* cancel = MakeButton(QStringLiteral("取消"), DluRect(111, 143, 50, 14), this);
+  auto* cancel = MakeButton(tr("取消"), DluRect(111, 143, 50, 14), this);
 
   connect(m_add, &QPushButton::clicked, this, &CHPDlg::OnAdd);
   connect(m_edit, &QPushButton::clicked, this, &CHPDlg::OnEdit);
@@ -124,7 +124,7 @@ void CHPDlg::OnAdd() {
   if (m_rosters.m_humanPlayers.Size() < MAX_HUMAN_PLAYERS)
     RunPlayerDialog(-1);
   else
-    ShowWarning(this, QStringLiteral("玩家数量不能超过100！"));
+    ShowWarning(this, tr("玩家数量不能超过100！"));
   m_list->setFocus();
 }
 
@@ -135,7 +135,7 @@ void CHPDlg::OnEdit() {
 
 void CHPDlg::OnClearRecord() {
   const int row = m_list->SelectedRow();
-  if (row < 0 || !AskWarning(this, QStringLiteral("清除后不能恢复！\n要继续吗?"))) return;
+  if (row < 0 || !AskWarning(this, tr("清除后不能恢复！\n要继续吗?"))) return;
   CARDPLAYER& p = m_rosters.m_humanPlayers.At(row);
   p.totalScore = p.deals = p.wins = p.losses = p.digs = 0;
   m_list->SetCellText(row, SCORE, QStringLiteral("0"));
@@ -143,7 +143,7 @@ void CHPDlg::OnClearRecord() {
 
 void CHPDlg::OnDelete() {
   const int row = m_list->SelectedRow();
-  if (row < 0 || !AskWarning(this, QStringLiteral("删除后不能恢复！\n要继续吗?"))) return;
+  if (row < 0 || !AskWarning(this, tr("删除后不能恢复！\n要继续吗?"))) return;
   {
     const QSignalBlocker quiet(m_list);
     m_list->removeRow(row);

@@ -1,5 +1,6 @@
 #include "players/dialogs/nickname_box.h"
 
+#include <QCoreApplication>
 #include <cstring>
 
 #include "players/dialogs/message_boxes.h"
@@ -28,12 +29,12 @@ int FindNickname(const Roster& roster, const std::string& utf8, int skipIndex) {
 bool CheckNickname(QWidget* dialog, QLineEdit* box, const Roster& roster, int skipIndex) {
   const QString name = box->text();
   if (name.isEmpty()) {
-    ShowWarning(dialog, QStringLiteral("玩家姓名不能为空！"));
+    ShowWarning(dialog, QCoreApplication::translate("NicknameBox", "玩家姓名不能为空！"));
     box->setFocus();
     return false;
   }
   if (FindNickname(roster, name.toStdString(), skipIndex) >= 0) {
-    ShowWarning(dialog, QStringLiteral("玩家\"%1\"已存在，请重新添加！").arg(name));
+    ShowWarning(dialog, QCoreApplication::translate("NicknameBox", "玩家\"%1\"已存在，请重新添加！").arg(name));
     box->setFocus();
     box->selectAll();
     return false;

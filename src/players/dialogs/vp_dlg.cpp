@@ -22,20 +22,21 @@ enum Column {
   SPEED, CONSERVATIVENESS, COOPERATION, RANDOMNESS, COLUMN_COUNT
 };
 
-const QString LEFT = QStringLiteral("左侧");
-const QString RIGHT = QStringLiteral("右侧");
-const QString MIDDLE = QStringLiteral("中间");
-const QString HUMAN = QStringLiteral("人类");
-const QString BUILT_IN = QStringLiteral("机器");
-const QString CUSTOM = QStringLiteral("自定义");
-const QString DELETE_QUESTION = QStringLiteral("删除后不能恢复！\n要继续吗?");
+// Labels in the shown language; the list is told apart by them.
+QString Left() { return CVPDlg::tr("左侧"); }
+QString Right() { return CVPDlg::tr("右侧"); }
+QString Middle() { return CVPDlg::tr("中间"); }
+QString Human() { return CVPDlg::tr("人类"); }
+QString BuiltIn() { return CVPDlg::tr("机器"); }
+QString Custom() { return CVPDlg::tr("自定义"); }
+QString DeleteQuestion() { return CVPDlg::tr("删除后不能恢复！\n要继续吗?"); }
 
 QString Number(int value) { return QString::number(value); }
 QString Rate(int percent) { return QString::fromStdString(RateText(percent)); }
 
 QString KindText(const CARDPLAYER& p) {
-  if (p.playerKind == PLAYER_BUILT_IN) return BUILT_IN;
-  if (p.playerKind == PLAYER_CUSTOM) return CUSTOM;
+  if (p.playerKind == PLAYER_BUILT_IN) return BuiltIn();
+  if (p.playerKind == PLAYER_CUSTOM) return Custom();
   return QString();
 }
 
@@ -67,14 +68,11 @@ void ZeroStatistics(CARDPLAYER& p) { p.totalScore = p.deals = p.wins = p.losses 
 
 CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat, QWidget* owner)
     : QDialog(owner), m_rosters(rosters), m_table(table) {
-  setWindowTitle(QStringLiteral("虚拟玩家管理"));
+  setWindowTitle(tr("虚拟玩家管理"));
   setFixedSize(DluX(509), DluY(217));
 
-  m_list = new ReportList({QStringLiteral("昵称"), QStringLiteral("位置"), QStringLiteral("属性"),
-                           QStringLiteral("总分数"), QStringLiteral("总局数"), QStringLiteral("胜"),
-                           QStringLiteral("败"), QStringLiteral("胜率"), QStringLiteral("挖坑率"),
-                           QStringLiteral("出牌速度"), QStringLiteral("保守度"), QStringLiteral("合作度"),
-                           QStringLiteral("随机度")},
+  m_list = new ReportList({tr("昵称"), tr("位置"), tr("属性"), tr("总分数"), tr("总局数"), tr("胜"), tr("败"),
+                           tr("胜率"), tr("挖坑率"), tr("出牌速度"), tr("保守度"), tr("合作度"), tr("随机度")},
                           this);
   m_list->setObjectName(QStringLiteral("players"));
   m_list->setGeometry(DluRect(0, 0, 509, 175));
@@ -87,19 +85,19 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
                                     w / 14 - 3,  w / 14 - 3, w / 14 - 3};
   for (int c = 0; c < COLUMN_COUNT; ++c) m_list->setColumnWidth(c, widths[c]);
 
-  auto* seats = new QGroupBox(QStringLiteral("玩家位置"), this);
+  auto* seats = new QGroupBox(tr("玩家位置"), this);
   seats->setGeometry(DluRect(7, 183, 157, 31));
-  auto* custom = new QGroupBox(QStringLiteral("自定义虚拟玩家"), this);
+  auto* custom = new QGroupBox(tr("自定义虚拟玩家"), this);
   custom->setGeometry(DluRect(173, 183, 137, 31));
-  m_setLeft = MakeButton(QStringLiteral("设为左侧玩家(&L)"), DluRect(13, 194, 72, 14), this);
-  m_setRight = MakeButton(QStringLiteral("设为右侧玩家(&R)"), DluRect(87, 194, 72, 14), this);
-  auto* add = MakeButton(QStringLiteral("新建(&A)"), DluRect(179, 194, 42, 14), this);
-  m_edit = MakeButton(QStringLiteral("编辑(&E)"), DluRect(222, 194, 42, 14), this);
-  m_delete = MakeButton(QStringLiteral("删除(&D)"), DluRect(264, 194, 42, 14), this);
-  m_autoChange = new QCheckBox(QStringLiteral("自动随机更换虚拟玩家"), this);
+  m_setLeft = MakeButton(tr("设为左侧玩家(&L)"), DluRect(13, 194, 72, 14), this);
+  m_setRight = MakeButton(tr("设为右侧玩家(&R)"), DluRect(87, 194, 72, 14), this);
+  auto* add = MakeButton(tr("新建(&A)"), DluRect(179, 194, 42, 14), this);
+  m_edit = MakeButton(tr("编辑(&E)"), DluRect(222, 194, 42, 14), this);
+  m_delete = MakeButton(tr("删除(&D)"), DluRect(264, 194, 42, 14), this);
+  m_autoChange = new QCheckBox(tr("自动随机更换虚拟玩家"), this);
   m_autoChange->setGeometry(DluRect(326, 181, 96, 12));
-  auto* clear = MakeButton(QStringLiteral("清除所有虚拟玩家记录"), DluRect(323, 197, 96, 14), this);
-  auto* close = MakeButton(QStringLiteral("关闭(&C)"), DluRect(453, 196, 50, 14), this);
+  auto* clear = MakeButton(tr("清除所有虚拟玩家记录"), DluRect(323, 197, 96, 14), this);
+  auto* close = MakeButton(tr("关闭(&C)"), DluRect(453, 196, 50, 14), this);
 
   connect(m_setLeft, &QPushButton::clicked, this, [this] { OnSetSide(1); });
   connect(m_setRight, &QPushButton::clicked, this, [this] { OnSetSide(3); });
@@ -110,7 +108,7 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
   connect(close, &QPushButton::clicked, this, &CVPDlg::reject);
   connect(m_list, &QTableWidget::itemSelectionChanged, this, &CVPDlg::OnSelectionChanged);
   connect(m_list, &QTableWidget::itemDoubleClicked, this, [this](QTableWidgetItem* item) {
-    if (m_list->CellText(item->row(), KIND) == CUSTOM) OnEdit();
+    if (m_list->CellText(item->row(), KIND) == Custom()) OnEdit();
   });
   // The box takes effect at once: the next deal start reads it from the seat record.
   connect(m_autoChange, &QCheckBox::toggled, this,
@@ -139,7 +137,7 @@ void CVPDlg::FillRows(int preselectedSeat) {
     const int row = m_list->InsertRow(i, RowTexts(p, KindText(p), false), AvatarIcon(p.avatar), i);
     for (int seat : {1, 3}) {
       if ((seat == 1 ? human.seat1VP : human.seat3VP) != i) continue;
-      m_list->SetCellText(row, POSITION, (seat == 1) != clockwise ? LEFT : RIGHT);
+      m_list->SetCellText(row, POSITION, (seat == 1) != clockwise ? Left() : Right());
       m_list->SetRowRed(row, true);
       if (preselectedSeat == seat) selected = row;
     }
@@ -147,14 +145,14 @@ void CVPDlg::FillRows(int preselectedSeat) {
   const Roster& humans = m_rosters.m_humanPlayers;
   for (int j = 0; j < humans.Size(); ++j) {
     const CARDPLAYER& p = humans.At(j);
-    const int row = m_list->InsertRow(m_list->rowCount(), RowTexts(p, HUMAN, true), AvatarIcon(p.avatar), j);
+    const int row = m_list->InsertRow(m_list->rowCount(), RowTexts(p, Human(), true), AvatarIcon(p.avatar), j);
     if (j != m_rosters.m_currentHuman) continue;
-    m_list->SetCellText(row, POSITION, MIDDLE);
+    m_list->SetCellText(row, POSITION, Middle());
     m_list->SetRowRed(row, true);
     if (preselectedSeat == 2) selected = row;
   }
   m_list->SelectRow(selected);
-  // Descending GBK order of the labels puts 左侧, 中间, 右侧 on top.
+  // Descending order of the labels puts the seated players on top (左侧, 中间, 右侧 in GBK order).
   m_list->SortByColumn(POSITION, false);
   if (const int row = m_list->SelectedRow(); row >= 0) m_list->scrollToItem(m_list->item(row, NAME));
 }
@@ -167,7 +165,7 @@ void CVPDlg::UpdateVirtualRow(int row, const CARDPLAYER& p) {
   m_list->SetRowIcon(row, AvatarIcon(p.avatar));
 }
 
-bool CVPDlg::IsVirtualRow(int row) const { return m_list->CellText(row, KIND) != HUMAN; }
+bool CVPDlg::IsVirtualRow(int row) const { return m_list->CellText(row, KIND) != Human(); }
 
 int CVPDlg::FindRowLabelled(const QString& label) const {
   int found = -1;
@@ -196,14 +194,14 @@ void CVPDlg::OnSetSide(int side) {
   const int row = m_list->SelectedRow();
   if (row < 0) return;
   if (m_table.DealRunning()) {
-    ShowMessage(this, QStringLiteral("本局结束之后才能更换对手"));
+    ShowMessage(this, tr("本局结束之后才能更换对手"));
     return;
   }
   if (!IsVirtualRow(row)) {
-    ShowMessage(this, QStringLiteral("人类玩家不能放置到两边"));
+    ShowMessage(this, tr("人类玩家不能放置到两边"));
     return;
   }
-  const QString& label = side == 1 ? LEFT : RIGHT;
+  const QString label = side == 1 ? Left() : Right();
   if (m_list->CellText(row, POSITION) == label) return;
   if (const int old = FindRowLabelled(label); old >= 0) {
     m_list->SetCellText(old, POSITION, QString());
@@ -228,7 +226,7 @@ void CVPDlg::OnNew() {
   if (editor.exec() == QDialog::Accepted) {
     const int index = editor.ResultIndex();
     const CARDPLAYER& p = m_rosters.m_virtualPlayers.At(index);
-    const int row = m_list->InsertRow(m_list->rowCount(), RowTexts(p, CUSTOM, false), AvatarIcon(p.avatar), index);
+    const int row = m_list->InsertRow(m_list->rowCount(), RowTexts(p, Custom(), false), AvatarIcon(p.avatar), index);
     m_list->SelectRow(row);
   }
   m_list->setFocus();
@@ -238,12 +236,12 @@ void CVPDlg::OnEdit() {
   const int row = m_list->SelectedRow();
   if (row < 0) return;
   const QString kind = m_list->CellText(row, KIND);
-  if (kind == HUMAN) {
-    ShowMessage(this, QStringLiteral("在这里不能修改人类玩家，请点击“新游戏”菜单进行修改！"));
+  if (kind == Human()) {
+    ShowMessage(this, tr("在这里不能修改人类玩家，请点击“新游戏”菜单进行修改！"));
     return;
   }
-  if (kind == BUILT_IN) {
-    ShowMessage(this, QStringLiteral("系统虚拟玩家是不能被修改和删除的！"));
+  if (kind == BuiltIn()) {
+    ShowMessage(this, tr("系统虚拟玩家是不能被修改和删除的！"));
     return;
   }
   CEditVPDlg editor(m_rosters, m_table.Seats(), m_list->RowData(row), this);
@@ -256,19 +254,19 @@ void CVPDlg::OnDelete() {
   const int row = m_list->SelectedRow();
   if (row < 0) return;
   if (m_table.DealRunning()) {
-    ShowMessage(this, QStringLiteral("本局结束之后才能删除玩家"));
+    ShowMessage(this, tr("本局结束之后才能删除玩家"));
     return;
   }
   const QString kind = m_list->CellText(row, KIND);
-  if (kind == HUMAN) {
-    ShowMessage(this, QStringLiteral("在这里不能删除人类玩家，请点击“新游戏”菜单进行删除！"));
+  if (kind == Human()) {
+    ShowMessage(this, tr("在这里不能删除人类玩家，请点击“新游戏”菜单进行删除！"));
     return;
   }
-  if (kind == BUILT_IN) {
-    ShowMessage(this, QStringLiteral("系统虚拟玩家是不能被修改和删除的！"));
+  if (kind == BuiltIn()) {
+    ShowMessage(this, tr("系统虚拟玩家是不能被修改和删除的！"));
     return;
   }
-  if (!AskWarning(this, DELETE_QUESTION)) return;
+  if (!AskWarning(this, DeleteQuestion())) return;
 
   const int d = m_list->RowData(row);
   m_rosters.m_virtualPlayers.RemoveAt(d);
@@ -303,7 +301,7 @@ void CVPDlg::OnDelete() {
 }
 
 void CVPDlg::OnClearStatistics() {
-  if (!AskWarning(this, DELETE_QUESTION)) return;
+  if (!AskWarning(this, DeleteQuestion())) return;
   for (int row = 0; row < m_list->rowCount(); ++row) {
     if (!IsVirtualRow(row)) continue;
     for (int c : {SCORE, DEALS, WINS, LOSSES}) m_list->SetCellText(row, c, QStringLiteral("0"));
@@ -315,15 +313,15 @@ void CVPDlg::OnClearStatistics() {
 }
 
 void CVPDlg::reject() {
-  const bool left = FindRowLabelled(LEFT) >= 0;
-  const bool right = FindRowLabelled(RIGHT) >= 0;
+  const bool left = FindRowLabelled(Left()) >= 0;
+  const bool right = FindRowLabelled(Right()) >= 0;
   if (left && right) {
     QDialog::reject();
   } else if (!left && !right) {
-    ShowMessage(this, QStringLiteral("请设定左右两侧玩家，才能进行游戏"));
+    ShowMessage(this, tr("请设定左右两侧玩家，才能进行游戏"));
   } else if (!left) {
-    ShowMessage(this, QStringLiteral("请设定左侧玩家，才能进行游戏"));
+    ShowMessage(this, tr("请设定左侧玩家，才能进行游戏"));
   } else {
-    ShowMessage(this, QStringLiteral("请设定右侧玩家，才能进行游戏"));
+    ShowMessage(this, tr("请设定右侧玩家，才能进行游戏"));
   }
 }

@@ -1,6 +1,7 @@
 #include "table/boss_key/boss_key_hider.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QWindow>
 #include <algorithm>
 
@@ -43,12 +44,23 @@ void ShowWindow(QWidget* w) {
 BossKeyHider::BossKeyHider(QWidget* table, std::function<void()> renderTable)
     : m_table(table), m_renderTable(std::move(renderTable)) {}
 
-const QStringList& BossKeyHider::DialogCaptions() {
-  static const QStringList captions = {
-      QStringLiteral("新游戏"),      QStringLiteral("添加新玩家"),   QStringLiteral("编辑玩家"),
-      QStringLiteral("本局得分"),    QStringLiteral("选项"),         QStringLiteral("虚拟玩家管理"),
-      QStringLiteral("关于Quillan"), QStringLiteral("新建虚拟玩家"), QStringLiteral("编辑虚拟玩家")};
-  return captions;
+QStringList BossKeyHider::DialogCaptions() {
+  // Each in the words its dialog shows.
+  static const struct {
+    const char* context;
+    const char* caption;
+  } captions[] = {{"CGameLevelDlg", QT_TRANSLATE_NOOP("CGameLevelDlg", "新游戏")},
+                  {"CAddPlayerDlg", QT_TRANSLATE_NOOP("CAddPlayerDlg", "添加新玩家")},
+                  {"CAddPlayerDlg", QT_TRANSLATE_NOOP("CAddPlayerDlg", "编辑玩家")},
+                  {"CGameOverDlg", QT_TRANSLATE_NOOP("CGameOverDlg", "本局得分")},
+                  {"COptionDlg", QT_TRANSLATE_NOOP("COptionDlg", "选项")},
+                  {"CVPDlg", QT_TRANSLATE_NOOP("CVPDlg", "虚拟玩家管理")},
+                  {"CAboutDlg", QT_TRANSLATE_NOOP("CAboutDlg", "关于Quillan")},
+                  {"CEditVPDlg", QT_TRANSLATE_NOOP("CEditVPDlg", "新建虚拟玩家")},
+                  {"CEditVPDlg", QT_TRANSLATE_NOOP("CEditVPDlg", "编辑虚拟玩家")}};
+  QStringList shown;
+  for (const auto& [context, caption] : captions) shown << QCoreApplication::translate(context, caption);
+  return shown;
 }
 
 void BossKeyHider::Toggle(int& soundOn, int& soundSaved) {

@@ -21,8 +21,9 @@ class BossKeyHider {
   // Brings back the table and what was hidden with it.
   void Restore(int& soundOn, int& soundSaved);
 
-  // The dialogs of the game by caption, in the order they are hidden and shown.
-  static const QStringList& DialogCaptions();
+  // The dialogs of the game by caption (in the shown language), in the order
+  // they are hidden and shown.
+  static QStringList DialogCaptions();
 
  private:
   void Hide(int& soundOn, int& soundSaved);

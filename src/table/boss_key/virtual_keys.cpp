@@ -1,5 +1,6 @@
 #include "table/boss_key/virtual_keys.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <iterator>
 
@@ -161,7 +162,7 @@ QString ModifierPrefix(std::uint16_t controlMods) {
 }
 
 QString HotKeyText(std::uint16_t vk, std::uint16_t controlMods) {
-  if (vk == 0) return QStringLiteral("无");
+  if (vk == 0) return QCoreApplication::translate("HotKeyEdit", "无");
   const QString name = VirtualKeyName(vk);
   return ModifierPrefix(controlMods) + (name.isEmpty() ? QStringLiteral("0x%1").arg(vk, 2, 16, QLatin1Char('0')) : name);
 }

@@ -59,19 +59,19 @@ QLineEdit* MakeContactField(QWidget* parent, const QString& name, const QString&
 
 CAboutDlg::CAboutDlg(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // No caption is drawn; the title lets the boss key find the box.
-  setWindowTitle(QStringLiteral("关于Quillan"));
+  setWindowTitle(tr("关于Quillan"));
   m_picture = OwnBitmap(ABOUT_PICTURE);
   if (m_picture.isNull()) m_picture = PlainPicture();
   setFixedSize(BOX_SIZE);
 
   QLabel* version = MakeText(this, QStringLiteral("Quillan v1.6.4"), 10, 26, 1.4, true, Qt::AlignRight);
   version->setObjectName(QStringLiteral("version"));
-  MakeText(this, QStringLiteral("挖坑 — 三人扑克牌游戏"), 40, 20, 1.0, false, Qt::AlignRight);
-  MakeText(this, QStringLiteral("三人挖坑 · 宝鸡挖坑"), 60, 20, 1.0, false, Qt::AlignRight);
-  MakeContactField(this, QStringLiteral("contact1084"), QStringLiteral("作者: Quillan 开发组"), 90);
-  MakeContactField(this, QStringLiteral("contact1085"), QStringLiteral("反馈: github.com/quillan-game"), 110);
+  MakeText(this, tr("挖坑 — 三人扑克牌游戏"), 40, 20, 1.0, false, Qt::AlignRight);
+  MakeText(this, tr("三人挖坑 · 宝鸡挖坑"), 60, 20, 1.0, false, Qt::AlignRight);
+  MakeContactField(this, QStringLiteral("contact1084"), tr("作者: Quillan 开发组"), 90);
+  MakeContactField(this, QStringLiteral("contact1085"), tr("反馈: github.com/quillan-game"), 110);
 
-  m_link = new LinkButton(OwnBitmap(LINK_PICTURE), QStringLiteral("访问主页"), ProductPageUrl(), this);
+  m_link = new LinkButton(OwnBitmap(LINK_PICTURE), tr("访问主页"), ProductPageUrl(), this);
   m_link->setObjectName(QStringLiteral("link1083"));
   m_link->move(BOX_SIZE.width() - m_link->width() - 12, BOX_SIZE.height() - m_link->height() - 12);
 }

@@ -45,7 +45,7 @@ QPixmap PlainPicture(QSize size) {
   font.setBold(true);
   p.setFont(font);
   p.setPen(QColor(150, 20, 24));
-  p.drawText(QRect(0, 10, size.width(), 36), Qt::AlignCenter, QStringLiteral("本局得分"));
+  p.drawText(QRect(0, 10, size.width(), 36), Qt::AlignCenter, CGameOverDlg::tr("本局得分"));
   return picture;
 }
 
@@ -89,7 +89,7 @@ SkinButton* MakeButton(QWidget* parent, const QString& name, const QString& word
 CGameOverDlg::CGameOverDlg(DealState& s, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // The picture carries the title; the window text lets the boss key find the dialog.
-  setWindowTitle(QStringLiteral("本局得分"));
+  setWindowTitle(tr("本局得分"));
   m_picture = OwnBitmap(RESULT_PICTURE);
   // The template is 333 x 139 units; the picture, a pixel or two larger, is not cut.
   const QSize templateSize(DluX(333), DluY(139));
@@ -121,9 +121,9 @@ void CGameOverDlg::BuildControls() {
     avatar->setGeometry(COLUMN_CENTRE[position] - 20, AVATAR_TOP, 40, 40);
     m_avatars[position] = avatar;
   }
-  m_playAgain = MakeButton(this, QStringLiteral("playAgain"), QStringLiteral("再玩一局"), 207,
+  m_playAgain = MakeButton(this, QStringLiteral("playAgain"), tr("再玩一局"), 207,
                            width() / 2 - BUTTON_SIZE.width() - 16);
-  m_stop = MakeButton(this, QStringLiteral("stop"), QStringLiteral("不玩了"), 210, width() / 2 + 16);
+  m_stop = MakeButton(this, QStringLiteral("stop"), tr("不玩了"), 210, width() / 2 + 16);
   connect(m_playAgain, &QAbstractButton::clicked, this, &QDialog::accept);
   connect(m_stop, &QAbstractButton::clicked, this, &QDialog::reject);
 }

@@ -60,7 +60,7 @@ QCheckBox* MakeCheck(QWidget* parent, const QString& name, const QString& text, 
 
 COptionDlg::COptionDlg(CARDPLAYER& human, int& soundSaved, BossKeyRegistrar* registrar, QWidget* owner)
     : QDialog(owner), m_human(human), m_soundSaved(soundSaved), m_registrar(registrar) {
-  setWindowTitle(QStringLiteral("选项"));
+  setWindowTitle(tr("选项"));
   setFixedSize(DluX(247), DluY(260));
   for (int i = 0; i < BACKS; ++i) m_thumbnails[i] = Thumbnail(i);
   BuildControls();
@@ -68,24 +68,24 @@ COptionDlg::COptionDlg(CARDPLAYER& human, int& soundSaved, BossKeyRegistrar* reg
 }
 
 void COptionDlg::BuildControls() {
-  MakeGroup(this, QStringLiteral("牌背图案"), DluRect(7, 4, 233, 126));
-  MakeGroup(this, QStringLiteral("效果"), DluRect(7, 133, 233, 68));
-  MakeGroup(this, QStringLiteral("老板键"), DluRect(7, 205, 233, 32));
+  MakeGroup(this, tr("牌背图案"), DluRect(7, 4, 233, 126));
+  MakeGroup(this, tr("效果"), DluRect(7, 133, 233, 68));
+  MakeGroup(this, tr("老板键"), DluRect(7, 205, 233, 32));
 
-  m_sortBigFirst = MakeCheck(this, QStringLiteral("sort1048"), QStringLiteral("将牌由大到小排列(&B)"),
+  m_sortBigFirst = MakeCheck(this, QStringLiteral("sort1048"), tr("将牌由大到小排列(&B)"),
                              DluRect(16, 145, 112, 11));
-  m_clockwise = MakeCheck(this, QStringLiteral("clockwise1037"), QStringLiteral("顺时针出牌(&C)"),
+  m_clockwise = MakeCheck(this, QStringLiteral("clockwise1037"), tr("顺时针出牌(&C)"),
                           DluRect(16, 160, 112, 11));
-  m_sound = MakeCheck(this, QStringLiteral("sound1036"), QStringLiteral("音效(&S)"), DluRect(16, 175, 112, 11));
+  m_sound = MakeCheck(this, QStringLiteral("sound1036"), tr("音效(&S)"), DluRect(16, 175, 112, 11));
 
-  auto* colourLabel = new QLabel(QStringLiteral("背景色"), this);
+  auto* colourLabel = new QLabel(tr("背景色"), this);
   colourLabel->setGeometry(DluRect(134, 146, 40, 11));
   m_bgColor = new QComboBox(this);
   m_bgColor->setObjectName(QStringLiteral("bgColor1057"));
-  m_bgColor->addItems({QStringLiteral("蓝色"), QStringLiteral("绿色"), QStringLiteral("红色")});
+  m_bgColor->addItems({tr("蓝色"), tr("绿色"), tr("红色")});
   m_bgColor->setGeometry(DluRect(176, 144, 56, 14));
 
-  auto* framesLabel = new QLabel(QStringLiteral("动画帧数\n0～10"), this);
+  auto* framesLabel = new QLabel(tr("动画帧数\n0～10"), this);
   framesLabel->setGeometry(DluRect(134, 164, 40, 22));
   m_frames = new FramesSpin(this);
   m_frames->setObjectName(QStringLiteral("frames1052"));
@@ -94,11 +94,11 @@ void COptionDlg::BuildControls() {
   m_hotKey = new HotKeyEdit(this);
   m_hotKey->setGeometry(DluRect(16, 218, 120, 13));
 
-  auto* ok = new QPushButton(QStringLiteral("确定"), this);
+  auto* ok = new QPushButton(tr("确定"), this);
   ok->setObjectName(QStringLiteral("ok"));
   ok->setDefault(true);
   ok->setGeometry(DluRect(128, 243, 52, 14));
-  auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+  auto* cancel = new QPushButton(tr("取消"), this);
   cancel->setObjectName(QStringLiteral("cancel"));
   cancel->setGeometry(DluRect(188, 243, 52, 14));
   connect(ok, &QPushButton::clicked, this, &COptionDlg::OnOK);
@@ -183,7 +183,7 @@ void COptionDlg::OnOK() {
     if (!RegisterBossKey(m_registrar, vk, mods)) {
       // The stored key stays, so it should keep working rather than be lost.
       RegisterBossKey(m_registrar, m_human.hotKeyVk, m_human.hotKeyMods);
-      InfoBox(this, QStringLiteral("消息"), QStringLiteral("注册热键失败！"));
+      InfoBox(this, InfoCaption(), tr("注册热键失败！"));
       return;
     }
   }

@@ -1,0 +1,20 @@
+// The texts the rules write (status texts, calls, questions) are Chinese:
+// the rules know nothing of Qt. The table shows them through these, in the
+// shown language, by their Chinese words; a nickname inside a status text
+// stays as it is. A text not known here is shown as it came.
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+class RulesTexts {
+  Q_DECLARE_TR_FUNCTIONS(RulesTexts)
+ public:
+  // DealState::m_infoText.
+  static QString Status(const std::string& text);
+  // DealState::m_callText[call], call 0..CALL_TEXTS.
+  static QString Call(int call);
+  // A question or caption handed to TableView::AskYesNo.
+  static QString Question(const std::string& text);
+};

@@ -1,0 +1,1028 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>AvatarTips</name>
+    <message>
+        <source>点击详细查看</source>
+        <translation>Click for details</translation>
+    </message>
+    <message>
+        <source>点击修改属性</source>
+        <translation>Click to edit the personality</translation>
+    </message>
+    <message>
+        <source>
+
+总分数:&#x3000;%1
+总局数:&#x3000;%2
+胜局数:&#x3000;%3
+败局数:&#x3000;%4
+胜&#x3000;率:&#x3000;%5%
+挖坑率:&#x3000;%6%</source>
+        <translation>
+
+Total score: %1
+Deals: %2
+Won: %3
+Lost: %4
+Win rate: %5%
+Dig rate: %6%</translation>
+    </message>
+    <message>
+        <source>
+出牌速度:%1
+保守度:&#x3000;%2
+合作度:&#x3000;%3
+随机度:&#x3000;%4</source>
+        <translation>
+Speed: %1
+Caution: %2
+Teamwork: %3
+Randomness: %4</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>关于Quillan</source>
+        <translation>About Quillan</translation>
+    </message>
+    <message>
+        <source>挖坑 — 三人扑克牌游戏</source>
+        <translation>Dig the Pit, a card game for three</translation>
+    </message>
+    <message>
+        <source>三人挖坑 · 宝鸡挖坑</source>
+        <translation>Three-Player Pit · Baoji Pit</translation>
+    </message>
+    <message>
+        <source>作者: Quillan 开发组</source>
+        <translation>By the Quillan developers</translation>
+    </message>
+    <message>
+        <source>反馈: github.com/quillan-game</source>
+        <translation>github.com/quillan-game</translation>
+    </message>
+    <message>
+        <source>访问主页</source>
+        <translation>Home page</translation>
+    </message>
+</context>
+<context>
+    <name>CAddPlayerDlg</name>
+    <message>
+        <source>添加新玩家</source>
+        <translation>Add New Player</translation>
+    </message>
+    <message>
+        <source>编辑玩家</source>
+        <translation>Edit Player</translation>
+    </message>
+    <message>
+        <source>玩家昵称：</source>
+        <translation>Nickname:</translation>
+    </message>
+    <message>
+        <source>玩家头像：</source>
+        <translation>Avatar:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CEditVPDlg</name>
+    <message>
+        <source>出牌速度：</source>
+        <translation>Speed:</translation>
+    </message>
+    <message>
+        <source>保  守  度：</source>
+        <translation>Caution:</translation>
+    </message>
+    <message>
+        <source>合  作  度：</source>
+        <translation>Teamwork:</translation>
+    </message>
+    <message>
+        <source>随  机  度：</source>
+        <translation>Randomness:</translation>
+    </message>
+    <message>
+        <source>新建虚拟玩家</source>
+        <translation>New Virtual Player</translation>
+    </message>
+    <message>
+        <source>编辑虚拟玩家</source>
+        <translation>Edit Virtual Player</translation>
+    </message>
+    <message>
+        <source>昵称：</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>头像：</source>
+        <translation>Avatar:</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>CGameLevelDlg</name>
+    <message>
+        <source>欢迎</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>挖坑底分</source>
+        <translation>Base score</translation>
+    </message>
+    <message>
+        <source>游戏类型</source>
+        <translation>Game type</translation>
+    </message>
+    <message>
+        <source>新游戏</source>
+        <translation>New Game</translation>
+    </message>
+    <message>
+        <source>初级 1分</source>
+        <translation>Beginner, 1 point</translation>
+    </message>
+    <message>
+        <source>中级 10分</source>
+        <translation>Intermediate, 10 points</translation>
+    </message>
+    <message>
+        <source>高级100分</source>
+        <translation>Advanced, 100 points</translation>
+    </message>
+    <message>
+        <source>三人挖坑</source>
+        <translation>Three-Player Pit</translation>
+    </message>
+    <message>
+        <source>宝鸡挖坑</source>
+        <translation>Baoji Pit</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>切换玩家</source>
+        <translation>Switch Player</translation>
+    </message>
+</context>
+<context>
+    <name>CGameOverDlg</name>
+    <message>
+        <source>本局得分</source>
+        <translation>Deal Score</translation>
+    </message>
+    <message>
+        <source>再玩一局</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>不玩了</source>
+        <translation>Done</translation>
+    </message>
+</context>
+<context>
+    <name>CHPDlg</name>
+    <message>
+        <source>选择玩家</source>
+        <translation>Choose Player</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>总分</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>添加玩家</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>编辑玩家</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>记录清零</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>删除玩家</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>玩家数量不能超过100！</source>
+        <translation>There can be no more than 100 players!</translation>
+    </message>
+    <message>
+        <source>清除后不能恢复！
+要继续吗?</source>
+        <translation>A cleared record cannot be restored!
+Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>删除后不能恢复！
+要继续吗?</source>
+        <translation>A deleted player cannot be restored!
+Do you want to go on?</translation>
+    </message>
+</context>
+<context>
+    <name>CMorvelApp</name>
+    <message>
+        <source>加载%1失败！</source>
+        <translation>Could not load %1!</translation>
+    </message>
+</context>
+<context>
+    <name>CMorvelDlg</name>
+    <message>
+        <source>不叫</source>
+        <translation>No Bid</translation>
+    </message>
+    <message>
+        <source>1分</source>
+        <translation>1 Point</translation>
+    </message>
+    <message>
+        <source>2分</source>
+        <translation>2 Points</translation>
+    </message>
+    <message>
+        <source>3分</source>
+        <translation>3 Points</translation>
+    </message>
+    <message>
+        <source>不出</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>出牌</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>全局热键注册失败!</source>
+        <translation>Could not register the boss key!</translation>
+    </message>
+</context>
+<context>
+    <name>COptionDlg</name>
+    <message>
+        <source>选项</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>牌背图案</source>
+        <translation>Card back</translation>
+    </message>
+    <message>
+        <source>效果</source>
+        <translation>Effects</translation>
+    </message>
+    <message>
+        <source>老板键</source>
+        <translation>Boss key</translation>
+    </message>
+    <message>
+        <source>将牌由大到小排列(&amp;B)</source>
+        <translation>&amp;Big cards first</translation>
+    </message>
+    <message>
+        <source>顺时针出牌(&amp;C)</source>
+        <translation>&amp;Clockwise play</translation>
+    </message>
+    <message>
+        <source>音效(&amp;S)</source>
+        <translation>&amp;Sound effects</translation>
+    </message>
+    <message>
+        <source>背景色</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>蓝色</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>绿色</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>红色</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>动画帧数
+0～10</source>
+        <translation>Motion
+0 to 10</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>注册热键失败！</source>
+        <translation>Could not register the hot key!</translation>
+    </message>
+</context>
+<context>
+    <name>CVPDlg</name>
+    <message>
+        <source>左侧</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>右侧</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>中间</source>
+        <translation>Middle</translation>
+    </message>
+    <message>
+        <source>人类</source>
+        <translation>Human</translation>
+    </message>
+    <message>
+        <source>机器</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>自定义</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>删除后不能恢复！
+要继续吗?</source>
+        <translation>This cannot be undone!
+Do you want to go on?</translation>
+    </message>
+    <message>
+        <source>虚拟玩家管理</source>
+        <translation>Virtual Players</translation>
+    </message>
+    <message>
+        <source>昵称</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>Seat</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>总分数</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>总局数</source>
+        <translation>Deals</translation>
+    </message>
+    <message>
+        <source>胜</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>败</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>胜率</source>
+        <translation>Win %</translation>
+    </message>
+    <message>
+        <source>挖坑率</source>
+        <translation>Dig %</translation>
+    </message>
+    <message>
+        <source>出牌速度</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>保守度</source>
+        <translation>Caution</translation>
+    </message>
+    <message>
+        <source>合作度</source>
+        <translation>Teamwork</translation>
+    </message>
+    <message>
+        <source>随机度</source>
+        <translation>Random</translation>
+    </message>
+    <message>
+        <source>玩家位置</source>
+        <translation>Seats</translation>
+    </message>
+    <message>
+        <source>自定义虚拟玩家</source>
+        <translation>Custom virtual players</translation>
+    </message>
+    <message>
+        <source>设为左侧玩家(&amp;L)</source>
+        <translation>Seat on &amp;Left</translation>
+    </message>
+    <message>
+        <source>设为右侧玩家(&amp;R)</source>
+        <translation>Seat on &amp;Right</translation>
+    </message>
+    <message>
+        <source>新建(&amp;A)</source>
+        <translation>&amp;Add</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>删除(&amp;D)</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>自动随机更换虚拟玩家</source>
+        <translation>Random opponents</translation>
+    </message>
+    <message>
+        <source>清除所有虚拟玩家记录</source>
+        <translation>Clear All Records</translation>
+    </message>
+    <message>
+        <source>关闭(&amp;C)</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>本局结束之后才能更换对手</source>
+        <translation>Opponents can be changed only when this deal is over.</translation>
+    </message>
+    <message>
+        <source>人类玩家不能放置到两边</source>
+        <translation>A human player cannot sit at either side.</translation>
+    </message>
+    <message>
+        <source>在这里不能修改人类玩家，请点击“新游戏”菜单进行修改！</source>
+        <translation>Human players cannot be edited here; please use the “New Game” menu item!</translation>
+    </message>
+    <message>
+        <source>系统虚拟玩家是不能被修改和删除的！</source>
+        <translation>Built-in virtual players cannot be edited or deleted!</translation>
+    </message>
+    <message>
+        <source>本局结束之后才能删除玩家</source>
+        <translation>Players can be deleted only when this deal is over.</translation>
+    </message>
+    <message>
+        <source>在这里不能删除人类玩家，请点击“新游戏”菜单进行删除！</source>
+        <translation>Human players cannot be deleted here; please use the “New Game” menu item!</translation>
+    </message>
+    <message>
+        <source>请设定左右两侧玩家，才能进行游戏</source>
+        <translation>Please seat players on the left and on the right before you play.</translation>
+    </message>
+    <message>
+        <source>请设定左侧玩家，才能进行游戏</source>
+        <translation>Please seat a player on the left before you play.</translation>
+    </message>
+    <message>
+        <source>请设定右侧玩家，才能进行游戏</source>
+        <translation>Please seat a player on the right before you play.</translation>
+    </message>
+</context>
+<context>
+    <name>HotKeyEdit</name>
+    <message>
+        <source>无</source>
+        <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageMenu</name>
+    <message>
+        <source>新的语言将在下次启动游戏时生效。</source>
+        <translation>The new language takes effect the next time the game starts.</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>消息</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>是(&amp;Y)</source>
+        <translation>&amp;Yes</translation>
+    </message>
+    <message>
+        <source>否(&amp;N)</source>
+        <translation>&amp;No</translation>
+    </message>
+</context>
+<context>
+    <name>NicknameBox</name>
+    <message>
+        <source>玩家姓名不能为空！</source>
+        <translation>The player needs a name!</translation>
+    </message>
+    <message>
+        <source>玩家&quot;%1&quot;已存在，请重新添加！</source>
+        <translation>There is already a player &quot;%1&quot;; please choose another name!</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>不叫</source>
+        <translation>No Bid</translation>
+    </message>
+    <message>
+        <source>1分</source>
+        <translation>1 Point</translation>
+    </message>
+    <message>
+        <source>2分</source>
+        <translation>2 Points</translation>
+    </message>
+    <message>
+        <source>3分</source>
+        <translation>3 Points</translation>
+    </message>
+    <message>
+        <source>不出</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>出牌</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>提示</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>再玩一局</source>
+        <translation>Again</translation>
+    </message>
+    <message>
+        <source>不玩了</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>宝鸡挖坑</source>
+        <translation>Baoji Pit</translation>
+    </message>
+    <message>
+        <source>退出</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>三人挖坑</source>
+        <translation>Three-Player
+Pit</translation>
+    </message>
+    <message>
+        <source>初级 1分</source>
+        <translation>Beginner
+1 point</translation>
+    </message>
+    <message>
+        <source>中级 10分</source>
+        <translation>Intermediate
+10 points</translation>
+    </message>
+    <message>
+        <source>高级100分</source>
+        <translation>Advanced
+100 points</translation>
+    </message>
+    <message>
+        <source>切换玩家</source>
+        <translation>Switch Player</translation>
+    </message>
+    <message>
+        <source>分</source>
+        <translation>pt</translation>
+    </message>
+    <message>
+        <source>挖坑</source>
+        <translation>Dig the Pit</translation>
+    </message>
+    <message>
+        <source>本局得分</source>
+        <translation>Deal Score</translation>
+    </message>
+    <message>
+        <source>欢迎</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>挖坑底分</source>
+        <translation>Base Score</translation>
+    </message>
+    <message>
+        <source>游戏类型</source>
+        <translation>Game Type</translation>
+    </message>
+</context>
+<context>
+    <name>RulesTexts</name>
+    <message>
+        <source>点击发牌</source>
+        <translation>Click to deal</translation>
+    </message>
+    <message>
+        <source>发牌中...
+每人16张牌
+最后4张是底牌</source>
+        <translation>Dealing...
+16 cards each
+The last 4 are the bottom</translation>
+    </message>
+    <message>
+        <source>发牌中...
+每人14张牌
+最后4张是底牌</source>
+        <translation>Dealing...
+14 cards each
+The last 4 are the bottom</translation>
+    </message>
+    <message>
+        <source>拿红桃4一方首先叫分
+叫分最高者定为挖坑者
+并获得4张底牌</source>
+        <translation>The heart 4 bids first
+The highest bid digs
+and takes the 4 bottom cards</translation>
+    </message>
+    <message>
+        <source>拿红桃4者首先出牌.
+请出牌
+单击选择要出的牌
+双击桌面空白处取消选择</source>
+        <translation>The heart 4 leads.
+Your turn
+Click cards to choose them
+Double-click table: none</translation>
+    </message>
+    <message>
+        <source>请出牌
+单击选择要出的牌
+双击桌面空白处取消选择</source>
+        <translation>Your turn
+Click cards to choose them
+Double-click table: none</translation>
+    </message>
+    <message>
+        <source>1 分</source>
+        <translation>1 Point</translation>
+    </message>
+    <message>
+        <source>2 分</source>
+        <translation>2 Points</translation>
+    </message>
+    <message>
+        <source>3 分</source>
+        <translation>3 Points</translation>
+    </message>
+    <message>
+        <source>不叫</source>
+        <translation>No Bid</translation>
+    </message>
+    <message>
+        <source>不要</source>
+        <translation>No thanks</translation>
+    </message>
+    <message>
+        <source>过</source>
+        <translation>Pass</translation>
+    </message>
+    <message>
+        <source>算你狠</source>
+        <translation>Nice one</translation>
+    </message>
+    <message>
+        <source>要不起</source>
+        <translation>Can&apos;t beat</translation>
+    </message>
+    <message>
+        <source>你大</source>
+        <translation>Too big</translation>
+    </message>
+    <message>
+        <source>大牌</source>
+        <translation>Big cards</translation>
+    </message>
+    <message>
+        <source>不出</source>
+        <translation>I pass</translation>
+    </message>
+    <message>
+        <source>你先走</source>
+        <translation>After you</translation>
+    </message>
+    <message>
+        <source>PASS</source>
+        <translation>PASS</translation>
+    </message>
+    <message>
+        <source>呵呵</source>
+        <translation>Heh heh</translation>
+    </message>
+    <message>
+        <source>警告</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>确定不出牌吗?</source>
+        <translation>Really pass?</translation>
+    </message>
+    <message>
+        <source>本局未结束，强行退出算认输，将被扣除6倍基础分，
+真的要退出吗？</source>
+        <translation>The deal is not over. Leaving now counts as giving up and costs six times the base score.
+Do you really want to leave?</translation>
+    </message>
+    <message>
+        <source>等待
+%1
+出牌 ...</source>
+        <translation>Waiting for
+%1
+to play ...</translation>
+    </message>
+    <message>
+        <source>获胜者:
+%1
+</source>
+        <translation>Winner:
+%1
+</translation>
+    </message>
+    <message>
+        <source>获胜者:
+%1
+%2</source>
+        <translation>Winners:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>无法保留该文件（%1），它仍在：
+%2
+为了不覆盖它，本次的记录不会保存。</source>
+        <translation>The file could not be kept aside (%1); it is still at:
+%2
+So that it is not overwritten, nothing of this session will be saved.</translation>
+    </message>
+    <message>
+        <source>找不到存放记录的文件夹（没有 HOME 或 XDG_DATA_HOME），本次的玩家和战绩不会保存。</source>
+        <translation>There is no folder for the records (neither HOME nor XDG_DATA_HOME is set); the players and results of this session will not be saved.</translation>
+    </message>
+    <message>
+        <source>无法读取设置文件：
+%1
+原因：%2
+本次使用默认设置；该文件保持原样，本次的记录不会保存。</source>
+        <translation>Could not read the settings file:
+%1
+Reason: %2
+The default settings are used; the file is left as it is, and nothing of this session will be saved.</translation>
+    </message>
+    <message>
+        <source>设置文件已损坏，本次使用默认设置，原有的玩家和战绩没有读入。
+</source>
+        <translation>The settings file is damaged. The default settings are used; its players and results were not read.
+</translation>
+    </message>
+    <message>
+        <source>损坏的文件已保留为：
+%1</source>
+        <translation>The damaged file was kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>设置文件中有些数值超出范围，已改为默认值。
+</source>
+        <translation>Some values in the settings file were out of range and were set to their defaults.
+</translation>
+    </message>
+    <message>
+        <source>修复前的文件已保留为：
+%1</source>
+        <translation>The file as it was before the repair was kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>无法保存玩家记录：
+%1
+原因：%2
+游戏继续，原来的文件保持不变。</source>
+        <translation>Could not save the player records:
+%1
+Reason: %2
+The game goes on; the previous file is unchanged.</translation>
+    </message>
+</context>
+<context>
+    <name>TableMenu</name>
+    <message>
+        <source>游戏(&amp;N)</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>新游戏(&amp;N)...</source>
+        <translation>&amp;New Game...</translation>
+    </message>
+    <message>
+        <source>开局(&amp;S)</source>
+        <translation>&amp;Start Deal</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>设置(&amp;S)</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>选项(&amp;O)...</source>
+        <translation>&amp;Options...</translation>
+    </message>
+    <message>
+        <source>虚拟玩家管理(&amp;V)...</source>
+        <translation>&amp;Virtual Players...</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>用户手册(&amp;M)</source>
+        <translation>User &amp;Manual</translation>
+    </message>
+    <message>
+        <source>查看新版本(&amp;N)...</source>
+        <translation>Check for a &amp;New Version...</translation>
+    </message>
+    <message>
+        <source>关于(&amp;A)...</source>
+        <translation>&amp;About Quillan...</translation>
+    </message>
+    <message>
+        <source>语言(&amp;L)</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message>
+        <source>自动(&amp;A)</source>
+        <translation>&amp;Automatic</translation>
+    </message>
+    <message>
+        <source>中文(&amp;C)</source>
+        <translation>&amp;Chinese</translation>
+    </message>
+    <message>
+        <source>English(&amp;E)</source>
+        <translation>&amp;English</translation>
+    </message>
+</context>
+<context>
+    <name>TableRenderer</name>
+    <message>
+        <source>
+剩&#x3000;余: %1</source>
+        <translation>
+Cards left: %1</translation>
+    </message>
+    <message>
+        <source>游 戏 类 型:
+</source>
+        <translation>Game type:
+</translation>
+    </message>
+    <message>
+        <source>游 戏 类 型:  三人挖坑
+</source>
+        <translation>Game type:  Three-Player Pit
+</translation>
+    </message>
+    <message>
+        <source>游 戏 类 型:  宝鸡挖坑
+</source>
+        <translation>Game type:  Baoji Pit
+</translation>
+    </message>
+    <message>
+        <source>游 戏 等 级:  
+</source>
+        <translation>Level:  
+</translation>
+    </message>
+    <message>
+        <source>游 戏 等 级:  初级
+</source>
+        <translation>Level:  Beginner
+</translation>
+    </message>
+    <message>
+        <source>游 戏 等 级:  中级
+</source>
+        <translation>Level:  Intermediate
+</translation>
+    </message>
+    <message>
+        <source>游 戏 等 级:  高级
+</source>
+        <translation>Level:  Advanced
+</translation>
+    </message>
+    <message>
+        <source>挖 坑 底 分:
+</source>
+        <translation>Base score:
+</translation>
+    </message>
+    <message>
+        <source>挖 坑 底 分:  %1
+</source>
+        <translation>Base score:  %1
+</translation>
+    </message>
+    <message>
+        <source>挖 坑 分 数:  %1
+</source>
+        <translation>Bid:  %1
+</translation>
+    </message>
+    <message>
+        <source>挖 坑 分 数:
+</source>
+        <translation>Bid:
+</translation>
+    </message>
+    <message>
+        <source>挖 坑 玩 家:  </source>
+        <translation>Digger:  </translation>
+    </message>
+    <message>
+        <source>总分数: %1
+总局数: %2
+胜局数: %3
+败局数: %4</source>
+        <translation>Score: %1
+Deals: %2
+Won: %3
+Lost: %4</translation>
+    </message>
+</context>
+</TS>
