@@ -79,7 +79,10 @@ QImage Face(int w, int h, int radius, const QString& words, ButtonTone toneId, B
   const QRectF textBox(textLeft + shift, shift, w - textLeft, h);
   const QColor shadow = state == ButtonState::Disabled ? QColor(255, 255, 255, 160)
                                                        : Mix(t.top, Qt::white, 0.5);
-  CentredText(p, textBox, words, CjkFont(fontPx), t.text, shadow);
+  // Latin words are longer: they get the room inside the rim and a size that fits.
+  const QFont font = HasCjk(words) ? CjkFont(fontPx)
+                                   : FittingSansFont(words, QRectF(textLeft + 5, 2, w - textLeft - 10, h - 4), fontPx);
+  CentredText(p, textBox, words, font, t.text, shadow);
   return img;
 }
 

@@ -48,7 +48,7 @@ void CardFan(QPainter& p, const QPointF& base, double w) {
 }
 
 void Label(QPainter& p, const QRectF& box, const QString& words, int px) {
-  const QPainterPath text = FittedText(words, CjkFont(px), box);
+  const QPainterPath text = FittedText(words, HasCjk(words) ? CjkFont(px) : SansFont(px), box);
   p.strokePath(text.translated(0, 1.5), QPen(QColor(0, 0, 0, 110), 3));
   p.fillPath(text, kGoldText);
 }
@@ -61,9 +61,18 @@ void GoldFrame(QPainter& p, const QRectF& r, double radius) {
   p.drawRoundedRect(r.adjusted(3, 3, -3, -3), radius - 2, radius - 2);
 }
 
+// A label read from bottom to top, for the narrow column beside the buttons.
+void TurnedLabel(QPainter& p, const QRectF& column, const QString& words, int px) {
+  p.save();
+  p.translate(column.center());
+  p.rotate(-90);
+  Label(p, QRectF(-column.height() / 2, -column.width() / 2, column.height(), column.width()), words, px);
+  p.restore();
+}
+
 }  // namespace
 
-QImage NewGamePicture() {
+QImage NewGamePicture(const QString& welcome, const QString& baseScore, const QString& gameType) {
   QImage img = NewImage(486, 315, kDeepGreen);
   QPainter p(&img);
   Smooth(p);
@@ -73,7 +82,10 @@ QImage NewGamePicture() {
   p.setBrush(QColor(0, 0, 0, 70));
   p.drawRoundedRect(QRectF(12, 10, 210, 295), 14, 14);
   GoldFrame(p, QRectF(12, 10, 210, 295), 14);
-  Label(p, QRectF(62, 22, 110, 44), "欢迎", 40);
+  if (HasCjk(welcome))
+    Label(p, QRectF(62, 22, 110, 44), welcome, 40);
+  else
+    Label(p, QRectF(32, 28, 170, 34), welcome, 40);
   p.setPen(QPen(QColor(214, 170, 70, 160), 1));
   p.drawLine(QPointF(40, 76), QPointF(194, 76));
   // Frame around the avatar button (55 x 52 at 91, 117).
@@ -92,10 +104,15 @@ QImage NewGamePicture() {
   p.drawRoundedRect(QRectF(232, 170, 236, 135), 12, 12);
   GoldFrame(p, QRectF(232, 10, 236, 140), 12);
   GoldFrame(p, QRectF(232, 170, 236, 135), 12);
-  for (int i = 0; i < 4; ++i) {
-    // Vertical labels read well in the narrow column.
-    Label(p, QRectF(255, 24 + i * 28, 34, 26), QString("挖坑底分").mid(i, 1), 24);
-    Label(p, QRectF(255, 182 + i * 30, 34, 26), QString("游戏类型").mid(i, 1), 24);
+  if (HasCjk(baseScore + gameType)) {
+    for (int i = 0; i < 4; ++i) {
+      // Vertical labels read well in the narrow column.
+      Label(p, QRectF(255, 24 + i * 28, 34, 26), baseScore.mid(i, 1), 24);
+      Label(p, QRectF(255, 182 + i * 30, 34, 26), gameType.mid(i, 1), 24);
+    }
+  } else {
+    TurnedLabel(p, QRectF(258, 22, 28, 116), baseScore, 24);
+    TurnedLabel(p, QRectF(258, 182, 28, 111), gameType, 24);
   }
   p.setPen(QPen(QColor(214, 170, 70, 150), 1));
   p.drawLine(QPointF(304, 22), QPointF(304, 138));
@@ -103,7 +120,7 @@ QImage NewGamePicture() {
   return img;
 }
 
-QImage ResultPicture() {
+QImage ResultPicture(const QString& title) {
   QImage img = NewImage(500, 227);
   QPainter p(&img);
   Smooth(p);
@@ -137,15 +154,16 @@ QImage ResultPicture() {
   rg.setColorAt(1, QColor(150, 20, 24));
   p.fillPath(ribbon, rg);
   p.strokePath(ribbon, QPen(QColor(250, 200, 80), 1.5));
-  const QPainterPath title = FittedText("本局得分", CjkFont(28), QRectF(180, 14, 140, 28));
-  p.strokePath(title.translated(0, 1), QPen(QColor(80, 0, 0), 2.5));
-  p.fillPath(title, QColor(255, 230, 120));
+  const QPainterPath words = HasCjk(title) ? FittedText(title, CjkFont(28), QRectF(180, 14, 140, 28))
+                                           : FittedText(title, SansFont(28), QRectF(172, 16, 156, 24));
+  p.strokePath(words.translated(0, 1), QPen(QColor(80, 0, 0), 2.5));
+  p.fillPath(words, QColor(255, 230, 120));
   p.setPen(QPen(QColor(190, 150, 80, 140), 1));
   p.drawLine(QPointF(30, 56), QPointF(470, 56));
   return img;
 }
 
-QImage AboutPicture() {
+QImage AboutPicture(const QString& gameName) {
   QImage img = NewImage(380, 169);
   QPainter p(&img);
   Smooth(p);
@@ -169,7 +187,10 @@ QImage AboutPicture() {
   CardFan(p, QPointF(72, 104), 42);
   DrawShovel(p, QRectF(86, 56, 46, 56), 28, QColor(210, 214, 222), QColor(186, 124, 62),
              QColor(30, 20, 10));
-  Label(p, QRectF(28, 116, 88, 40), "挖坑", 36);
+  if (HasCjk(gameName))
+    Label(p, QRectF(28, 116, 88, 40), gameName, 36);
+  else
+    Label(p, QRectF(10, 124, 124, 26), gameName, 36);
   p.setPen(QPen(QColor(0, 0, 0, 60), 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(0.5, 0.5, 379, 168));

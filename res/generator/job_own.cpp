@@ -1,4 +1,10 @@
-// The program's own bitmaps, by the resource numbers the game asks for.
+// The program's own bitmaps, by the resource numbers the game asks for. The
+// pictures with words come in Chinese (res/<id>.png) and, from the game's
+// English translation, in English (res/en/<id>.png).
+#include <QCoreApplication>
+#include <QDir>
+#include <QTranslator>
+
 #include "jobs.h"
 #include "own_pictures.h"
 #include "paint_util.h"
@@ -7,26 +13,26 @@ namespace gen {
 namespace {
 
 struct SkinSet {
-  QString words;
+  const char* words;
   ButtonTone tone;
   int normal, pressed, hover, disabled;  // resource numbers; 0 = none
 };
 
 // Table buttons (mask 177) and the deal-result buttons, which share that mask.
 const SkinSet kTableSkins[] = {
-    {"不叫", ButtonTone::Blue, 178, 179, 181, 180},
-    {"1分", ButtonTone::Gold, 182, 183, 185, 184},
-    {"2分", ButtonTone::Gold, 190, 187, 189, 188},
-    {"3分", ButtonTone::Gold, 194, 191, 193, 192},
-    {"不出", ButtonTone::Blue, 202, 199, 201, 200},
-    {"出牌", ButtonTone::Gold, 186, 203, 205, 204},
-    {"提示", ButtonTone::Green, 197, 195, 196, 0},
-    {"再玩一局", ButtonTone::Green, 207, 208, 209, 0},
-    {"不玩了", ButtonTone::Blue, 210, 211, 212, 0},
+    {QT_TRANSLATE_NOOP("Pictures", "不叫"), ButtonTone::Blue, 178, 179, 181, 180},
+    {QT_TRANSLATE_NOOP("Pictures", "1分"), ButtonTone::Gold, 182, 183, 185, 184},
+    {QT_TRANSLATE_NOOP("Pictures", "2分"), ButtonTone::Gold, 190, 187, 189, 188},
+    {QT_TRANSLATE_NOOP("Pictures", "3分"), ButtonTone::Gold, 194, 191, 193, 192},
+    {QT_TRANSLATE_NOOP("Pictures", "不出"), ButtonTone::Blue, 202, 199, 201, 200},
+    {QT_TRANSLATE_NOOP("Pictures", "出牌"), ButtonTone::Gold, 186, 203, 205, 204},
+    {QT_TRANSLATE_NOOP("Pictures", "提示"), ButtonTone::Green, 197, 195, 196, 0},
+    {QT_TRANSLATE_NOOP("Pictures", "再玩一局"), ButtonTone::Green, 207, 208, 209, 0},
+    {QT_TRANSLATE_NOOP("Pictures", "不玩了"), ButtonTone::Blue, 210, 211, 212, 0},
 };
 
 struct WideSet {
-  QString words;
+  const char* words;
   ButtonTone tone;
   bool tickBox;
   int normal, pressed, hover;
@@ -34,40 +40,71 @@ struct WideSet {
 
 // New-game buttons (mask 214); the level radios show their check in "pressed".
 const WideSet kWideSkins[] = {
-    {"宝鸡挖坑", ButtonTone::Gold, false, 217, 215, 216},
-    {"退出", ButtonTone::Red, false, 220, 218, 219},
-    {"三人挖坑", ButtonTone::Gold, false, 223, 221, 222},
-    {"初级 1分", ButtonTone::Green, true, 227, 225, 226},
-    {"中级 10分", ButtonTone::Green, true, 230, 228, 229},
-    {"高级100分", ButtonTone::Green, true, 233, 231, 232},
-    {"切换玩家", ButtonTone::Blue, false, 237, 235, 236},
+    {QT_TRANSLATE_NOOP("Pictures", "宝鸡挖坑"), ButtonTone::Gold, false, 217, 215, 216},
+    {QT_TRANSLATE_NOOP("Pictures", "退出"), ButtonTone::Red, false, 220, 218, 219},
+    {QT_TRANSLATE_NOOP("Pictures", "三人挖坑"), ButtonTone::Gold, false, 223, 221, 222},
+    {QT_TRANSLATE_NOOP("Pictures", "初级 1分"), ButtonTone::Green, true, 227, 225, 226},
+    {QT_TRANSLATE_NOOP("Pictures", "中级 10分"), ButtonTone::Green, true, 230, 228, 229},
+    {QT_TRANSLATE_NOOP("Pictures", "高级100分"), ButtonTone::Green, true, 233, 231, 232},
+    {QT_TRANSLATE_NOOP("Pictures", "切换玩家"), ButtonTone::Blue, false, 237, 235, 236},
 };
+
+// The words of one language: Chinese as written here, or their translation.
+class Words {
+ public:
+  explicit Words(const QTranslator* english) : m_english(english) {}
+  QString operator()(const char* chinese) const {
+    if (!m_english) return QString::fromUtf8(chinese);
+    const QString words = m_english->translate("Pictures", chinese);
+    if (words.isEmpty()) Fail(QString("no English for the picture words \"%1\"").arg(QString::fromUtf8(chinese)));
+    return words;
+  }
+
+ private:
+  const QTranslator* m_english;
+};
+
+// The pictures with words, each saved as `folder`<id>.png.
+void SaveWordPictures(Output& out, const QString& folder, const Words& words) {
+  auto save = [&](const QImage& img, int id) { out.Save(img, QString("%1%2.png").arg(folder).arg(id)); };
+  for (int bid = 1; bid <= 3; ++bid) save(DiggerMarker(bid, words(QT_TRANSLATE_NOOP("Pictures", "分"))), 143 + bid);
+  save(AboutPicture(words(QT_TRANSLATE_NOOP("Pictures", "挖坑"))), 159);
+  save(ResultPicture(words(QT_TRANSLATE_NOOP("Pictures", "本局得分"))), 169);
+  save(NewGamePicture(words(QT_TRANSLATE_NOOP("Pictures", "欢迎")), words(QT_TRANSLATE_NOOP("Pictures", "挖坑底分")),
+                      words(QT_TRANSLATE_NOOP("Pictures", "游戏类型"))),
+       176);
+  for (const SkinSet& s : kTableSkins) {
+    const QString w = words(s.words);
+    save(TableButton(w, s.tone, ButtonState::Normal), s.normal);
+    save(TableButton(w, s.tone, ButtonState::Pressed), s.pressed);
+    save(TableButton(w, s.tone, ButtonState::Hover), s.hover);
+    if (s.disabled) save(TableButton(w, s.tone, ButtonState::Disabled), s.disabled);
+  }
+  for (const WideSet& s : kWideSkins) {
+    const QString w = words(s.words);
+    save(WideButton(w, s.tone, ButtonState::Normal, s.tickBox), s.normal);
+    save(WideButton(w, s.tone, ButtonState::Pressed, s.tickBox), s.pressed);
+    save(WideButton(w, s.tone, ButtonState::Hover, s.tickBox), s.hover);
+  }
+}
 
 }  // namespace
 
-void MakeOwnPictures(const QString& dir) {
+void MakeOwnPictures(const QString& dir, const QString& englishQm) {
   Output out(dir, "res");
   auto save = [&out](const QImage& img, int id) { out.Save(img, QString("%1.png").arg(id)); };
   save(AppIcon(256), 128);
-  for (int bid = 1; bid <= 3; ++bid) save(DiggerMarker(bid), 143 + bid);
-  save(AboutPicture(), 159);
   for (int c = 0; c < 3; ++c) save(TableBackground(c), 160 + c);
   save(HandCursor(), 165);
-  save(ResultPicture(), 169);
   save(LinkPicture(), 175);
-  save(NewGamePicture(), 176);
   save(TableButtonMask(), 177);
-  for (const SkinSet& s : kTableSkins) {
-    save(TableButton(s.words, s.tone, ButtonState::Normal), s.normal);
-    save(TableButton(s.words, s.tone, ButtonState::Pressed), s.pressed);
-    save(TableButton(s.words, s.tone, ButtonState::Hover), s.hover);
-    if (s.disabled) save(TableButton(s.words, s.tone, ButtonState::Disabled), s.disabled);
-  }
   save(WideButtonMask(), 214);
-  for (const WideSet& s : kWideSkins) {
-    save(WideButton(s.words, s.tone, ButtonState::Normal, s.tickBox), s.normal);
-    save(WideButton(s.words, s.tone, ButtonState::Pressed, s.tickBox), s.pressed);
-    save(WideButton(s.words, s.tone, ButtonState::Hover, s.tickBox), s.hover);
+  SaveWordPictures(out, QString(), Words(nullptr));
+  if (!englishQm.isEmpty()) {
+    QTranslator english;
+    if (!english.load(englishQm)) Fail("cannot read " + englishQm);
+    if (!QDir().mkpath(out.Folder() + "/en")) Fail("cannot create " + out.Folder() + "/en");
+    SaveWordPictures(out, "en/", Words(&english));
   }
   out.WriteQrc("own.qrc", "/res");
 }

@@ -11,8 +11,10 @@ namespace gen {
 void MakeCardImages(const QString& dir);
 // avatar/<2015..2043>[-16|-36|-50|-72].png and avatar.qrc (prefix /avatar).
 void MakeAvatars(const QString& dir);
-// res/<id>.png, the program's own bitmaps, and own.qrc (prefix /res).
-void MakeOwnPictures(const QString& dir);
+// res/<id>.png, the program's own bitmaps, and own.qrc (prefix /res); with
+// the game's compiled English translation also res/en/<id>.png, the pictures
+// with words in English.
+void MakeOwnPictures(const QString& dir, const QString& englishQm);
 // The application icon for the desktop, as hicolor/<n>x<n>/apps/<name>.png
 // for every size n and hicolor/scalable/apps/<name>.svg.
 void MakeDesktopIcons(const QString& dir, const QString& name, const QList<int>& sizes);

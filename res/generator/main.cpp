@@ -1,5 +1,6 @@
 // quillan-resgen: draws the game's pictures and synthesises its sounds at build time.
 //   quillan-resgen cards|avatars|own|sounds <out-dir>
+//   quillan-resgen own <out-dir> <quillan_en.qm>
 //   quillan-resgen sheets <generated-dir> <out-dir>
 //   quillan-resgen icons <out-dir> <icon-name> <size>...
 #include <QGuiApplication>
@@ -18,8 +19,8 @@ int main(int argc, char** argv) {
     gen::MakeCardImages(args[2]);
   } else if (args.size() == 3 && job == "avatars") {
     gen::MakeAvatars(args[2]);
-  } else if (args.size() == 3 && job == "own") {
-    gen::MakeOwnPictures(args[2]);
+  } else if ((args.size() == 3 || args.size() == 4) && job == "own") {
+    gen::MakeOwnPictures(args[2], args.value(3));
   } else if (args.size() == 3 && job == "sounds") {
     gen::MakeSounds(args[2]);
   } else if (args.size() == 4 && job == "sheets") {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   } else {
     std::fprintf(stderr,
                  "usage: quillan-resgen cards|avatars|own|sounds <out-dir>\n"
+                 "       quillan-resgen own <out-dir> <quillan_en.qm>\n"
                  "       quillan-resgen sheets <generated-dir> <out-dir>\n"
                  "       quillan-resgen icons <out-dir> <icon-name> <size>...\n");
     return 2;

@@ -9,8 +9,9 @@ namespace gen {
 
 // Table backgrounds 160..162 (800 x 519): 0 blue, 1 green, 2 red felt.
 QImage TableBackground(int colorIndex);
-// Digger marker for a bid of 1..3 (resources 144..146, 50 x 50, opaque).
-QImage DiggerMarker(int bid);
+// Digger marker for a bid of 1..3 (resources 144..146, 50 x 50, opaque),
+// with the word for a point under the number.
+QImage DiggerMarker(int bid, const QString& point);
 
 // Skinned buttons: a face in one of four states.
 enum class ButtonState { Normal, Pressed, Hover, Disabled };
@@ -23,11 +24,13 @@ QImage TableButtonMask();
 QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox);
 QImage WideButtonMask();
 
-// Dialog pictures.
-QImage AboutPicture();        // 159, 380 x 169
-QImage ResultPicture();       // 169, 500 x 227, titled 本局得分
-QImage LinkPicture();         // 175, 119 x 18
-QImage NewGamePicture();      // 176, 486 x 315, labels 欢迎, 挖坑底分, 游戏类型
+// Dialog pictures; the words are those of one language (Chinese: 挖坑,
+// 本局得分, 欢迎, 挖坑底分, 游戏类型).
+QImage AboutPicture(const QString& gameName);  // 159, 380 x 169
+QImage ResultPicture(const QString& title);    // 169, 500 x 227
+QImage LinkPicture();                          // 175, 119 x 18
+QImage NewGamePicture(const QString& welcome, const QString& baseScore,
+                      const QString& gameType);  // 176, 486 x 315
 
 // The application icon: resource 128 at 256 pixels; the desktop's icon set
 // at any size and as SVG (viewBox 0 0 256 256), all from one drawing.

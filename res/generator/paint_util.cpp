@@ -86,6 +86,20 @@ void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFon
   p.restore();
 }
 
+bool HasCjk(const QString& words) {
+  return std::any_of(words.begin(), words.end(), [](QChar c) { return c.unicode() >= 0x2e80; });
+}
+
+QFont FittingSansFont(const QString& words, const QRectF& box, int pixelSize) {
+  QFont font = SansFont(pixelSize);
+  for (int px = pixelSize; px > 6; --px) {
+    font.setPixelSize(px);
+    const QRectF need = QFontMetricsF(font).boundingRect(box, Qt::AlignCenter, words);
+    if (need.width() <= box.width() && need.height() <= box.height()) break;
+  }
+  return font;
+}
+
 QColor Mix(const QColor& a, const QColor& b, double t) {
   auto m = [t](int x, int y) { return static_cast<int>(x + (y - x) * t + 0.5); };
   return QColor(m(a.red(), b.red()), m(a.green(), b.green()), m(a.blue(), b.blue()),

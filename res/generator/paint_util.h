@@ -35,6 +35,13 @@ QPainterPath FittedText(const QString& text, const QFont& font, const QRectF& bo
 void CentredText(QPainter& p, const QRectF& box, const QString& text, const QFont& font,
                  const QColor& color, const QColor& shadow = Qt::transparent);
 
+// Whether the words are written in Chinese characters.
+bool HasCjk(const QString& words);
+
+// The largest bold sans font, at most `pixelSize`, in which every line of
+// `words` fits `box` (set centred, lines as the words break them).
+QFont FittingSansFont(const QString& words, const QRectF& box, int pixelSize);
+
 // Mixes a toward b by t (0..1).
 QColor Mix(const QColor& a, const QColor& b, double t);
 

@@ -66,7 +66,7 @@ QImage TableBackground(int colorIndex) {
   return img.convertToFormat(QImage::Format_RGB32);
 }
 
-QImage DiggerMarker(int bid) {
+QImage DiggerMarker(int bid, const QString& point) {
   // Bronze, silver and gold numbers for 1, 2 and 3 points.
   const QColor metal[3] = {QColor(220, 140, 70), QColor(225, 230, 240), QColor(255, 206, 60)};
   QImage img = NewImage(50, 50, QColor(60, 36, 20));
@@ -87,7 +87,8 @@ QImage DiggerMarker(int bid) {
   const QPainterPath digit = FittedText(QString::number(bid), SansFont(40), QRectF(24, 5, 20, 29));
   p.strokePath(digit, QPen(QColor(30, 15, 5), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
   p.fillPath(digit, metal[(bid - 1) % 3]);
-  const QPainterPath fen = FittedText("分", CjkFont(20), QRectF(31, 36, 12, 10));
+  const QPainterPath fen = HasCjk(point) ? FittedText(point, CjkFont(20), QRectF(31, 36, 12, 10))
+                                         : FittedText(point, SansFont(20), QRectF(28, 36, 18, 10));
   p.fillPath(fen, QColor(250, 240, 220));
   return img;
 }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "table/widgets/skin_button.h"
+
 namespace {
 
 constexpr int SOURCE_CARD_W = 128;
@@ -15,7 +17,6 @@ constexpr int FIRST_MARKER = 143;  // + bid
 constexpr int MARKER_SIZE = 50;
 
 QString CardPath(int id) { return QStringLiteral(":/CardImg/%1.png").arg(id); }
-QString OwnPath(int id) { return QStringLiteral(":/res/%1.png").arg(id); }
 
 QPainterPath RoundedOutline(const QRectF& r, int corner) {
   QPainterPath path;
@@ -46,7 +47,7 @@ void TablePictures::LoadSources() {
   }
   const int own[] = {144, 145, 146, 160, 161, 162};
   for (int id : own) {
-    QImage img(OwnPath(id));
+    QImage img(OwnBitmapPath(id));
     if (!img.isNull()) m_sources.insert(id, img);
   }
 }

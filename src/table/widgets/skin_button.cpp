@@ -1,7 +1,10 @@
 #include "table/widgets/skin_button.h"
 
 #include <QBitmap>
+#include <QFile>
 #include <QPainter>
+
+#include "table/widgets/ui_language.h"
 
 namespace {
 // Mask pictures are opaque black where the button is.
@@ -12,9 +15,17 @@ bool IsInside(const QImage& mask, const QPoint& pos) {
 }
 }  // namespace
 
+QString OwnBitmapPath(int resourceId) {
+  if (ShownLanguage() == UiLanguage::English) {
+    const QString english = QStringLiteral(":/res/en/%1.png").arg(resourceId);
+    if (QFile::exists(english)) return english;
+  }
+  return QStringLiteral(":/res/%1.png").arg(resourceId);
+}
+
 QPixmap OwnBitmap(int resourceId) {
   if (resourceId <= 0) return {};
-  return QPixmap(QStringLiteral(":/res/%1.png").arg(resourceId));
+  return QPixmap(OwnBitmapPath(resourceId));
 }
 
 SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask) {

@@ -14,8 +14,11 @@ struct SkinPictures {
   QPixmap mask;      // opaque where the button is; null: the whole rectangle
 };
 
-// Loads the program's own bitmap by resource number (":/res/<id>.png"); null when missing.
+// Loads the program's own bitmap by resource number (":/res/<id>.png", or
+// ":/res/en/<id>.png" for a picture with words when English is shown); null
+// when missing.
 QPixmap OwnBitmap(int resourceId);
+QString OwnBitmapPath(int resourceId);
 // Builds the pictures from resource numbers; 0 means none.
 SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
 
