@@ -67,11 +67,7 @@ void CMorvelDlg::BindShellCommands() {
   }
 }
 
-void CMorvelDlg::OnManual() {
-  QString path = FindProgramFile(QStringLiteral("manual.html"));
-  if (path.isEmpty()) path = ProgramFileFolders().value(0) + QStringLiteral("/manual.html");
-  OpenOrShowWhere(this, QUrl::fromLocalFile(path));
-}
+void CMorvelDlg::OnManual() { OpenOrShowWhere(this, QUrl::fromLocalFile(ManualPath())); }
 
 void CMorvelDlg::RunManager(int preselectedSeat) {
   ManagerHost host(*this);

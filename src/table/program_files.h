@@ -8,3 +8,5 @@
 QString FindProgramFile(const QString& relativeName);
 // The folders searched, in order.
 QStringList ProgramFileFolders();
+// The user manual in the shown language (manual.en.html or manual.html).
+QString ManualPath();

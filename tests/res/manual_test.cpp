@@ -1,5 +1,6 @@
 // The manual beside the program tells what the game does: when the records
-// reach the disk, and every key combination that reveals the computers' cards.
+// reach the disk, and (in Chinese and in English) every key combination that
+// reveals the computers' cards.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -11,8 +12,8 @@
 
 namespace {
 
-QString Manual() {
-  QFile file(QStringLiteral(QUILLAN_BIN_DIR "/manual.html"));
+QString Manual(const char* name = "manual.html") {
+  QFile file(QStringLiteral(QUILLAN_BIN_DIR "/") + QString::fromLatin1(name));
   EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << "the build copies the manual beside the program";
   return QString::fromUtf8(file.readAll());
 }
@@ -28,12 +29,14 @@ TEST(Manual, SaysTheRecordsAreSavedAtEveryDealEndForfeitAndClose) {
   EXPECT_GE(statements, 1);
 }
 
-TEST(Manual, NamesEveryRevealKeyCombination) {
+class EveryManual : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(EveryManual, NamesEveryRevealKeyCombination) {
   // Each written combination, as the set of its keys: <kbd>Ctrl</kbd>+<kbd>Alt</kbd>+<kbd>F8</kbd>.
   static const QRegularExpression combination(QStringLiteral(R"((?:<kbd>[^<]+</kbd>\+)*<kbd>[^<]+</kbd>)"));
   static const QRegularExpression tags(QStringLiteral("</?kbd>"));
   QList<QSet<QString>> written;
-  for (const QRegularExpressionMatch& m : combination.globalMatch(Manual())) {
+  for (const QRegularExpressionMatch& m : combination.globalMatch(Manual(GetParam()))) {
     const QStringList keys = m.captured().remove(tags).split(QLatin1Char('+'));
     written.append(QSet<QString>(keys.begin(), keys.end()));
   }
@@ -43,5 +46,7 @@ TEST(Manual, NamesEveryRevealKeyCombination) {
         << key.toString(QKeySequence::PortableText).toStdString() << " is not in the manual";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ChineseAndEnglish, EveryManual, ::testing::Values("manual.html", "manual.en.html"));
 
 }  // namespace

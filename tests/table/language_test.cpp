@@ -12,6 +12,7 @@
 
 #include "table/language_menu.h"
 #include "table/preferences.h"
+#include "table/program_files.h"
 #include "table/widgets/ui_language.h"
 
 namespace {
@@ -55,6 +56,13 @@ TEST(LanguageTest, EnglishIsInstalledAndRemoved) {
   ShowLanguage(UiLanguage::Chinese);
   EXPECT_EQ(ShownLanguage(), UiLanguage::Chinese);
   EXPECT_EQ(QCoreApplication::translate("TableMenu", "游戏(&N)"), QStringLiteral("游戏(&N)"));
+}
+
+TEST(LanguageTest, TheManualOpensInTheShownLanguage) {
+  ShowLanguage(UiLanguage::English);
+  EXPECT_TRUE(ManualPath().endsWith(QStringLiteral("/manual.en.html"))) << ManualPath().toStdString();
+  ShowLanguage(UiLanguage::Chinese);
+  EXPECT_TRUE(ManualPath().endsWith(QStringLiteral("/manual.html"))) << ManualPath().toStdString();
 }
 
 class LanguageFileTest : public ::testing::Test {
