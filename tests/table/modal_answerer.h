@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -24,10 +25,13 @@ class ModalAnswerer {
   std::deque<bool> playAgain;  // empty: 不玩了
   std::vector<std::string> questions;
   int results = 0;
+  // Sees each box and result dialog before it is answered.
+  std::function<void(QWidget*)> look;
 
  private:
   void Answer() {
     QWidget* w = QApplication::activeModalWidget();
+    if (look && (qobject_cast<QMessageBox*>(w) || qobject_cast<CGameOverDlg*>(w))) look(w);
     if (auto* box = qobject_cast<QMessageBox*>(w)) {
       questions.push_back(box->text().toStdString());
       const bool yes = yesNo.empty() || yesNo.front();

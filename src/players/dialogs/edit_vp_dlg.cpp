@@ -35,18 +35,20 @@ CEditVPDlg::CEditVPDlg(PlayerRosters& rosters, SeatRecords& seats, int editIndex
   setFixedSize(DluX(303), DluY(129));
 
   auto* nameLabel = new QLabel(tr("昵称："), this);
-  nameLabel->setGeometry(DluRect(7, 22, 26, 14));
+  auto* avatarLabel = new QLabel(tr("头像："), this);
+  // A label longer than its 26 units pushes the boxes right.
+  const int shift = qMax(0, qMax(nameLabel->sizeHint().width(), avatarLabel->sizeHint().width()) - DluX(26));
+  nameLabel->setGeometry(DluRect(7, 22, 26, 14).adjusted(0, 0, shift, 0));
   m_nickname = new NicknameBox(this);
   m_nickname->setObjectName(QStringLiteral("nickname"));
-  m_nickname->setGeometry(DluRect(33, 22, 66, 14));
+  m_nickname->setGeometry(DluRect(33, 22, 66, 14).translated(shift, 0));
   nameLabel->setBuddy(m_nickname);
 
   m_avatar = new AvatarCombo(this);
   m_avatar->setObjectName(QStringLiteral("avatar"));
-  m_avatar->move(DluX(33), DluY(54));
+  m_avatar->move(DluX(33) + shift, DluY(54));
   m_avatar->resize(qMax(m_avatar->sizeHint().width(), DluX(48)), m_avatar->sizeHint().height());
-  auto* avatarLabel = new QLabel(tr("头像："), this);
-  avatarLabel->setGeometry(DluX(7), m_avatar->y(), DluX(26), m_avatar->height());
+  avatarLabel->setGeometry(DluX(7), m_avatar->y(), DluX(26) + shift, m_avatar->height());
   avatarLabel->setBuddy(m_avatar);
 
   // Each value sits against the left end of its bar, the label before it. A

@@ -106,6 +106,21 @@ void ReportList::SelectRow(int row) {
   scrollToItem(item(row, 0));
 }
 
+int ReportList::ColumnNeed(int column, const QStringList& cellTexts) const {
+  const QHeaderView* header = horizontalHeader();
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int arrow = style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+  const auto width = [](const QFontMetrics& fm, const QString& text) {
+    return fm.boundingRect(QRect(0, 0, 100000, 100000), Qt::AlignLeft | Qt::AlignTop, text).width();
+  };
+  const QTableWidgetItem* heading = horizontalHeaderItem(column);
+  int need = width(header->fontMetrics(), heading ? heading->text() : QString()) + 2 * margin + arrow;
+  // The item's text margins on both sides.
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  for (const QString& text : cellTexts) need = qMax(need, width(fontMetrics(), text) + cellMargin);
+  return need;
+}
+
 void ReportList::SetHeadingSort(bool enabled) {
   horizontalHeader()->setSectionsClickable(enabled);
   horizontalHeader()->setSortIndicatorShown(enabled);

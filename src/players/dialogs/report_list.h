@@ -34,6 +34,9 @@ class ReportList : public QTableWidget {
 
   // The viewport width the columns share.
   int ClientWidth() const;
+  // The width that shows the column's heading (with room for the sort
+  // arrow) and each of `cellTexts` whole.
+  int ColumnNeed(int column, const QStringList& cellTexts) const;
 
  private:
   void OnHeadingClicked(int column);

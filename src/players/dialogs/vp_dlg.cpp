@@ -14,6 +14,7 @@
 #include "players/dialogs/reveal_key.h"
 #include "players/gbk.h"
 #include "table/widgets/avatar_icons.h"
+#include "table/widgets/ui_language.h"
 
 namespace {
 
@@ -64,6 +65,26 @@ QPushButton* MakeButton(const QString& text, const QRect& geometry, QWidget* par
 
 void ZeroStatistics(CARDPLAYER& p) { p.totalScore = p.deals = p.wins = p.losses = p.digs = 0; }
 
+// English headings and labels are longer than the shares the Chinese ones
+// fit in: those columns widen, and the list and the dialog with them.
+void WidenForEnglish(QDialog* dialog, ReportList* list, QWidget* rightmost) {
+  if (ShownLanguage() != UiLanguage::English) return;
+  int extra = 0;
+  for (int c = POSITION; c < COLUMN_COUNT; ++c) {
+    const QStringList labels = c == POSITION ? QStringList{Left(), Right(), Middle()}
+                               : c == KIND   ? QStringList{Human(), BuiltIn(), Custom()}
+                                             : QStringList{};
+    const int need = list->ColumnNeed(c, labels);
+    if (need <= list->columnWidth(c)) continue;
+    extra += need - list->columnWidth(c);
+    list->setColumnWidth(c, need);
+  }
+  if (extra == 0) return;
+  dialog->setFixedSize(dialog->width() + extra, dialog->height());
+  list->resize(list->width() + extra, list->height());
+  rightmost->move(rightmost->x() + extra, rightmost->y());
+}
+
 }  // namespace
 
 CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat, QWidget* owner)
@@ -98,6 +119,7 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
   m_autoChange->setGeometry(DluRect(326, 181, 96, 12));
   auto* clear = MakeButton(tr("清除所有虚拟玩家记录"), DluRect(323, 197, 96, 14), this);
   auto* close = MakeButton(tr("关闭(&C)"), DluRect(453, 196, 50, 14), this);
+  WidenForEnglish(this, m_list, close);
 
   connect(m_setLeft, &QPushButton::clicked, this, [this] { OnSetSide(1); });
   connect(m_setRight, &QPushButton::clicked, this, [this] { OnSetSide(3); });
