@@ -1,6 +1,17 @@
 # Shared set-up of the end-to-end scripts: sourced, never run.
 # Expects BIN (the folder of the built binaries) and SHOTS (a screenshot
 # folder or empty) to be set by the script that sources it.
+#
+# The game speaks Chinese here whatever the caller's locale: start_xvfb and
+# start_weston write that choice into the preferences file. A script may
+# remove it and start the game with LANG=$GAME_LANG instead of the caller's
+# locale.
+GAME_LANG=${GAME_LANG:-}
+
+choose_chinese() {
+  mkdir -p "$XDG_CONFIG_HOME/kessel3"
+  printf '[language]\nname=zh\n' >"$XDG_CONFIG_HOME/kessel3/quillan.conf"
+}
 
 # Skip (exit 77) when one of the named tools is missing.
 require_tools() {
@@ -46,17 +57,19 @@ fail() {
   exit 1
 }
 
-# A display of our own, chosen by the server, and an empty data folder.
+# A display of our own, chosen by the server, and empty data and
+# configuration folders.
 start_xvfb() {
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
 
-  export XDG_DATA_HOME="$WORK/data" XDG_RUNTIME_DIR="$WORK/run" XDG_CONFIG_HOME="$WORK/config"
-  mkdir -p "$XDG_DATA_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
+  mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  choose_chinese
 }
 
 # The window with this exact title, waiting up to $2 seconds.
@@ -95,6 +108,7 @@ start_weston() {
   unset DISPLAY
   export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+  choose_chinese
 
   exec 4>"$WORK/bus"
   dbus-daemon --session --nofork --nopidfile --print-address=4 >"$WORK/bus.log" 2>&1 &
@@ -127,42 +141,73 @@ start_weston() {
 }
 
 start_game() {
-  "$BIN/quillan" >"$WORK/game.log" 2>&1 &
+  if [ -n "$GAME_LANG" ]; then
+    env -u LC_ALL -u LC_MESSAGES -u LANGUAGE LANG="$GAME_LANG" "$BIN/quillan" >"$WORK/game.log" 2>&1 &
+  else
+    "$BIN/quillan" >"$WORK/game.log" 2>&1 &
+  fi
   GAME_PID=$!
 }
 
+# Ends the game at once (no saving asked for).
+kill_game() {
+  kill "$GAME_PID" 2>/dev/null || true
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+}
+
+# The first-run dialogs' titles, in the game's language.
+ADD_TITLE=${ADD_TITLE:-添加新玩家}
+CHOOSER_TITLE=${CHOOSER_TITLE:-选择玩家}
+NEW_GAME_TITLE=${NEW_GAME_TITLE:-新游戏}
+
+# Saves window $1 as $SHOTS/$2.png when screenshots are asked for.
+shot() {
+  [ -n "$SHOTS" ] || return 0
+  mkdir -p "$SHOTS"
+  import -window "$1" "$SHOTS/$2.png" 2>/dev/null || true
+}
+
 # First run: the new-game dialog, the chooser and the add dialog open at
-# once; add player $1, choose him and start 三人挖坑. Sets TABLE.
+# once; add player $1, choose him and start 三人挖坑. Sets TABLE. With $2,
+# screenshots of the dialogs are saved as $2-<dialog>.png.
 first_run_new_game() {
-  local name=$1 add chooser newgame
-  add=$(wait_window "添加新玩家")
+  local name=$1 prefix=${2:-} add chooser newgame
+  add=$(wait_window "$ADD_TITLE")
   sleep 0.5
   xdotool windowfocus --sync "$add"
   xdotool type --delay 40 "$name"
+  [ -n "$prefix" ] && shot "$add" "$prefix-add-player"
   xdotool key Return
   sleep 0.5
 
-  chooser=$(wait_window "选择玩家")
+  chooser=$(wait_window "$CHOOSER_TITLE")
+  [ -n "$prefix" ] && shot "$chooser" "$prefix-choose-player"
   xdotool windowfocus --sync "$chooser"
   xdotool key Return
   sleep 0.5
 
-  newgame=$(wait_window "新游戏")
+  newgame=$(wait_window "$NEW_GAME_TITLE")
+  [ -n "$prefix" ] && sleep 0.3 && shot "$newgame" "$prefix-new-game"
   xdotool mousemove --window "$newgame" 384 197 click 1
   TABLE=$(wait_window "Quillan - $name")
   sleep 1
 }
+
+# The keys and title 退出 needs, in the game's language.
+GAME_MENU_KEY=${GAME_MENU_KEY:-alt+n}
+WARNING_TITLE=${WARNING_TITLE:-警告}
 
 # 游戏 > 退出, answering the forfeit question when a deal is running; then
 # the program must end without an error.
 quit_game() {
   local warn
   xdotool windowfocus --sync "$TABLE"
-  xdotool key alt+n
+  xdotool key "$GAME_MENU_KEY"
   sleep 0.5
   xdotool key x
   if [ "${1:-}" = forfeit ]; then
-    warn=$(wait_window "警告" 10)
+    warn=$(wait_window "$WARNING_TITLE" 10)
     xdotool windowfocus --sync "$warn"
     xdotool key Return
   fi
