@@ -226,6 +226,7 @@ class EnglishWalkTest : public WholeDealTest {
     WholeDealTest::SetUp();
   }
   void TearDown() override {
+    m_answers.look = nullptr;  // the audit it used is gone
     WholeDealTest::TearDown();
     ShowLanguage(UiLanguage::Chinese);
   }
@@ -233,6 +234,14 @@ class EnglishWalkTest : public WholeDealTest {
     return std::make_unique<WatchedTable>(m_settings, std::string(), &m_sound);
   }
   WatchedTable& Table() { return static_cast<WatchedTable&>(*m_window); }
+  // The boxes and result dialogs the answerer answers are audited first and counted.
+  void AuditAnswered(TextAudit& audit) {
+    m_answers.look = [this, &audit](QWidget* w) {
+      ++m_answered;
+      audit.Window(w);
+    };
+  }
+  int m_answered = 0;
   QStringList Names() const { return Nicknames(m_settings.rosters); }
 
   // Every menu of the table, and the window itself.
@@ -306,14 +315,10 @@ TEST_F(EnglishWalkTest, FirstRunDialogsTheTableAndEveryMenu) {
 
 TEST_F(EnglishWalkTest, AWholeDealItsQuestionsAndItsResult) {
   TextAudit audit(Names());
-  int looked = 0;
-  m_answers.look = [&](QWidget* w) {
-    ++looked;
-    audit.Window(w);
-  };
+  AuditAnswered(audit);
   PlayDeals(1);
   EXPECT_EQ(m_answers.results, 1);
-  EXPECT_GE(looked, 1) << "the result dialog";
+  EXPECT_GE(m_answered, 1) << "the result dialog";
   EXPECT_GE(Table().statusTexts.size(), 5u) << "dealing, bidding, playing, waiting and the winners";
   AuditDrawnTexts(audit);
 }
@@ -328,11 +333,7 @@ TEST_F(EnglishWalkTest, EveryCallAndEveryQuestionOfTheRules) {
 
 TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
   TextAudit audit(Names());
-  int boxes = 0;
-  m_answers.look = [&](QWidget* w) {
-    ++boxes;
-    audit.Window(w);
-  };
+  AuditAnswered(audit);
   const auto look = [&](QWidget* w) { audit.Window(w); };
   ModalScript script;
   script.When(Is<COptionDlg>(),
@@ -369,16 +370,12 @@ TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
   m_window->Action(CMD_VP_MANAGER)->trigger();
   m_window->Action(CMD_ABOUT)->trigger();
   ASSERT_TRUE(WaitUntil([&] { return script.Finished(); }));
-  EXPECT_EQ(boxes, 2) << "no editing and no deleting of a built-in player";
+  EXPECT_EQ(m_answered, 2) << "no editing and no deleting of a built-in player";
 }
 
 TEST_F(EnglishWalkTest, TheChooserAndTheEditDialogsFromTheNewGameDialog) {
   TextAudit audit(Names());
-  int boxes = 0;
-  m_answers.look = [&](QWidget* w) {
-    ++boxes;
-    audit.Window(w);
-  };
+  AuditAnswered(audit);
   m_answers.yesNo = {false};
   ModalScript script;
   script.When(Is<CGameLevelDlg>(),
@@ -409,7 +406,7 @@ TEST_F(EnglishWalkTest, TheChooserAndTheEditDialogsFromTheNewGameDialog) {
   script.Start();
   m_window->OnNewGame();
   ASSERT_TRUE(WaitUntil([&] { return script.Finished(); }));
-  EXPECT_EQ(boxes, 2) << "the empty name and the question before the reset";
+  EXPECT_EQ(m_answered, 2) << "the empty name and the question before the reset";
 }
 
 TEST_F(EnglishWalkTest, TheQuestionsOfTheTableAndTheirButtons) {
