@@ -262,6 +262,12 @@ Do you want to go on?</translation>
         <source>加载%1失败！</source>
         <translation>Could not load %1!</translation>
     </message>
+    <message>
+        <source>无法启动：没有只属于本用户的文件夹来存放运行锁。
+%1</source>
+        <translation>Cannot start: there is no folder of this user alone to keep the lock that lets the game run only once.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMorvelDlg</name>
@@ -526,6 +532,21 @@ Do you want to go on?</translation>
     <message>
         <source>请设定右侧玩家，才能进行游戏</source>
         <translation>Please seat a player on the right before you play.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopOpener</name>
+    <message>
+        <source>没有程序能打开这个文件。请手动打开：
+%1</source>
+        <translation>No program can open this file. Please open it yourself:
+%1</translation>
+    </message>
+    <message>
+        <source>没有程序能打开这个网址。请在浏览器中打开：
+%1</source>
+        <translation>No program can open this address. Please open it in a web browser:
+%1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +895,29 @@ The game goes on; the previous file is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>SingleInstance</name>
+    <message>
+        <source>%1：%2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 不是文件夹</source>
+        <translation>%1 is not a folder</translation>
+    </message>
+    <message>
+        <source>%1 不是只属于本用户的文件夹</source>
+        <translation>%1 is not a folder of this user alone</translation>
+    </message>
+    <message>
+        <source>没有可用的运行文件夹，也没有数据文件夹（未设置 HOME）</source>
+        <translation>There is no runtime folder to use, and no data folder either (HOME is not set)</translation>
+    </message>
+    <message>
+        <source>无法建立 %1</source>
+        <translation>Could not create %1</translation>
+    </message>
+</context>
+<context>
     <name>TableMenu</name>
     <message>
         <source>游戏(&amp;N)</source>
@@ -934,6 +978,10 @@ The game goes on; the previous file is unchanged.</translation>
     <message>
         <source>English(&amp;E)</source>
         <translation>&amp;English</translation>
+    </message>
+    <message>
+        <source>电脑不看牌(&amp;F)</source>
+        <translation>&amp;Fair Computers</translation>
     </message>
 </context>
 <context>

@@ -66,7 +66,7 @@ int CMorvelApp::InitInstance() {
       instance.AskFirstToComeForward();
       return 0;
     case SingleInstance::Claimed::Failed:
-      ShowWarning(nullptr, QStringLiteral("无法启动：没有只属于本用户的文件夹来存放运行锁。\n%1")
+      ShowWarning(nullptr, QCoreApplication::translate("CMorvelApp", "无法启动：没有只属于本用户的文件夹来存放运行锁。\n%1")
                                .arg(instance.FailureReason()));
       return 1;
     case SingleInstance::Claimed::First:

@@ -36,15 +36,15 @@ namespace {
 bool IsPrivateFolder(const QString& folder, QString* why) {
   struct stat st {};
   if (stat(QFile::encodeName(folder).constData(), &st) != 0) {
-    *why = QStringLiteral("%1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
+    *why = SingleInstance::tr("%1：%2").arg(folder, QString::fromLocal8Bit(std::strerror(errno)));
     return false;
   }
   if (!S_ISDIR(st.st_mode)) {
-    *why = QStringLiteral("%1 不是文件夹").arg(folder);
+    *why = SingleInstance::tr("%1 不是文件夹").arg(folder);
     return false;
   }
   if (st.st_uid != geteuid() || (st.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-    *why = QStringLiteral("%1 不是只属于本用户的文件夹").arg(folder);
+    *why = SingleInstance::tr("%1 不是只属于本用户的文件夹").arg(folder);
     return false;
   }
   return true;
@@ -57,7 +57,7 @@ QString PrivateInstanceFolder(const std::string& dataDir, QString* why) {
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (!runtime.isEmpty() && IsPrivateFolder(runtime, &runtimeWhy)) return runtime;
   if (dataDir.empty()) {
-    *why = QStringLiteral("没有可用的运行文件夹，也没有数据文件夹（未设置 HOME）");
+    *why = SingleInstance::tr("没有可用的运行文件夹，也没有数据文件夹（未设置 HOME）");
     return {};
   }
   const QString fallback = QFile::decodeName(QByteArray::fromStdString(dataDir)) + QStringLiteral("run");
@@ -77,7 +77,7 @@ SingleInstance::Claimed SingleInstance::Claim() {
   m_lock->setStaleLockTime(0);
   if (!m_lock->tryLock(0)) {
     if (m_lock->error() == QLockFile::LockFailedError) return Claimed::Running;
-    m_failure = QStringLiteral("无法建立 %1").arg(lockPath);
+    m_failure = tr("无法建立 %1").arg(lockPath);
     return Claimed::Failed;
   }
 

@@ -2,9 +2,6 @@
 
 #include <QCoreApplication>
 #include <QString>
-#include <clocale>
-#include <cstring>
-#include <locale.h>
 
 #include "players/dialogs/message_boxes.h"
 #include "table/widgets/ui_language.h"
@@ -12,20 +9,12 @@
 namespace {
 
 QString Path(const std::string& path) { return QString::fromStdString(path); }
-QString ErrorText(int error) {
-  // The system's words for the error, in English when the game speaks English.
-  if (ShownLanguage() == UiLanguage::English) {
-    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(0));
-    if (english) return QString::fromLocal8Bit(strerror_l(error, english));
-  }
-  return QString::fromLocal8Bit(std::strerror(error));
-}
 
 // The file stays where it is, and nothing is saved over it in this run.
 QString NotKept(const QString& what, int error, const QString& file) {
   return what + QCoreApplication::translate("SettingsFile",
                                            "无法保留该文件（%1），它仍在：\n%2\n为了不覆盖它，本次的记录不会保存。")
-                    .arg(ErrorText(error), file);
+                    .arg(SystemErrorText(error), file);
 }
 
 }  // namespace
@@ -47,7 +36,7 @@ LoadResult SettingsFile::Load(SettingsData& data, QWidget* parent) {
     ShowWarning(parent, QCoreApplication::translate("SettingsFile",
                                                     "无法读取设置文件：\n%1\n原因：%2\n"
                                                     "本次使用默认设置；该文件保持原样，本次的记录不会保存。")
-                            .arg(file, ErrorText(r.readError)));
+                            .arg(file, SystemErrorText(r.readError)));
   } else if (r.status == LoadStatus::Damaged) {
     const QString what =
         QCoreApplication::translate("SettingsFile", "设置文件已损坏，本次使用默认设置，原有的玩家和战绩没有读入。\n");
@@ -74,6 +63,6 @@ bool SettingsFile::Save(const SettingsData& data, QWidget* parent) {
   if (m_toldErrors.insert(error).second)
     ShowWarning(parent, QCoreApplication::translate("SettingsFile",
                                                     "无法保存玩家记录：\n%1\n原因：%2\n游戏继续，原来的文件保持不变。")
-                            .arg(Path(SettingsFilePath(m_dataDir)), ErrorText(error)));
+                            .arg(Path(SettingsFilePath(m_dataDir)), SystemErrorText(error)));
   return false;
 }

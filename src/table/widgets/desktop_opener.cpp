@@ -12,6 +12,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "table/widgets/message_box.h"
+
 namespace {
 
 // Long enough for xdg-open to find no program; a program it keeps running
@@ -24,12 +26,14 @@ std::chrono::milliseconds& XdgOpenPatience() {
 void ShowWhere(QWidget* parent, const QUrl& url) {
   const QString text =
       url.isLocalFile()
-          ? QStringLiteral("没有程序能打开这个文件。请手动打开：\n%1").arg(QDir::toNativeSeparators(url.toLocalFile()))
-          : QStringLiteral("没有程序能打开这个网址。请在浏览器中打开：\n%1").arg(url.toString());
-  QMessageBox box(QMessageBox::Information, QStringLiteral("消息"), text, QMessageBox::Ok, parent);
+          ? QCoreApplication::translate("DesktopOpener", "没有程序能打开这个文件。请手动打开：\n%1")
+                .arg(QDir::toNativeSeparators(url.toLocalFile()))
+          : QCoreApplication::translate("DesktopOpener", "没有程序能打开这个网址。请在浏览器中打开：\n%1")
+                .arg(url.toString());
+  QMessageBox box(QMessageBox::Information, InfoCaption(), text, QMessageBox::Ok, parent);
   // The player copies the path or address from here.
   box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
+  SetButtonTexts(box);
   box.exec();
 }
 

@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <clocale>
+#include <cstring>
+#include <locale.h>
 #include <memory>
 
 namespace {
@@ -59,3 +62,11 @@ void ShowLanguage(UiLanguage language) {
 }
 
 UiLanguage ShownLanguage() { return g_shown; }
+
+QString SystemErrorText(int error) {
+  if (g_shown == UiLanguage::English) {
+    static const locale_t english = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    if (english) return QString::fromLocal8Bit(strerror_l(error, english));
+  }
+  return QString::fromLocal8Bit(std::strerror(error));
+}

@@ -23,3 +23,7 @@ UiLanguage LanguageFor(LanguageChoice choice, const QStringList& systemLanguages
 // pictures. Chinese needs no translation of the program's texts.
 void ShowLanguage(UiLanguage language);
 UiLanguage ShownLanguage();
+
+// The system's words for an errno value; in English when English is shown,
+// whatever the system's locale.
+QString SystemErrorText(int error);
