@@ -22,7 +22,7 @@ struct BackStyle {
 const BackStyle kStyles[kBackDesigns] = {
     {QColor(28, 78, 168), QColor(120, 170, 240), QColor(230, 236, 250)},  // blue lattice
     {QColor(176, 26, 36), QColor(238, 120, 120), QColor(250, 230, 230)},  // red stripes
-    {QColor(24, 120, 64), QColor(120, 210, 150), QColor(230, 248, 236)},  // green frames
+    {QColor(12, 66, 38), QColor(226, 184, 80), QColor(248, 240, 214)},   // green frames, gold on deep green
     {QColor(104, 50, 150), QColor(200, 160, 240), QColor(240, 232, 250)}, // purple dots
     {QColor(214, 110, 20), QColor(255, 200, 120), QColor(255, 244, 228)}, // orange chevrons
     {QColor(30, 176, 180), QColor(190, 250, 246), QColor(235, 255, 255)}, // turquoise rings
@@ -186,7 +186,10 @@ QImage CardBack(int design) {
   QImage img = BlankCard();
   QPainter p(&img);
   Smooth(p);
-  const QRectF inner(kBorder, kBorder, kCardW - 2 * kBorder, kCardH - 2 * kBorder);
+  // The default back lies on the green felt of the default table: a wide white
+  // rim and a dark field keep a face-down hand plain to see there.
+  const double border = design % kBackDesigns == 2 ? 11.0 : kBorder;
+  const QRectF inner(border, border, kCardW - 2 * border, kCardH - 2 * border);
   QPainterPath clip;
   clip.addRoundedRect(inner, 5, 5);
   p.save();

@@ -17,6 +17,13 @@ void MakeAvatars(const QString& dir) {
       }
       out.Save(img, size == 144 ? QString("%1.png").arg(id) : QString("%1-%2.png").arg(id).arg(size));
     }
+    // A master twice as fine, for avatars shown large.
+    QImage fine = NewImage(288, 288);
+    {
+      AvatarCanvas canvas(fine, 288);
+      AvatarAt(i)(canvas);
+    }
+    out.SaveFine(fine, QString("%1.png").arg(id));
   }
   out.WriteQrc("avatar.qrc", "/avatar");
 }

@@ -16,19 +16,20 @@ struct SkinSet {
   const char* words;
   ButtonTone tone;
   int normal, pressed, hover, disabled;  // resource numbers; 0 = none
+  bool onTable;  // also drawn finer: the table's buttons grow with it
 };
 
 // Table buttons (mask 177) and the deal-result buttons, which share that mask.
 const SkinSet kTableSkins[] = {
-    {QT_TRANSLATE_NOOP("Pictures", "不叫"), ButtonTone::Blue, 178, 179, 181, 180},
-    {QT_TRANSLATE_NOOP("Pictures", "1分"), ButtonTone::Gold, 182, 183, 185, 184},
-    {QT_TRANSLATE_NOOP("Pictures", "2分"), ButtonTone::Gold, 190, 187, 189, 188},
-    {QT_TRANSLATE_NOOP("Pictures", "3分"), ButtonTone::Gold, 194, 191, 193, 192},
-    {QT_TRANSLATE_NOOP("Pictures", "不出"), ButtonTone::Blue, 202, 199, 201, 200},
-    {QT_TRANSLATE_NOOP("Pictures", "出牌"), ButtonTone::Gold, 186, 203, 205, 204},
-    {QT_TRANSLATE_NOOP("Pictures", "提示"), ButtonTone::Green, 197, 195, 196, 0},
-    {QT_TRANSLATE_NOOP("Pictures", "再玩一局"), ButtonTone::Green, 207, 208, 209, 0},
-    {QT_TRANSLATE_NOOP("Pictures", "不玩了"), ButtonTone::Blue, 210, 211, 212, 0},
+    {QT_TRANSLATE_NOOP("Pictures", "不叫"), ButtonTone::Blue, 178, 179, 181, 180, true},
+    {QT_TRANSLATE_NOOP("Pictures", "1分"), ButtonTone::Gold, 182, 183, 185, 184, true},
+    {QT_TRANSLATE_NOOP("Pictures", "2分"), ButtonTone::Gold, 190, 187, 189, 188, true},
+    {QT_TRANSLATE_NOOP("Pictures", "3分"), ButtonTone::Gold, 194, 191, 193, 192, true},
+    {QT_TRANSLATE_NOOP("Pictures", "不出"), ButtonTone::Blue, 202, 199, 201, 200, true},
+    {QT_TRANSLATE_NOOP("Pictures", "出牌"), ButtonTone::Gold, 186, 203, 205, 204, true},
+    {QT_TRANSLATE_NOOP("Pictures", "提示"), ButtonTone::Green, 197, 195, 196, 0, true},
+    {QT_TRANSLATE_NOOP("Pictures", "再玩一局"), ButtonTone::Green, 207, 208, 209, 0, false},
+    {QT_TRANSLATE_NOOP("Pictures", "不玩了"), ButtonTone::Blue, 210, 211, 212, 0, false},
 };
 
 struct WideSet {
@@ -64,6 +65,15 @@ class Words {
   const QTranslator* m_english;
 };
 
+// The four (or three) pictures of one table button.
+template <typename Save>
+void SaveSkin(const Save& save, const SkinSet& s, const QString& w) {
+  save(TableButton(w, s.tone, ButtonState::Normal), s.normal);
+  save(TableButton(w, s.tone, ButtonState::Pressed), s.pressed);
+  save(TableButton(w, s.tone, ButtonState::Hover), s.hover);
+  if (s.disabled) save(TableButton(w, s.tone, ButtonState::Disabled), s.disabled);
+}
+
 // The pictures with words, each saved as `folder`<id>.png.
 void SaveWordPictures(Output& out, const QString& folder, const Words& words) {
   auto save = [&](const QImage& img, int id) { out.Save(img, QString("%1%2.png").arg(folder).arg(id)); };
@@ -73,19 +83,23 @@ void SaveWordPictures(Output& out, const QString& folder, const Words& words) {
   save(NewGamePicture(words(QT_TRANSLATE_NOOP("Pictures", "欢迎")), words(QT_TRANSLATE_NOOP("Pictures", "挖坑底分")),
                       words(QT_TRANSLATE_NOOP("Pictures", "游戏类型"))),
        176);
-  for (const SkinSet& s : kTableSkins) {
-    const QString w = words(s.words);
-    save(TableButton(w, s.tone, ButtonState::Normal), s.normal);
-    save(TableButton(w, s.tone, ButtonState::Pressed), s.pressed);
-    save(TableButton(w, s.tone, ButtonState::Hover), s.hover);
-    if (s.disabled) save(TableButton(w, s.tone, ButtonState::Disabled), s.disabled);
-  }
+  for (const SkinSet& s : kTableSkins) SaveSkin(save, s, words(s.words));
   for (const WideSet& s : kWideSkins) {
     const QString w = words(s.words);
     save(WideButton(w, s.tone, ButtonState::Normal, s.tickBox), s.normal);
     save(WideButton(w, s.tone, ButtonState::Pressed, s.tickBox), s.pressed);
     save(WideButton(w, s.tone, ButtonState::Hover, s.tickBox), s.hover);
   }
+}
+
+// Finer copies of the pictures with words that grow with the table: the digger
+// markers and the table's buttons, four times, as hd/`folder`<id>.png.
+void SaveFineWordPictures(Output& out, const QString& folder, const Words& words) {
+  auto fine = [&](const QImage& img, int id) { out.SaveFine(img, QString("%1%2.png").arg(folder).arg(id)); };
+  const PictureScale four(4);
+  for (int bid = 1; bid <= 3; ++bid) fine(DiggerMarker(bid, words(QT_TRANSLATE_NOOP("Pictures", "分"))), 143 + bid);
+  for (const SkinSet& s : kTableSkins)
+    if (s.onTable) SaveSkin(fine, s, words(s.words));
 }
 
 }  // namespace
@@ -99,12 +113,23 @@ void MakeOwnPictures(const QString& dir, const QString& englishQm) {
   save(LinkPicture(), 175);
   save(TableButtonMask(), 177);
   save(WideButtonMask(), 214);
+  {
+    // The table's button mask four times finer, the felt twice.
+    const PictureScale four(4);
+    out.SaveFine(TableButtonMask(), "177.png");
+  }
+  {
+    const PictureScale two(2);
+    for (int c = 0; c < 3; ++c) out.SaveFine(TableBackground(c), QString("%1.jpg").arg(160 + c));
+  }
   SaveWordPictures(out, QString(), Words(nullptr));
+  SaveFineWordPictures(out, QString(), Words(nullptr));
   if (!englishQm.isEmpty()) {
     QTranslator english;
     if (!english.load(englishQm)) Fail("cannot read " + englishQm);
     if (!QDir().mkpath(out.Folder() + "/en")) Fail("cannot create " + out.Folder() + "/en");
     SaveWordPictures(out, "en/", Words(&english));
+    SaveFineWordPictures(out, "en/", Words(&english));
   }
   out.WriteQrc("own.qrc", "/res");
 }

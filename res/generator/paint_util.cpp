@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QTextStream>
 
@@ -11,8 +12,16 @@
 
 namespace gen {
 
+namespace {
+int g_pictureScale = 1;
+}  // namespace
+
+PictureScale::PictureScale(int scale) : m_previous(g_pictureScale) { g_pictureScale = scale; }
+PictureScale::~PictureScale() { g_pictureScale = m_previous; }
+
 QImage NewImage(int w, int h, const QColor& fill) {
-  QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+  QImage img(w * g_pictureScale, h * g_pictureScale, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(g_pictureScale);
   img.fill(fill);
   return img;
 }
@@ -117,6 +126,16 @@ void Output::Save(const QImage& image, const QString& name) {
   m_names << name;
 }
 
+void Output::SaveFine(const QImage& image, const QString& name) {
+  const QString path = m_dir + "/hd/" + m_subdir + '/' + name;
+  const QString folder = QFileInfo(path).path();
+  if (!QDir().mkpath(folder)) Fail("cannot create " + folder);
+  // Photographic pictures (the felt) as JPEG: as PNG their grain would weigh megabytes.
+  const bool photo = name.endsWith(".jpg");
+  if (!image.save(path, photo ? "JPG" : "PNG", photo ? 90 : -1)) Fail("cannot write " + path);
+  m_fineNames << name;
+}
+
 void Output::WriteQrc(const QString& qrcName, const QString& prefix) const {
   const QString path = m_dir + '/' + qrcName;
   QFile f(path);
@@ -125,7 +144,14 @@ void Output::WriteQrc(const QString& qrcName, const QString& prefix) const {
   out << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n<qresource prefix=\"" << prefix << "\">\n";
   for (const QString& n : m_names)
     out << "  <file alias=\"" << n << "\">" << m_subdir << '/' << n << "</file>\n";
-  out << "</qresource>\n</RCC>\n";
+  out << "</qresource>\n";
+  if (!m_fineNames.isEmpty()) {
+    out << "<qresource prefix=\"/hd" << prefix << "\">\n";
+    for (const QString& n : m_fineNames)
+      out << "  <file alias=\"" << n << "\">hd/" << m_subdir << '/' << n << "</file>\n";
+    out << "</qresource>\n";
+  }
+  out << "</RCC>\n";
   if (out.status() != QTextStream::Ok) Fail("cannot write " + path);
 }
 

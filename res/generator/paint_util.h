@@ -14,8 +14,23 @@
 
 namespace gen {
 
-// A transparent ARGB image, or one filled with `fill`.
+// A transparent ARGB image, or one filled with `fill`. While a PictureScale
+// is alive it has that many pixels per unit, and painting on it still uses
+// the picture's own units.
 QImage NewImage(int w, int h, const QColor& fill = Qt::transparent);
+
+// Draws the pictures made while it lives `scale` times finer: the finer copies
+// the game uses where it shows a picture larger than its own size.
+class PictureScale {
+ public:
+  explicit PictureScale(int scale);
+  ~PictureScale();
+  PictureScale(const PictureScale&) = delete;
+  PictureScale& operator=(const PictureScale&) = delete;
+
+ private:
+  int m_previous;
+};
 
 // A painter with antialiasing and smooth transforms switched on.
 void Smooth(QPainter& p);
@@ -52,6 +67,9 @@ class Output {
   Output(QString dir, QString subdir);
   // Writes the picture as PNG and records it; a write failure ends the program.
   void Save(const QImage& image, const QString& name);
+  // The same for a finer copy, kept in hd/<subdir> and listed under /hd<prefix>;
+  // a name ending in .jpg is written as JPEG.
+  void SaveFine(const QImage& image, const QString& name);
   // Writes dir/<qrcName> listing every recorded file under the resource prefix.
   void WriteQrc(const QString& qrcName, const QString& prefix) const;
   const QString& Folder() const { return m_folder; }
@@ -61,6 +79,7 @@ class Output {
   QString m_subdir;
   QString m_folder;
   QStringList m_names;
+  QStringList m_fineNames;
 };
 
 [[noreturn]] void Fail(const QString& message);

@@ -160,6 +160,32 @@ TEST(OwnBitmaps, MasksAreOpaqueBlackInsideAndClearOutsideAndCoverTheirButtons) {
   }
 }
 
+TEST(FinerPictures, WhatTheTableShowsLargeIsDrawnAgainFinerAndLooksTheSame) {
+  // Each finer copy, its scale, and the plain picture it repeats.
+  struct Fine {
+    QString path;
+    int scale;
+    QString plain;
+  };
+  std::vector<Fine> fine;
+  for (int id = 1001; id <= 1052; ++id) fine.push_back({QString(":/hd/CardImg/%1.png").arg(id), 3, QString(":/CardImg/%1.png").arg(id)});
+  for (int id = 1055; id <= 1064; ++id) fine.push_back({QString(":/hd/CardImg/%1.png").arg(id), 3, QString(":/CardImg/%1.png").arg(id)});
+  for (int id = 2015; id <= 2043; ++id) fine.push_back({QString(":/hd/avatar/%1.png").arg(id), 2, QString(":/avatar/%1.png").arg(id)});
+  for (int id : {144, 145, 146, 177, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187, 188, 189, 190, 191, 192, 193,
+                 194, 195, 196, 197, 199, 200, 201, 202, 203, 204, 205})
+    fine.push_back({QString(":/hd/res/%1.png").arg(id), 4, QString(":/res/%1.png").arg(id)});
+  for (int id : {160, 161, 162}) fine.push_back({QString(":/hd/res/%1.jpg").arg(id), 2, QString(":/res/%1.png").arg(id)});
+  for (const Fine& f : fine) {
+    SCOPED_TRACE(f.path.toStdString());
+    const QImage plain = Load(f.plain);
+    const QImage img = Load(f.path);
+    ASSERT_EQ(img.size(), plain.size() * f.scale);
+    // Brought down to the plain size it is the same picture.
+    const QImage down = img.scaled(plain.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_LT(Difference(down, plain), 12.0);
+  }
+}
+
 TEST(Sounds, EveryWaveIsShortCleanPcm) {
   for (const char* name : {"outcard", "pass", "pass2", "dig1", "dig2", "dig3", "up", "down", "win",
                            "lose", "changeVP"}) {
