@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QResource>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -415,6 +416,61 @@ TEST_F(ManagerFixture, EditingTheSeatedPlayerUpdatesHisSeatRecord) {
   EXPECT_EQ(NicknameUtf8(table.seats[1]), "葡萄小丸子");
   EXPECT_EQ(ListOf(&dialog)->CellText(ListOf(&dialog)->SelectedRow(), 0), "改名了");
   EXPECT_EQ(ListOf(&dialog)->CellText(ListOf(&dialog)->SelectedRow(), 9), "5");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ManagerFixture, NicknamesShowWholeBesideTheOtherColumns) {
+  CVPDlg dialog(rosters, table, 2, nullptr);
+  ReportList* list = ListOf(&dialog);
+  ASSERT_GE(RowNamed(list, "早起的虫子被鸟吃"), 0);
+  EXPECT_GE(list->columnWidth(0), list->ContentWidth(0));
+  // The room came from the other columns: the list still needs no sideways scrolling.
+  int total = 0;
+  for (int c = 0; c < list->columnCount(); ++c) total += list->columnWidth(c);
+  EXPECT_LE(total, list->ClientWidth() - list->verticalScrollBar()->sizeHint().width());
+}
+
+// How wide the sort arrow of a heading is at its top row and at its bottom
+// row. The arrow is where the heading changes when the order turns over;
+// there, its ink stands out from the heading's own shade beside it.
+std::pair<int, int> ArrowWidths(QHeaderView* header, int column) {
+  const QRect section(header->sectionViewportPosition(column), 0, header->sectionSize(column), header->height());
+  const Qt::SortOrder order = header->sortIndicatorOrder();
+  const QImage shown = header->grab(section).toImage();
+  header->setSortIndicator(column, order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+  const QImage turned = header->grab(section).toImage();
+  header->setSortIndicator(column, order);
+  QRect box;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x)
+      if (shown.pixel(x, y) != turned.pixel(x, y)) box |= QRect(x, y, 1, 1);
+  if (box.isEmpty() || box.left() < 1) return {0, 0};
+  std::vector<int> widths;
+  for (int y = box.top(); y <= box.bottom(); ++y) {
+    const int shade = qGray(shown.pixel(box.left() - 1, y));
+    int n = 0;
+    for (int x = box.left(); x <= box.right(); ++x) n += std::abs(qGray(shown.pixel(x, y)) - shade) > 40;
+    if (n > 0) widths.push_back(n);
+  }
+  if (widths.size() < 2) return {0, 0};
+  return {widths.front(), widths.back()};
+}
+
+TEST_F(ManagerFixture, TheSortArrowPointsUpWhileTheSmallestIsOnTop) {
+  CVPDlg dialog(rosters, table, 2, nullptr);
+  dialog.show();
+  ReportList* list = ListOf(&dialog);
+  QHeaderView* header = list->horizontalHeader();
+  emit header->sectionClicked(3);  // ascending
+  ASSERT_EQ(list->CellText(list->rowCount() - 1, 0), "自定义20");
+  auto [top, bottom] = ArrowWidths(header, 3);
+  EXPECT_LT(top, bottom) << "an upward arrow is narrow at the top";
+  emit header->sectionClicked(3);  // descending
+  std::tie(top, bottom) = ArrowWidths(header, 3);
+  EXPECT_GT(top, bottom);
 }
 
 }  // namespace

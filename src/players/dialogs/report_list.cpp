@@ -1,6 +1,8 @@
 #include "players/dialogs/report_list.h"
 
 #include <QHeaderView>
+#include <algorithm>
+#include <vector>
 
 #include "players/dialogs/report_sort.h"
 
@@ -51,6 +53,7 @@ int ReportList::InsertRow(int row, const QStringList& texts, const QIcon& icon, 
     setItem(row, c, new ReportItem(c < texts.size() ? texts[c] : QString()));
   item(row, 0)->setIcon(icon);
   SetRowData(row, data);
+  FitFirstColumn();
   return row;
 }
 
@@ -70,6 +73,7 @@ QString ReportList::CellText(int row, int column) const {
 
 void ReportList::SetCellText(int row, int column, const QString& text) {
   if (QTableWidgetItem* cell = item(row, column)) cell->setText(text);
+  if (column == 0) FitFirstColumn();
 }
 
 void ReportList::SetRowIcon(int row, const QIcon& icon) {
@@ -131,8 +135,10 @@ void ReportList::SortByColumn(int column, bool ascending) {
   m_sortAscending = ascending;
   const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
   sortItems(column, order);
+  // The header draws a downward arrow for Qt's ascending order; the arrow
+  // here points up when the smallest value is at the top, as players expect.
   if (horizontalHeader()->isSortIndicatorShown())
-    horizontalHeader()->setSortIndicator(column, order);
+    horizontalHeader()->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
 }
 
 void ReportList::OnHeadingClicked(int column) {
@@ -140,3 +146,28 @@ void ReportList::OnHeadingClicked(int column) {
 }
 
 int ReportList::ClientWidth() const { return width() - 2 * frameWidth(); }
+
+void ReportList::FitFirstColumn() {
+  const int columns = columnCount();
+  if (columns < 2 || rowCount() == 0) return;
+  int missing = sizeHintForColumn(0) - columnWidth(0);
+  if (missing <= 0) return;
+  // What each other column can give without cutting its heading or a cell.
+  std::vector<int> spare(static_cast<size_t>(columns), 0);
+  int totalSpare = 0;
+  for (int c = 1; c < columns; ++c) {
+    const int least = std::max({horizontalHeader()->sectionSizeHint(c), ColumnNeed(c, {}), sizeHintForColumn(c)});
+    spare[c] = std::max(0, columnWidth(c) - least);
+    totalSpare += spare[c];
+  }
+  const int taken = std::min(missing, totalSpare);
+  int left = taken;
+  for (int c = 1; c < columns && left > 0; ++c) {
+    const int share = (spare[c] * taken + totalSpare - 1) / std::max(1, totalSpare);
+    const int give = std::min({left, spare[c], share});
+    setColumnWidth(c, columnWidth(c) - give);
+    left -= give;
+  }
+  // Beyond that the list scrolls sideways rather than cut the name.
+  setColumnWidth(0, columnWidth(0) + missing);
+}

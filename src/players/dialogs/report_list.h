@@ -37,6 +37,12 @@ class ReportList : public QTableWidget {
   // The width that shows the column's heading (with room for the sort
   // arrow) and each of `cellTexts` whole.
   int ColumnNeed(int column, const QStringList& cellTexts) const;
+  // Widens the first column to its longest text, taking the room from the
+  // other columns as far as their headings and texts allow. Inserting a row
+  // or changing a first-column text does it too.
+  void FitFirstColumn();
+  // The width a column needs to show every cell whole.
+  int ContentWidth(int column) const { return sizeHintForColumn(column); }
 
  private:
   void OnHeadingClicked(int column);
