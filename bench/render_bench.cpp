@@ -1,6 +1,7 @@
 // The table's composition (what every RenderTable costs, once per frame of
 // card motion) for a dealt table at the design size and at the largest
-// window. Target: under 4 ms at 1680 x 1050.
+// window, and at the design size on a screen of twice the pixel density.
+// Target: under 4 ms at 1680 x 1050.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -72,11 +73,12 @@ DealState DealtTable(int width, int height) {
 void BM_ComposeTable(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
+  const qreal dpr = static_cast<qreal>(state.range(2));
   const DealState s = DealtTable(width, height);
   TablePictures pictures;
   pictures.LoadSources();
-  pictures.Rebuild(s.m_layout, s.Human().bgColor, s.Human().cardBack);
-  const TableFonts fonts = MakeTableFonts();
+  pictures.Rebuild(s.m_layout, s.Human().bgColor, s.Human().cardBack, dpr);
+  const TableFonts fonts = MakeTableFonts(s.m_layout, dpr);
   QImage buffer;
   ComposeTable(buffer, s, pictures, fonts);  // warm the glyph cache
   for (auto _ : state) {
@@ -84,7 +86,31 @@ void BM_ComposeTable(benchmark::State& state) {
     benchmark::DoNotOptimize(buffer.constBits());
   }
 }
-BENCHMARK(BM_ComposeTable)->Args({808, 518})->Args({1680, 1050})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComposeTable)
+    ->Args({808, 518, 1})
+    ->Args({1680, 1050, 1})
+    ->Args({808, 518, 2})
+    ->Unit(benchmark::kMillisecond);
+
+// What a resize costs beside the composition: every card, the felt and the
+// markers scaled anew, and the fonts and call bubbles made for the new size.
+void BM_RebuildForSize(benchmark::State& state) {
+  const TableLayout layout = ComputeTableLayout(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+  const qreal dpr = static_cast<qreal>(state.range(2));
+  TablePictures pictures;
+  pictures.LoadSources();
+  pictures.Rebuild(layout, 1, 2, dpr);  // decode the finer sources once, as the first resize does
+  for (auto _ : state) {
+    pictures.Rebuild(layout, 1, 2, dpr);
+    const TableFonts fonts = MakeTableFonts(layout, dpr);
+    benchmark::DoNotOptimize(fonts.calls[1].constBits());
+  }
+}
+BENCHMARK(BM_RebuildForSize)
+    ->Args({808, 518, 1})
+    ->Args({1680, 1050, 1})
+    ->Args({808, 518, 2})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

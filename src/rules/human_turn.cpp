@@ -35,7 +35,7 @@ std::string WaitingText(const DealState& s, int seat) {
 int HitTestHand(DealState& s, int x, int y) {
   TableLayout& l = s.m_layout;
   const int n = HumanHandLen(s);
-  const int x0 = (l.width - l.step * (n - 1) - l.cardW) / 2;
+  const int x0 = HumanRowX(l, n, l.step);
   l.humanHandX = x0;
   for (int i = n - 1; i >= 0; --i) {
     if (s.m_hand[SEAT_HUMAN][i] < 0) continue;  // played, not yet packed away

@@ -23,8 +23,11 @@ void AvatarButton::paintEvent(QPaintEvent*) {
   if (m_picture.isNull() || m_size <= 0) return;
   QPainter p(this);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const int size = std::min(m_size, AVATAR_BUTTON_W);
-  const QRect target((width() - size) / 2, (AVATAR_BUTTON_W - size) / 2, size, size);
+  // The picture size is given for the design's 72-pixel picture; the button
+  // may be larger or smaller.
+  const int full = width();
+  const int size = std::min(m_size, AVATAR_BUTTON_W) * full / AVATAR_BUTTON_W;
+  const QRect target((full - size) / 2, (full - size) / 2, size, size);
   p.drawPixmap(target, m_picture);
   if (isDown()) p.fillRect(target, QColor(0, 0, 0, 50));
 }

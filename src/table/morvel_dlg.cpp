@@ -29,9 +29,6 @@
 
 namespace {
 
-// 49 x 17 dialog units of the dialog font.
-constexpr int BUTTON_W = 74;
-constexpr int BUTTON_H = 28;
 constexpr int SKIN_MASK = 177;
 constexpr int HAND_CURSOR = 165;
 constexpr QPoint HAND_HOT_SPOT(10, 1);  // the finger tip of picture 165
@@ -138,7 +135,10 @@ void CMorvelDlg::BuildButtons() {
     button->setText(tr(skin.label));
     button->SetPictures(SkinFromResources(skin.normal, skin.pressed, skin.hover, skin.disabled,
                                           skin.focus, SKIN_MASK));
-    button->resize(BUTTON_W, BUTTON_H);
+    // The buttons grow with the table.
+    button->SetFinePictures(FineSkinFromResources(skin.normal, skin.pressed, skin.hover, skin.disabled,
+                                                  skin.focus, SKIN_MASK));
+    button->resize(m_deal.m_layout.buttonW, m_deal.m_layout.buttonH);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(m_handCursorShape);
     button->hide();
@@ -191,7 +191,11 @@ void CMorvelDlg::OnResize() {
   const QSize size = m_canvas->size();
   if (size.width() <= 0 || size.height() <= 0) return;
   m_deal.m_layout = ComputeTableLayout(size.width(), size.height());
-  m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
+  const qreal dpr = m_canvas->devicePixelRatioF();
+  m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack, dpr);
+  m_fonts = MakeTableFonts(m_deal.m_layout, dpr);
+  for (int position = 1; position <= 3; ++position)
+    m_avatarButtons[position]->SetAvatar(AvatarPicture(m_deal.m_player[SeatAt(m_deal, position)].avatar));
   ReplaceAllCards();
   PlaceButtons();
   for (int position = 1; position <= 3; ++position) PlaceAvatar(position);
@@ -216,26 +220,29 @@ void CMorvelDlg::ReplaceAllCards() {
 }
 
 void CMorvelDlg::PlaceButtons() {
+  // Both rows just above the raised cards, clear of the human's corner.
   const TableLayout& l = m_deal.m_layout;
-  const QSize play = m_buttons[BTN_PLAY]->size();
-  const int top = l.humanHandY - play.height() - l.raise - 5;
-  int x = (l.width - 3 * play.width() - 6) / 2;
+  const int top = ButtonRowTop(l);
+  int x = ActionRowLeft(l);
   for (int id : {BTN_PASS, BTN_PLAY, BTN_HINT}) {
-    m_buttons[id]->setGeometry(x, top, play.width(), play.height());
-    x += play.width() + 5;
+    m_buttons[id]->setGeometry(x, top, l.buttonW, l.buttonH);
+    x += l.buttonW + ScaleGap(l, 5);
   }
-  const QSize bid = m_buttons[BTN_NO_BID]->size();
-  const int bidTop = l.humanHandY - bid.height() - l.raise - 5;
-  x = (l.width - 4 * bid.width()) / 2;
+  x = BidRowLeft(l);
   for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3}) {
-    m_buttons[id]->setGeometry(x, bidTop, bid.width(), bid.height());
-    x += bid.width();
+    m_buttons[id]->setGeometry(x, top, l.buttonW, l.buttonH);
+    x += l.buttonW;
   }
 }
 
 void CMorvelDlg::MoveAvatarHome(int position) {
-  const Point home = AvatarHome(m_deal.m_layout, position);
-  m_avatarButtons[position]->setGeometry(home.x, home.y, AVATAR_BUTTON_W, AVATAR_BUTTON_H);
+  const TableLayout& l = m_deal.m_layout;
+  const Point home = AvatarHome(l, position);
+  m_avatarButtons[position]->setGeometry(home.x, home.y, l.avatarW, l.avatarH);
+}
+
+QPixmap CMorvelDlg::AvatarPicture(int avatar) const {
+  return AvatarPixmap(avatar, qRound(m_deal.m_layout.avatarW * m_canvas->devicePixelRatioF()));
 }
 
 // ---- Window size and placement ---------------------------------------------

@@ -93,6 +93,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   QAction* Action(int command) const { return m_menu.actions.value(command); }
   const QImage& BackBuffer() const { return m_backBuffer; }
   TablePictures& Pictures() { return m_pictures; }
+  const TableFonts& Fonts() const { return m_fonts; }
   // Resizes the window so that the table gets this client size.
   void ResizeClient(const QSize& size);
   // Applies the enabling rules to every menu item.
@@ -136,6 +137,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void SaveSettingsNow();
   void ShowAvatars();
   void MoveAvatarHome(int position);
+  // The avatar's picture with enough pixels for the avatar buttons' size.
+  QPixmap AvatarPicture(int avatar) const;
   // At home, or where the seat's bobbing has it now.
   void PlaceAvatar(int position);
   void StopAvatarTimers();

@@ -135,7 +135,7 @@ void CMorvelDlg::KeepSeatAfterCancel(int chosenHuman) {
   // A nickname, avatar or statistics changed in the chooser reach the table.
   if (chosenHuman == m_rosters.m_currentHuman && HumanChosen()) {
     m_deal.m_player[SEAT_HUMAN] = m_rosters.m_humanPlayers.At(chosenHuman);
-    m_avatarButtons[2]->SetAvatar(AvatarPixmap(m_deal.Human().avatar, AVATAR_BUTTON_W));
+    m_avatarButtons[2]->SetAvatar(AvatarPicture(m_deal.Human().avatar));
   }
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   RenderTable(1);
@@ -167,7 +167,7 @@ void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
 void CMorvelDlg::ShowAvatars() {
   for (int position = 1; position <= 3; ++position) {
     const int seat = SeatAt(m_deal, position);
-    m_avatarButtons[position]->SetAvatar(AvatarPixmap(m_deal.m_player[seat].avatar, AVATAR_BUTTON_W));
+    m_avatarButtons[position]->SetAvatar(AvatarPicture(m_deal.m_player[seat].avatar));
     m_avatarButtons[position]->SetPictureSize(AVATAR_BUTTON_W);
     m_avatarButtons[position]->show();
   }

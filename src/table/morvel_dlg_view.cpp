@@ -141,7 +141,7 @@ void CMorvelDlg::UpdateAvatarTip(int position) {
 void CMorvelDlg::AnimateAvatarChange(int seat) {
   if (seat < 1 || seat > 3) return;
   AvatarButton* button = m_avatarButtons[SeatAt(m_deal, seat)];
-  button->SetAvatar(AvatarPixmap(m_deal.m_player[seat].avatar, AVATAR_BUTTON_W));
+  button->SetAvatar(AvatarPicture(m_deal.m_player[seat].avatar));
   for (int size : AVATAR_CHANGE_SIZES) {
     button->SetPictureSize(size);
     Wait(AVATAR_CHANGE_MS, false);

@@ -13,10 +13,13 @@ TableCanvas::TableCanvas(const QImage& buffer, CanvasInput& input, QWidget* pare
 void TableCanvas::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setCompositionMode(QPainter::CompositionMode_Source);
+  // The buffer may hold more pixels than the widget has points (a high-density screen).
+  const qreal dpr = m_buffer.devicePixelRatio();
+  const QRect whole(QPoint(0, 0), m_buffer.deviceIndependentSize().toSize());
   for (const QRect& r : event->region()) {
-    p.drawImage(r.topLeft(), m_buffer, r);
+    p.drawImage(QRectF(r), m_buffer, QRectF(r.x() * dpr, r.y() * dpr, r.width() * dpr, r.height() * dpr));
     // Outside the buffer (a resize not yet composed) stays dark, not garbage.
-    const QRect inside = r.intersected(QRect(QPoint(0, 0), m_buffer.size()));
+    const QRect inside = r.intersected(whole);
     if (inside != r) {
       const QRegion rest = QRegion(r).subtracted(inside);
       for (const QRect& o : rest) p.fillRect(o, QColor(20, 60, 40));

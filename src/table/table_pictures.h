@@ -1,7 +1,9 @@
-// The pictures the table is drawn from, prepared for the current size: the
-// background, the 55 card surfaces with their rounded corners already cut
-// out, and the digger markers. Sources are decoded once; every resize only
-// rescales them, so drawing a card is one blend.
+// The pictures the table is drawn from, prepared for the current size and
+// device pixel ratio: the background, the 55 card surfaces with their rounded
+// corners already cut out, the pack's edges and the digger markers. Sources
+// are decoded once; every resize only rescales them, so drawing a card is one
+// blend. Where the cards grow beyond their pictures, the finer ones drawn for
+// large sizes (":/hd/...") are the sources.
 #pragma once
 
 #include <QColor>
@@ -30,25 +32,36 @@ class TablePictures {
   void SetSource(int resourceId, const QImage& image);
 
   // Everything for a new size: background, faces, back and mask.
-  void Rebuild(const TableLayout& layout, int bgColor, int cardBack);
+  void Rebuild(const TableLayout& layout, int bgColor, int cardBack, qreal devicePixelRatio = 1.0);
   // After an option change: background, back and mask at the current size.
   void Reload(const TableLayout& layout, int bgColor, int cardBack);
 
   const QImage& Background() const { return m_background; }
   // Premultiplied ARGB, transparent outside the card's rounded outline.
   const QImage& Card(int picture) const { return m_cards[picture]; }
-  // 50 x 50 marker for a bid of 1..3; null when missing.
+  // A card of the pack under the top one: a plain paper edge, light and
+  // dark by turns from one layer of the stack to the next.
+  const QImage& PackEdge(int layer) const { return m_packEdges[layer % 2]; }
+  // The marker for a bid of 1..3 at the layout's marker size; null when missing.
   const QImage& DiggerMarker(int bid) const;
 
  private:
-  QImage Source(int resourceId) const;
+  // The source for a picture `deviceWidth` pixels wide: the finer one when the
+  // plain one would have to be enlarged. `plainWidth` is the plain one's width.
+  QImage Source(int resourceId, int deviceWidth = 0, int plainWidth = 0) const;
   QImage MakeCard(int resourceId) const;
+  QImage MakePackEdge(const QColor& edge) const;
+  QImage DeviceImage(int w, int h, QImage::Format format) const;
   void BuildBackground(int bgColor);
 
   QHash<int, QImage> m_sources;
+  QHash<int, QString> m_fineSources;  // decoded when first needed
+  mutable QHash<int, QImage> m_fine;
   TableLayout m_layout;
+  qreal m_dpr = 1.0;
   QImage m_background;
   QImage m_mask;  // alpha of the rounded outline at card size
   QImage m_cards[CARD_PICTURES];
+  QImage m_packEdges[2];
   QImage m_markers[4];
 };

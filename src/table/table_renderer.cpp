@@ -2,6 +2,9 @@
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "players/gbk.h"
@@ -10,9 +13,6 @@
 
 namespace {
 
-constexpr int MARKER_SIZE = 50;
-// Panel lines are set as tight as the design's 80-pixel blocks need.
-constexpr int INFO_LINE_STEP = 16;
 const QColor CALL_COLOR(255, 255, 0);
 const QColor CALL_OUTLINE(90, 40, 0);
 
@@ -28,123 +28,231 @@ Sides ColumnSides(const TableLayout& l) { return {l.sideMargin, l.width - l.card
 
 // Copies the background into the buffer without reallocating when the size holds.
 void StartFromBackground(QImage& buffer, const QImage& background) {
-  if (buffer.size() != background.size() || buffer.format() != background.format()) {
+  if (buffer.size() != background.size() || buffer.format() != background.format() ||
+      buffer.bytesPerLine() != background.bytesPerLine()) {
     buffer = background.copy();
     return;
   }
-  const qsizetype bytes = background.sizeInBytes();
-  if (buffer.bytesPerLine() == background.bytesPerLine())
-    std::memcpy(buffer.bits(), background.constBits(), static_cast<size_t>(bytes));
-  else
-    buffer = background.copy();
-}
-
-void DrawDiggerMarker(QPainter& p, const DealState& s, const TablePictures& pics) {
-  if (s.m_digger < 1 || s.m_digger > 3) return;
-  const QImage& marker = pics.DiggerMarker(s.m_bid);
-  if (marker.isNull()) return;
-  const TableLayout& l = s.m_layout;
-  QPoint at;
-  switch (SeatAt(s, s.m_digger)) {
-    case 2: at = {l.width - 200, l.height - 170}; break;
-    case 1: at = {l.cardW + l.sideMargin + 5, l.sideHandY - 60}; break;
-    default: at = {l.width - l.cardW - l.sideMargin - 55, l.sideHandY - 60}; break;
-  }
-  p.drawImage(QRect(at, QSize(MARKER_SIZE, MARKER_SIZE)), marker);
+  std::memcpy(buffer.bits(), background.constBits(), static_cast<size_t>(background.sizeInBytes()));
+  buffer.setDevicePixelRatio(background.devicePixelRatio());
 }
 
 bool IsCard(int c) { return c >= 0 && c < CARD_COUNT; }
 
-void DrawCardAt(QPainter& p, const TablePictures& pics, int picture, int x, int y) {
-  p.drawImage(x, y, pics.Card(picture));
+// Draws and, when asked, lists what was drawn.
+class Composer {
+ public:
+  Composer(QImage& buffer, const DealState& s, const TablePictures& pics, const TableFonts& fonts,
+           DrawnItems* drawn)
+      : m_p(&buffer), m_s(s), m_l(s.m_layout), m_pics(pics), m_fonts(fonts), m_drawn(drawn) {}
+
+  void Run();
+
+ private:
+  void Report(const QString& group, const QRect& r) {
+    if (m_drawn) m_drawn->push_back({group, r});
+  }
+  void DrawCardAt(const QString& group, const QImage& picture, int x, int y) {
+    m_p.drawImage(x, y, picture);
+    Report(group, QRect(x, y, m_l.cardW, m_l.cardH));
+  }
+  void DrawCard(const QString& group, int c) {
+    if (!IsCard(c)) return;
+    const CardPos& pos = m_s.m_cardPos[c];
+    DrawCardAt(group, m_pics.Card(pos.faceUp ? g_cardInfo[c].imageIndex : BACK_PICTURE), pos.x, pos.y);
+  }
+  void DrawDiggerMarker();
+  void DrawCards();
+  void DrawCallBubbles();
+  void DrawPanelTexts();
+  void DrawHumanPanel();
+  int DrawInfoBlock();
+  void DrawHumanStatistics();
+  void DrawStatusText();
+  // One line of a panel text in the line box at `top`: `x` is its left edge.
+  void DrawLine(const QString& group, int x, int top, const QString& text);
+  int Width(const QString& text) const { return m_fonts.infoMetrics.horizontalAdvance(text); }
+  QString Fit(const QString& text, int width) const {
+    return Width(text) <= width ? text : m_fonts.infoMetrics.elidedText(text, Qt::ElideRight, std::max(0, width));
+  }
+  // The span [left, right) of the human's cards whose rows meet the band [top, bottom).
+  bool HumanCardsSpan(int top, int bottom, int& left, int& right) const;
+  // Bottom edge of the column drawn at a side's x, 0 when it is empty.
+  int ColumnBottom(int x) const;
+
+  QPainter m_p;
+  const DealState& m_s;
+  const TableLayout& m_l;
+  const TablePictures& m_pics;
+  const TableFonts& m_fonts;
+  DrawnItems* m_drawn;
+};
+
+void Composer::Run() {
+  DrawDiggerMarker();
+  DrawCards();
+  DrawCallBubbles();
+  m_p.setRenderHint(QPainter::TextAntialiasing);
+  m_p.setFont(m_fonts.info);
+  m_p.setPen(Qt::white);
+  DrawPanelTexts();
+  DrawHumanPanel();
+  m_p.setPen(StatisticsColor(m_s.Human().bgColor));
+  DrawHumanStatistics();
+  DrawStatusText();
 }
 
-void DrawCard(QPainter& p, const DealState& s, const TablePictures& pics, int c) {
-  if (!IsCard(c)) return;
-  const CardPos& pos = s.m_cardPos[c];
-  DrawCardAt(p, pics, pos.faceUp ? g_cardInfo[c].imageIndex : BACK_PICTURE, pos.x, pos.y);
+void Composer::DrawDiggerMarker() {
+  if (m_s.m_digger < 1 || m_s.m_digger > 3) return;
+  const QImage& marker = m_pics.DiggerMarker(m_s.m_bid);
+  if (marker.isNull()) return;
+  const Rect r = DiggerMarkerRect(m_l, SeatAt(m_s, m_s.m_digger));
+  m_p.drawImage(r.x, r.y, marker);
+  Report(QStringLiteral("marker"), QRect(r.x, r.y, r.w, r.h));
 }
 
-void DrawCards(QPainter& p, const DealState& s, const TablePictures& pics) {
-  const TableLayout& l = s.m_layout;
-  for (int i = 0; i < s.m_pack.count && i < CARD_COUNT; ++i) DrawCard(p, s, pics, s.m_pack.ids[i]);
-  // The bottom cards as shown to everybody: face down until the bidding is over.
-  for (int i = 0; i < 4; ++i) {
-    const int c = s.m_shownBottom[i];
+void Composer::DrawCards() {
+  const QString pack = QStringLiteral("pack");
+  const int packCount = std::min(m_s.m_pack.count, CARD_COUNT);
+  for (int i = 0; i < packCount; ++i) {
+    const int c = m_s.m_pack.ids[i];
     if (!IsCard(c)) continue;
-    DrawCardAt(p, pics, s.m_bidTurns >= 3 ? g_cardInfo[c].imageIndex : BACK_PICTURE,
-               l.bottomRowX + i * l.step, l.topMargin);
+    // Below the top card, the pack shows the paper edges of a real deck.
+    const CardPos& pos = m_s.m_cardPos[c];
+    if (i + 1 < packCount && !pos.faceUp)
+      DrawCardAt(pack, m_pics.PackEdge(i / 4), pos.x, pos.y);
+    else
+      DrawCard(pack, c);
   }
-  for (int i = 0; i < s.m_bottomCount && i < 4; ++i) DrawCard(p, s, pics, s.m_bottom[i]);
+  // The bottom cards as shown to everybody: face down until the bidding is over.
+  const QString bottom = QStringLiteral("bottom");
+  for (int i = 0; i < 4; ++i) {
+    const int c = m_s.m_shownBottom[i];
+    if (!IsCard(c)) continue;
+    DrawCardAt(bottom, m_pics.Card(m_s.m_bidTurns >= 3 ? g_cardInfo[c].imageIndex : BACK_PICTURE),
+               m_l.bottomRowX + i * m_l.step, m_l.topMargin);
+  }
+  for (int i = 0; i < m_s.m_bottomCount && i < 4; ++i) DrawCard(bottom, m_s.m_bottom[i]);
   for (int seat = 1; seat <= 3; ++seat) {
-    const PlayedCards& played = s.m_lastPlay[seat];
-    for (int i = 0; i < played.count && i < MAX_HAND; ++i) DrawCard(p, s, pics, played.cards[i]);
+    const PlayedCards& played = m_s.m_lastPlay[seat];
+    const QString group = QStringLiteral("play %1").arg(seat);
+    for (int i = 0; i < played.count && i < MAX_HAND; ++i) DrawCard(group, played.cards[i]);
   }
-  for (int seat = 1; seat <= 3; ++seat)
-    for (int i = 0; i < s.m_handLen[seat] && i < MAX_HAND; ++i) DrawCard(p, s, pics, s.m_hand[seat][i]);
+  for (int seat = 1; seat <= 3; ++seat) {
+    const QString group = QStringLiteral("hand %1").arg(seat);
+    for (int i = 0; i < m_s.m_handLen[seat] && i < MAX_HAND; ++i) DrawCard(group, m_s.m_hand[seat][i]);
+  }
 }
 
-void DrawOutlinedText(QPainter& p, const QRect& r, int flags, const QString& text) {
-  p.setPen(CALL_OUTLINE);
-  static const QPoint offsets[] = {{-2, -2}, {2, -2}, {-2, 2}, {2, 2}, {0, 3}};
-  for (const QPoint& o : offsets) p.drawText(r.translated(o), flags, text);
-  p.setPen(CALL_COLOR);
-  p.drawText(r, flags, text);
-}
-
-void DrawCallBubbles(QPainter& p, const DealState& s, const TableFonts& fonts) {
-  const TableLayout& l = s.m_layout;
-  const Sides sides = ColumnSides(l);
-  p.setFont(fonts.call);
+void Composer::DrawCallBubbles() {
+  const Sides sides = ColumnSides(m_l);
   for (int seat = 1; seat <= 3; ++seat) {
-    const int count = s.m_lastPlay[seat].count;
+    const int count = m_s.m_lastPlay[seat].count;
     if (count >= 0 || -count > CALL_TEXTS) continue;
+    const QImage& bubble = m_fonts.calls[-count];
+    if (bubble.isNull()) continue;
     QRect r;
-    switch (SeatAt(s, seat)) {
-      case 1: r = QRect(QPoint(sides.left + l.cardW + 10, l.sidePlayY),
-                        QPoint(l.width / 2, l.sidePlayY + l.cardH)); break;
-      case 3: r = QRect(QPoint(l.width / 2, l.sidePlayY),
-                        QPoint(sides.right - 10, l.sidePlayY + l.cardH)); break;
-      default: r = QRect(QPoint(sides.left + l.cardW + 100, l.humanPlayY),
-                         QPoint(sides.right - 100, l.humanPlayY + l.cardH)); break;
+    switch (SeatAt(m_s, seat)) {
+      case 1: r = QRect(QPoint(sides.left + m_l.cardW + ScaleGap(m_l, 10), m_l.sidePlayY),
+                        QPoint(m_l.width / 2, m_l.sidePlayY + m_l.cardH)); break;
+      case 3: r = QRect(QPoint(m_l.width / 2, m_l.sidePlayY),
+                        QPoint(sides.right - ScaleGap(m_l, 10), m_l.sidePlayY + m_l.cardH)); break;
+      default: r = QRect(QPoint(sides.left + m_l.cardW + ScaleGap(m_l, 100), m_l.humanPlayY),
+                         QPoint(sides.right - ScaleGap(m_l, 100), m_l.humanPlayY + m_l.cardH)); break;
     }
-    DrawOutlinedText(p, r, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
-                     RulesTexts::Call(-count));
+    const QSize size = bubble.deviceIndependentSize().toSize();
+    const QRect at(QPoint(r.center().x() - size.width() / 2, r.center().y() - size.height() / 2), size);
+    m_p.drawImage(at.topLeft(), bubble);
+    Report(QStringLiteral("bubble %1").arg(seat), at);
   }
 }
 
-// Draws the lines of a panel text from the top of the rectangle, each
-// aligned horizontally by `align`.
-void DrawLines(QPainter& p, const QRect& r, int align, const QString& text) {
-  const QStringList lines = text.split(QLatin1Char('\n'));
-  int top = r.top();
-  for (const QString& line : lines) {
-    p.drawText(QRect(r.left(), top, r.width(), INFO_LINE_STEP), align | Qt::AlignVCenter | Qt::TextDontClip, line);
-    top += INFO_LINE_STEP;
-  }
+void Composer::DrawLine(const QString& group, int x, int top, const QString& text) {
+  if (text.isEmpty()) return;
+  const QFontMetrics& fm = m_fonts.infoMetrics;
+  // Centred in its line box, as a one-line text aligned to the middle; a
+  // font box taller than the line rounds upward.
+  const int baseline = top + static_cast<int>(std::floor((m_l.lineH - fm.height()) / 2.0)) + fm.ascent();
+  m_p.drawText(QPoint(x, baseline), text);
+  if (m_drawn) Report(group, fm.tightBoundingRect(text).translated(x, baseline));
 }
 
 QString Nickname(const CARDPLAYER& p) { return QString::fromStdString(NicknameUtf8(p)); }
 
-void DrawPanelTexts(QPainter& p, const DealState& s) {
-  const TableLayout& l = s.m_layout;
-  const int W = l.width;
-  const int H = l.height;
+QString CardsLeftLine(int left) { return T(QT_TRANSLATE_NOOP("TableRenderer", "剩　余: %1")).arg(left); }
+
+void Composer::DrawPanelTexts() {
+  const int infoRight = DrawInfoBlock();
+  const int top = m_l.topMargin;
   for (int seat = 1; seat <= 3; ++seat) {
-    const int left = s.m_cardsLeft[seat];
-    if (left < 0) continue;
-    const QString text =
-        Nickname(s.m_player[seat]) + T(QT_TRANSLATE_NOOP("TableRenderer", "\n剩　余: %1")).arg(left);
-    QRect r;
-    int align = Qt::AlignLeft;
-    switch (SeatAt(s, seat)) {
-      case 3: r = QRect(QPoint(W - 3 * l.cardW - 10, l.topMargin), QPoint(W - l.sideMargin, l.topMargin + 40));
-              align = Qt::AlignRight; break;
-      case 1: r = QRect(QPoint(l.sideMargin, l.topMargin), QPoint(3 * l.cardW + 10, l.topMargin + 40)); break;
-      default: r = QRect(QPoint(W - 200, H - 120), QPoint(W, H - 80)); break;
+    const int left = m_s.m_cardsLeft[seat];
+    const int position = SeatAt(m_s, seat);
+    if (left < 0 || position == 2) continue;
+    const QString group = QStringLiteral("panel %1").arg(position);
+    const QString lines[2] = {Nickname(m_s.m_player[seat]), CardsLeftLine(left)};
+    if (position == 1) {
+      // Left-aligned at the margin, up to the bottom cards at the top.
+      const int room = m_l.bottomRowX - m_l.gap - m_l.sideMargin;
+      for (int i = 0; i < 2; ++i) DrawLine(group, m_l.sideMargin, top + i * m_l.lineH, Fit(lines[i], room));
+    } else {
+      // Right-aligned at the margin, up to the information block.
+      const int right = m_l.width - m_l.sideMargin;
+      const int room = right - std::max(infoRight + m_l.gap, m_l.width / 2);
+      for (int i = 0; i < 2; ++i) {
+        const QString text = Fit(lines[i], room);
+        DrawLine(group, right - Width(text), top + i * m_l.lineH, text);
+      }
     }
-    DrawLines(p, r, align, text);
   }
+}
+
+bool Composer::HumanCardsSpan(int top, int bottom, int& left, int& right) const {
+  bool any = false;
+  const auto take = [&](int c) {
+    if (!IsCard(c)) return;
+    const CardPos& p = m_s.m_cardPos[c];
+    if (p.y >= bottom || p.y + m_l.cardH <= top) return;
+    left = any ? std::min(left, p.x) : p.x;
+    right = any ? std::max(right, p.x + m_l.cardW) : p.x + m_l.cardW;
+    any = true;
+  };
+  for (int i = 0; i < m_s.m_handLen[SEAT_HUMAN] && i < MAX_HAND; ++i) take(m_s.m_hand[SEAT_HUMAN][i]);
+  const PlayedCards& played = m_s.m_lastPlay[SEAT_HUMAN];
+  for (int i = 0; i < played.count && i < MAX_HAND; ++i) take(played.cards[i]);
+  return any;
+}
+
+int Composer::ColumnBottom(int x) const {
+  int bottom = 0;
+  for (int seat : {SEAT_ONE, SEAT_THREE})
+    for (int i = 0; i < m_s.m_handLen[seat] && i < MAX_HAND; ++i) {
+      const int c = m_s.m_hand[seat][i];
+      if (IsCard(c) && m_s.m_cardPos[c].x == x) bottom = std::max(bottom, m_s.m_cardPos[c].y + m_l.cardH);
+    }
+  return bottom;
+}
+
+void Composer::DrawHumanPanel() {
+  const int left = m_s.m_cardsLeft[SEAT_HUMAN];
+  if (left < 0) return;
+  const int top = HumanPanelTop(m_l);
+  const int bottom = top + 2 * m_l.lineH;
+  // Between the human's cards and the right column where they reach this
+  // high; a long nickname moves the two lines left before it is shortened.
+  int lowest = m_l.sideMargin;
+  int cardsLeft = 0;
+  int cardsRight = 0;
+  if (HumanCardsSpan(top, bottom, cardsLeft, cardsRight)) lowest = cardsRight + m_l.gap;
+  const Sides sides = ColumnSides(m_l);
+  const int highest = ColumnBottom(sides.right) > top ? std::min(sides.right - m_l.gap, m_l.cornerRight)
+                                                       : m_l.cornerRight;
+  const QString name = Fit(Nickname(m_s.m_player[SEAT_HUMAN]), highest - lowest);
+  const QString count = CardsLeftLine(left);
+  const int width = std::max(Width(name), Width(count));
+  const int x = std::max(lowest, std::min(m_l.cornerX, highest - width));
+  const QString group = QStringLiteral("panel 2");
+  DrawLine(group, x, top, name);
+  DrawLine(group, x, top + m_l.lineH, count);
 }
 
 }  // namespace
@@ -171,57 +279,107 @@ QString InfoBlockText(const DealState& s) {
 
 namespace {
 
-void DrawInfoBlock(QPainter& p, const DealState& s) {
-  const TableLayout& l = s.m_layout;
-  const int left = l.bottomRowX + 3 * l.step + l.cardW + 10;
-  const int top = l.topMargin + (l.cardH - 80) / 2;
-  DrawLines(p, QRect(QPoint(left, top), QPoint(left + 300, top + 80)), Qt::AlignLeft, InfoBlockText(s));
+int Composer::DrawInfoBlock() {
+  const int left = m_l.bottomRowX + 3 * m_l.step + m_l.cardW + ScaleGap(m_l, 10);
+  const int top = m_l.topMargin + (m_l.cardH - 5 * m_l.lineH) / 2;
+  // Up to the right digger marker, which sits level with the lower lines.
+  const int room = std::min(ScaleUi(m_l, 300),
+                            DiggerMarkerRect(m_l, 3).x - m_l.gap - left);
+  const QStringList lines = InfoBlockText(m_s).split(QLatin1Char('\n'));
+  // The right edge of the lines level with the right panel text.
+  int panelRight = 0;
+  const int panelBottom = m_l.topMargin + 2 * m_l.lineH;
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString text = Fit(lines[i], room);
+    const int lineTop = top + i * m_l.lineH;
+    DrawLine(QStringLiteral("info"), left, lineTop, text);
+    if (lineTop < panelBottom) panelRight = std::max(panelRight, left + Width(text));
+  }
+  return panelRight;
 }
 
-void DrawHumanStatistics(QPainter& p, const DealState& s) {
-  const TableLayout& l = s.m_layout;
-  const CARDPLAYER& h = s.Human();
-  const QString text = T(QT_TRANSLATE_NOOP("TableRenderer", "总分数: %1\n总局数: %2\n胜局数: %3\n败局数: %4"))
-                           .arg(h.totalScore)
-                           .arg(h.deals)
-                           .arg(h.wins)
-                           .arg(h.losses);
-  DrawLines(p, QRect(QPoint(l.width - 120, l.height - 80), QPoint(l.width + 80, l.height)), Qt::AlignLeft,
-            text);
+void Composer::DrawHumanStatistics() {
+  const CARDPLAYER& h = m_s.Human();
+  const QStringList lines = T(QT_TRANSLATE_NOOP("TableRenderer", "总分数: %1\n总局数: %2\n胜局数: %3\n败局数: %4"))
+                                .arg(h.totalScore)
+                                .arg(h.deals)
+                                .arg(h.wins)
+                                .arg(h.losses)
+                                .split(QLatin1Char('\n'));
+  int width = 0;
+  for (const QString& line : lines) width = std::max(width, Width(line));
+  // Right of the human's avatar; a long number moves the block left.
+  const int avatarRight = AvatarHome(m_l, 2).x + m_l.avatarW + m_l.gap;
+  const int right = m_l.cornerRight;
+  const int x = std::max(avatarRight, std::min(m_l.cornerX + ScaleUi(m_l, 80), right - width));
+  const int top = m_l.height - ScaleUi(m_l, 80);
+  for (int i = 0; i < lines.size(); ++i)
+    DrawLine(QStringLiteral("statistics"), x, top + i * m_l.lineH, Fit(lines[i], right - x));
 }
 
-void DrawStatusText(QPainter& p, const DealState& s) {
-  const TableLayout& l = s.m_layout;
-  DrawLines(p, QRect(QPoint(0, l.height - 70), QPoint(200, l.height + 30)), Qt::AlignHCenter,
-            RulesTexts::Status(s.m_infoText));
+void Composer::DrawStatusText() {
+  const QStringList lines = RulesTexts::Status(m_s.m_infoText).split(QLatin1Char('\n'));
+  const int top = m_l.height - ScaleUi(m_l, 70);
+  const int bottom = top + static_cast<int>(lines.size()) * m_l.lineH;
+  // Centred in its box under (or beside) the left column, clear of the human's cards.
+  int right = m_l.width / 2;
+  int cardsLeft = 0;
+  int cardsRight = 0;
+  if (HumanCardsSpan(top, bottom, cardsLeft, cardsRight)) right = cardsLeft - m_l.gap;
+  const int margin = m_l.statusX > 0 ? 0 : m_l.sideMargin / 2;
+  const int left = m_l.statusX + margin;
+  const int boxRight = std::min(m_l.statusX + ScaleUi(m_l, 200), right);
+  for (int i = 0; i < lines.size(); ++i) {
+    const QString text = Fit(lines[i], right - left);
+    const int width = Width(text);
+    const int x = std::max(left, std::min(m_l.statusX + (boxRight - m_l.statusX - width) / 2, right - width));
+    DrawLine(QStringLiteral("status"), x, top + i * m_l.lineH, text);
+  }
+}
+
+QFont PanelFont(int pixels) {
+  QFont f(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
+  f.setPixelSize(std::max(1, pixels));
+  f.setHintingPreference(QFont::PreferFullHinting);
+  return f;
 }
 
 }  // namespace
 
-TableFonts MakeTableFonts() {
+QImage CallPicture(const QString& text, const QFont& font, qreal dpr) {
+  QPainterPath path;
+  path.addText(0, 0, font, text);
+  const qreal rim = std::max(2.0, font.pixelSize() / 9.0);
+  const QRectF ink = path.boundingRect().adjusted(-rim, -rim, rim, rim);
+  const QSize size(static_cast<int>(std::ceil(ink.width())), static_cast<int>(std::ceil(ink.height())));
+  QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+  img.setDevicePixelRatio(dpr);
+  img.fill(Qt::transparent);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.translate(-ink.topLeft());
+  p.strokePath(path, QPen(CALL_OUTLINE, 2 * rim, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.fillPath(path, CALL_COLOR);
+  return img;
+}
+
+TableFonts MakeTableFonts() { return MakeTableFonts(ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT), 1.0); }
+
+TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
   TableFonts f;
-  f.info = QFont(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
-  f.info.setPixelSize(14);
-  f.info.setHintingPreference(QFont::PreferFullHinting);
-  f.call = QFont(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
-  f.call.setPixelSize(36);
+  f.info = PanelFont(layout.infoPx);
+  f.infoMetrics = QFontMetrics(f.info);
+  // A rounded cartoon face where one is installed, else a bold sans.
+  f.call = QFont(QStringList{U("方正卡通简体"), QStringLiteral("FZKaTong-M19S"), QStringLiteral("Noto Sans CJK SC"),
+                             QStringLiteral("WenQuanYi Zen Hei")});
+  f.call.setPixelSize(std::max(1, layout.callPx));
   f.call.setWeight(QFont::Bold);
+  for (int i = 1; i <= CALL_TEXTS; ++i) f.calls[i] = CallPicture(RulesTexts::Call(i), f.call, devicePixelRatio);
   return f;
 }
 
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts) {
+                  const TableFonts& fonts, DrawnItems* drawn) {
   StartFromBackground(buffer, pictures.Background());
-  QPainter p(&buffer);
-  DrawDiggerMarker(p, s, pictures);
-  DrawCards(p, s, pictures);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  DrawCallBubbles(p, s, fonts);
-  p.setFont(fonts.info);
-  p.setPen(Qt::white);
-  DrawPanelTexts(p, s);
-  DrawInfoBlock(p, s);
-  p.setPen(StatisticsColor(s.Human().bgColor));
-  DrawHumanStatistics(p, s);
-  DrawStatusText(p, s);
+  Composer(buffer, s, pictures, fonts, drawn).Run();
 }

@@ -5,20 +5,42 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
+#include <QRect>
+#include <QString>
+#include <vector>
 
 #include "rules/deal_state.h"
 #include "table/table_pictures.h"
 
 struct TableFonts {
-  QFont info;  // panel texts, about 10.5 pt
+  QFont info;  // panel texts, about 10.5 pt at the design size
   QFont call;  // the call bubbles, large and rounded
+  QFontMetrics infoMetrics{QFont()};
+  // Each call text drawn once, outlined, at the device pixel ratio.
+  QImage calls[CALL_TEXTS + 1];
 };
+// At the design size, or grown with the layout, for a device pixel ratio.
 TableFonts MakeTableFonts();
+TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio);
+// A call text in yellow with a dark rim all round, drawn from the glyph
+// outlines, so that it is outlined whatever typeface the system supplies.
+QImage CallPicture(const QString& text, const QFont& font, qreal devicePixelRatio);
 
 // The game information block: type, level, base score, bid and digger.
 QString InfoBlockText(const DealState& s);
 
-// Resizes the buffer to the layout's size when needed and draws into it.
+// What one composition drew, for checks of the layout. Items of one group
+// (a pile, a text block) may overlap each other; items of different groups
+// must not.
+struct DrawnItem {
+  QString group;  // "hand 1", "play 3", "pack", "bottom", "bubble 2", "panel 3", "info", ...
+  QRect rect;     // the pixels it covers
+};
+using DrawnItems = std::vector<DrawnItem>;
+
+// Resizes the buffer to the layout's size when needed and draws into it;
+// lists what it drew in `drawn` when given.
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts);
+                  const TableFonts& fonts, DrawnItems* drawn = nullptr);

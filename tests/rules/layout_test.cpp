@@ -19,7 +19,8 @@ TEST(TableLayout, DesignSize) {
   EXPECT_EQ(l.seat3X, 710);
   EXPECT_EQ(l.humanHandY, 389);
   EXPECT_EQ(l.sidePlayY, 134);
-  EXPECT_EQ(l.humanPlayY, 273);
+  // Three pixels above the human's hand, which 273 would overlap.
+  EXPECT_EQ(l.humanPlayY, 267);
 }
 
 TEST(TableLayout, WideWindowScalesByHeightTallByWidth) {
@@ -50,8 +51,10 @@ TEST(CardPlacement, TargetsByZone) {
   // Face-down side hands are packed tighter.
   s.m_hand[1][15] = 7;
   EXPECT_EQ(ComputeCardTarget(s, 7, 1, 15, 16), (Point{10, 126 + 160}));
+  // Face up they would reach 126 + 240 + 119 = 485, over the status text at
+  // 448: the column packs tighter and ends there.
   s.m_cardPos[7].faceUp = 1;
-  EXPECT_EQ(ComputeCardTarget(s, 7, 1, 15, 16), (Point{10, 126 + 240}));
+  EXPECT_EQ(ComputeCardTarget(s, 7, 1, 15, 16), (Point{10, 448 - 119}));
   EXPECT_EQ(ComputeCardTarget(s, 9, 4, 2, 4), (Point{224 + 32, 10}));
 }
 

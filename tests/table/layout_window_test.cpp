@@ -11,6 +11,8 @@ namespace {
 struct LayoutCase {
   int w, h;
   int cardW, cardH, step, raise, packX, seat3X, bottomRowX, humanHandY;
+  // Avatar buttons: the side ones' top, the size, the bottom one's distance from the right and bottom edges.
+  int avatarTop, avatarW, avatarH, cornerRight, cornerBottom;
 };
 
 class LayoutSizes : public TableWindowTest, public ::testing::WithParamInterface<LayoutCase> {};
@@ -44,16 +46,18 @@ TEST_P(LayoutSizes, TableButtonsAndAvatarsFollowTheClientSize) {
   for (int k = 0; k < 4; ++k)
     EXPECT_EQ(m_window->Button(bids[k])->pos(), QPoint(bidLeft + k * play.width(), top)) << k;
 
-  EXPECT_EQ(m_window->AvatarAt(1)->geometry(), QRect(10, 43, 72, 78));
-  EXPECT_EQ(m_window->AvatarAt(2)->geometry(), QRect(c.w - 200, c.h - 88, 72, 78));
-  EXPECT_EQ(m_window->AvatarAt(3)->geometry(), QRect(c.w - 82, 43, 72, 78));
+  EXPECT_EQ(m_window->AvatarAt(1)->geometry(), QRect(10, c.avatarTop, c.avatarW, c.avatarH));
+  EXPECT_EQ(m_window->AvatarAt(2)->geometry(),
+            QRect(c.w - c.cornerRight, c.h - c.cornerBottom, c.avatarW, c.avatarH));
+  EXPECT_EQ(m_window->AvatarAt(3)->geometry(), QRect(c.w - 10 - c.avatarW, c.avatarTop, c.avatarW, c.avatarH));
   EXPECT_EQ(m_window->BackBuffer().size(), QSize(c.w, c.h));
 }
 
 INSTANTIATE_TEST_SUITE_P(ClientSizes, LayoutSizes,
-                         ::testing::Values(LayoutCase{808, 518, 88, 119, 16, 21, 360, 710, 224, 389},
-                                           LayoutCase{1200, 518, 88, 119, 16, 21, 556, 1102, 420, 389},
-                                           LayoutCase{680, 600, 74, 100, 14, 17, 303, 596, 160, 490}));
+                         ::testing::Values(LayoutCase{808, 518, 88, 119, 16, 21, 360, 710, 224, 389, 43, 72, 78, 200, 88},
+                                           LayoutCase{1200, 518, 88, 119, 16, 21, 556, 1102, 420, 389, 43, 72, 78, 200, 88},
+                                           // Below the design size the avatars shrink a little with the texts.
+                                           LayoutCase{680, 600, 74, 100, 14, 17, 303, 596, 160, 490, 39, 62, 67, 171, 75}));
 
 TEST_F(TableWindowTest, ButtonsAreTheSizeOfTheirTemplate) {
   for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PLAY, BTN_PASS, BTN_HINT})

@@ -3,14 +3,13 @@
 // and hint, against quick real computer players.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QTest>
-#include <functional>
 
 #include "modal_answerer.h"
 #include "rules/dealing.h"
 #include "rules/placement.h"
 #include "table_fixture.h"
+#include "wait_until.h"
 
 inline constexpr int TIME_DIVISOR = 50;
 
@@ -34,16 +33,6 @@ class WholeDealTest : public TableWindowTest {
   QWidget* Canvas() { return m_window->Canvas(); }
   bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
   bool Enabled(int id) { return m_window->Button(id)->isEnabled(); }
-
-  bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() > ms) return false;
-      QTest::qWait(5);
-    }
-    return true;
-  }
 
   void Click(int id) {
     QAbstractButton* b = m_window->Button(id);

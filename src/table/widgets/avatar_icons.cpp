@@ -20,6 +20,11 @@ QString MasterPath(int avatar) {
   return QStringLiteral(":/avatar/%1.png").arg(FIRST_AVATAR_RESOURCE + avatar);
 }
 
+// Twice the master's size, for avatars shown larger than the master.
+QString FineMasterPath(int avatar) {
+  return QStringLiteral(":/hd/avatar/%1.png").arg(FIRST_AVATAR_RESOURCE + avatar);
+}
+
 }  // namespace
 
 QIcon AvatarIcon(int avatar) {
@@ -45,7 +50,11 @@ QPixmap AvatarPixmap(int avatar, int size) {
   if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
   QPixmap pixmap(SizedPath(avatar, size));
   if (pixmap.isNull()) {
-    const QPixmap master(MasterPath(avatar));
+    QPixmap master(MasterPath(avatar));
+    if (master.isNull() || master.width() < size) {
+      const QPixmap fine(FineMasterPath(avatar));
+      if (!fine.isNull()) master = fine;
+    }
     if (!master.isNull())
       pixmap = master.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }

@@ -33,12 +33,70 @@ SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled,
           OwnBitmap(disabled), OwnBitmap(focus), OwnBitmap(mask)};
 }
 
+QString FineOwnBitmapPath(int resourceId) {
+  QStringList candidates;
+  if (ShownLanguage() == UiLanguage::English) candidates << QStringLiteral(":/hd/res/en/%1.png").arg(resourceId);
+  // The felt's finer copies are photographs (JPEG).
+  candidates << QStringLiteral(":/hd/res/%1.png").arg(resourceId) << QStringLiteral(":/hd/res/%1.jpg").arg(resourceId);
+  for (const QString& path : candidates)
+    if (QFile::exists(path)) return path;
+  return QString();
+}
+
+SkinPictures FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask) {
+  const auto fine = [](int id) { return id > 0 ? QPixmap(FineOwnBitmapPath(id)) : QPixmap(); };
+  return {fine(normal), fine(pressed), fine(hover), fine(disabled), fine(focus), fine(mask)};
+}
+
 SkinButton::SkinButton(QWidget* parent) : QAbstractButton(parent) {
   setCursor(Qt::PointingHandCursor);
   setAttribute(Qt::WA_Hover);
 }
 
 void SkinButton::SetPictures(const SkinPictures& pictures) {
+  m_plain = pictures;
+  if (m_scalable) {
+    FitToSize();
+    return;
+  }
+  ApplyPictures(pictures);
+  if (!pictures.normal.isNull()) resize(pictures.normal.size());
+}
+
+void SkinButton::SetFinePictures(const SkinPictures& fine) {
+  m_fine = fine;
+  m_scalable = true;
+  FitToSize();
+}
+
+void SkinButton::resizeEvent(QResizeEvent* event) {
+  QAbstractButton::resizeEvent(event);
+  if (m_scalable) FitToSize();
+}
+
+void SkinButton::FitToSize() {
+  const qreal dpr = devicePixelRatioF();
+  const QSize device(qRound(width() * dpr), qRound(height() * dpr));
+  const QPixmap& plain = m_plain.normal;
+  const bool enlarged = plain.isNull() || device.width() > plain.width() || device.height() > plain.height();
+  const SkinPictures& from = enlarged && !m_fine.normal.isNull() ? m_fine : m_plain;
+  const auto fit = [&](const QPixmap& picture) {
+    if (picture.isNull() || device.isEmpty()) return QPixmap();
+    QPixmap scaled = picture.size() == device
+                         ? picture
+                         : picture.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(dpr);
+    return scaled;
+  };
+  SkinPictures scaled{fit(from.normal), fit(from.pressed), fit(from.hover), fit(from.disabled), fit(from.focus),
+                      QPixmap()};
+  // The mask stays sharp-edged, at the button's own size.
+  if (!from.mask.isNull() && !size().isEmpty())
+    scaled.mask = from.mask.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  ApplyPictures(scaled);
+}
+
+void SkinButton::ApplyPictures(const SkinPictures& pictures) {
   m_pictures = pictures;
   m_maskImage = pictures.mask.isNull() ? QImage() : pictures.mask.toImage();
   m_greyed = QPixmap();
@@ -52,8 +110,8 @@ void SkinButton::SetPictures(const SkinPictures& pictures) {
       }
     }
     m_greyed = QPixmap::fromImage(grey);
+    m_greyed.setDevicePixelRatio(pictures.normal.devicePixelRatio());
   }
-  if (!pictures.normal.isNull()) resize(pictures.normal.size());
   if (!m_maskImage.isNull()) {
     QImage inside(m_maskImage.size(), QImage::Format_Mono);
     // Index 1 must be black (color1, shown): a new mono image has it white.

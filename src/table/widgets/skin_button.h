@@ -21,23 +21,39 @@ QPixmap OwnBitmap(int resourceId);
 QString OwnBitmapPath(int resourceId);
 // Builds the pictures from resource numbers; 0 means none.
 SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
+// The finer copy of an own bitmap (":/hd/res/<id>.png", ":/hd/res/en/<id>.png"
+// for a picture with words when English is shown, or ".jpg" for the felt);
+// empty when none was drawn.
+QString FineOwnBitmapPath(int resourceId);
+// The same pictures drawn finer, for buttons shown
+// larger than their pictures; null where none was drawn.
+SkinPictures FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
 
 class SkinButton : public QAbstractButton {
   Q_OBJECT
  public:
   explicit SkinButton(QWidget* parent = nullptr);
   void SetPictures(const SkinPictures& pictures);
+  // Lets the button take any size: its pictures are then scaled to it, from
+  // these finer ones where the plain ones would have to be enlarged.
+  void SetFinePictures(const SkinPictures& fine);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
 
  private:
   const QPixmap& Current() const;
+  void ApplyPictures(const SkinPictures& pictures);
+  void FitToSize();
   SkinPictures m_pictures;
+  SkinPictures m_plain;  // as given, when the button may take any size
+  SkinPictures m_fine;
+  bool m_scalable = false;
   QPixmap m_greyed;
   QImage m_maskImage;
   bool m_hover = false;

@@ -1,0 +1,312 @@
+// Nothing on the table covers anything else, at any window size and in every
+// state of a deal: the rectangles the renderer reports for its cards, texts,
+// bubbles and markers, and the visible buttons and avatars, never meet unless
+// they belong to one pile or one block of text, and all stay inside the window.
+#include <QAbstractButton>
+#include <functional>
+
+#include "rules/placement.h"
+#include "rules/table_view.h"
+#include "table/avatar_button.h"
+#include "table/table_renderer.h"
+#include "table_fixture.h"
+
+namespace {
+
+// The longest nicknames a record holds: 15 Chinese characters, and 30 Latin letters.
+const char* const kLongNames[] = {"", "早起的虫子被鸟吃早起的虫子被鸟", "早起的虫子被鸟吃早起的虫子被鸟",
+                                  "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
+constexpr int kTurnButtons[] = {BTN_PASS, BTN_PLAY, BTN_HINT};
+constexpr int kAllButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PASS, BTN_PLAY, BTN_HINT};
+
+class TableStates : public TableWindowTest, public ::testing::WithParamInterface<QSize> {
+ public:
+  void SetUp() override {
+    TableWindowTest::SetUp();
+    // The grid reaches client sizes beyond the largest window with its menu bar.
+    m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    SeatHuman();
+    for (int position = 1; position <= 3; ++position) m_window->AvatarAt(position)->show();
+  }
+
+  DealState& D() { return m_window->Deal(); }
+
+  // An empty table in the middle of a deal.
+  void Reset(bool clockwise) {
+    DealState& s = D();
+    s.Human().clockwise = clockwise ? 1 : 0;
+    for (int seat = 1; seat <= 3; ++seat) {
+      SetNickname(s.m_player[seat], kLongNames[seat]);
+      s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
+      s.m_lastPlay[seat].count = 0;
+    }
+    s.m_pack.count = 0;
+    s.m_packSize = 52;
+    s.m_bottomCount = 0;
+    std::fill(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), -1);
+    std::fill(std::begin(s.m_selected), std::end(s.m_selected), 0);
+    for (CardPos& p : s.m_cardPos) p = {0, 0, 0};
+    s.m_digger = s.m_bid = s.m_bidTurns = 0;
+    s.m_dealOver = 0;
+    s.Human().totalScore = -1234567;
+    s.Human().deals = 123456;
+    s.Human().wins = 61728;
+    s.Human().losses = 61728;
+    for (int id : kAllButtons) m_window->ShowButton(id, false);
+    m_next = 0;
+  }
+
+  int NextCard(bool faceUp) {
+    if (m_next >= CARD_COUNT) ADD_FAILURE() << "a state uses more than the pack";
+    const int c = m_next++ % CARD_COUNT;
+    D().m_cardPos[c].faceUp = faceUp ? 1 : 0;
+    return c;
+  }
+  void Hand(int seat, int n, bool faceUp) {
+    for (int i = 0; i < n; ++i) D().m_hand[seat][i] = NextCard(faceUp || seat == SEAT_HUMAN);
+    D().m_handLen[seat] = D().m_cardsLeft[seat] = n;
+  }
+  void Played(int seat, int n) {
+    for (int i = 0; i < n; ++i) D().m_lastPlay[seat].cards[i] = NextCard(true);
+    D().m_lastPlay[seat].count = n;
+  }
+  void Call(int seat, int code) { D().m_lastPlay[seat].count = code; }
+  void Pack(int n) {
+    for (int i = 0; i < n; ++i) D().m_pack.ids[i] = NextCard(false);
+    D().m_pack.count = n;
+  }
+  // The bottom cards on the table, or shown at the top once the digger took them.
+  void Bottom(bool taken) {
+    for (int k = 0; k < 4; ++k) {
+      if (taken)
+        D().m_shownBottom[k] = D().m_hand[D().m_digger][k];
+      else
+        D().m_bottom[k] = NextCard(false);
+    }
+    D().m_bottomCount = taken ? 0 : 4;
+  }
+  void Digger(int seat, int bid) {
+    D().m_digger = seat;
+    D().m_bid = bid;
+  }
+  void Show(std::initializer_list<int> ids) {
+    for (int id : ids) m_window->ShowButton(id, true);
+  }
+
+  // Every card at its place, as a resize puts them.
+  void PlaceAll() {
+    DealState& s = D();
+    for (int seat = 1; seat <= 3; ++seat)
+      for (int i = 0; i < s.m_lastPlay[seat].count; ++i)
+        m_window->PlaceCard(s.m_lastPlay[seat].cards[i], -seat, i, s.m_lastPlay[seat].count, 0);
+    for (int i = 0; i < s.m_pack.count; ++i) m_window->PlaceCard(s.m_pack.ids[i], ZONE_PACK, i, s.m_packSize, 0);
+    for (int seat = 1; seat <= 3; ++seat)
+      for (int i = 0; i < s.m_cardsLeft[seat]; ++i) m_window->PlaceCard(s.m_hand[seat][i], seat, i, s.m_cardsLeft[seat], 0);
+    for (int i = 0; i < s.m_bottomCount; ++i) m_window->PlaceCard(s.m_bottom[i], ZONE_BOTTOM, i, 4, 0);
+  }
+
+  DrawnItems Drawn() {
+    DrawnItems drawn;
+    QImage buffer;
+    ComposeTable(buffer, D(), m_window->Pictures(), m_window->Fonts(), &drawn);
+    for (int id : kAllButtons)
+      if (m_window->IsButtonVisible(id)) drawn.push_back({QStringLiteral("buttons"), m_window->Button(id)->geometry()});
+    for (int position = 1; position <= 3; ++position)
+      drawn.push_back({QStringLiteral("avatar %1").arg(position), m_window->AvatarAt(position)->geometry()});
+    return drawn;
+  }
+
+  // The faults of one state, as readable lines; empty when there are none.
+  std::string Faults() {
+    const QRect window(QPoint(0, 0), m_window->Canvas()->size());
+    const DrawnItems drawn = Drawn();
+    std::string faults;
+    const auto text = [](const DrawnItem& item) {
+      const QRect& r = item.rect;
+      return item.group.toStdString() + " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
+             std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
+    };
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      if (!window.contains(drawn[i].rect)) faults += "  outside the window: " + text(drawn[i]) + "\n";
+      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        if (drawn[i].group != drawn[j].group && drawn[i].rect.intersects(drawn[j].rect))
+          faults += "  " + text(drawn[i]) + " meets " + text(drawn[j]) + "\n";
+    }
+    return faults;
+  }
+
+  int m_next = 0;
+};
+
+struct State {
+  const char* name;
+  std::function<void(TableStates&)> stage;
+};
+
+const std::vector<State>& States() {
+  static const std::vector<State> states = {
+      {"before the first deal",
+       [](TableStates& t) {
+         t.Pack(52);
+         t.D().m_infoText = "点击发牌";
+       }},
+      {"dealing",
+       [](TableStates& t) {
+         t.Hand(1, 10, false);
+         t.Hand(2, 10, true);
+         t.Hand(3, 9, false);
+         t.Pack(23);
+         t.D().m_infoText = "发牌中...\n每人16张牌\n最后4张是底牌";
+       }},
+      {"the human bids",
+       [](TableStates& t) {
+         t.Hand(1, 16, false);
+         t.Hand(2, 16, true);
+         t.Hand(3, 16, false);
+         t.Bottom(false);
+         t.Call(3, -4);
+         t.Call(1, -1);
+         t.Digger(1, 1);
+         t.Show({BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3});
+         t.D().m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+       }},
+      {"the human has bid",
+       [](TableStates& t) {
+         t.Hand(1, 16, false);
+         t.Hand(2, 16, true);
+         t.Hand(3, 16, false);
+         t.Bottom(false);
+         t.Call(1, -1);
+         t.Call(2, -2);
+         t.Digger(2, 2);
+         t.D().m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+       }},
+      {"the human digger leads with raised cards",
+       [](TableStates& t) {
+         t.Hand(1, 16, false);
+         t.Hand(2, 20, true);
+         t.Hand(3, 16, false);
+         t.Digger(2, 3);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         for (int i : {0, 1, 2, 17, 18, 19}) t.D().m_selected[i] = 1;
+         t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
+         t.D().m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+       }},
+      {"the human follows a long play",
+       [](TableStates& t) {
+         t.Hand(1, 8, false);
+         t.Hand(2, 17, true);
+         t.Hand(3, 5, false);
+         t.Digger(3, 2);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(3, 12);
+         t.Call(1, -13);
+         t.D().m_selected[4] = 1;
+         t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
+         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+       }},
+      {"long plays on both sides",
+       [](TableStates& t) {
+         t.Hand(1, 4, false);
+         t.Hand(2, 2, true);
+         t.Hand(3, 4, false);
+         t.Digger(1, 1);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(1, 16);
+         t.Played(3, 16);
+         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+         t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
+       }},
+      {"the human has played, a side digger holds 20",
+       [](TableStates& t) {
+         t.Hand(1, 2, false);
+         t.Hand(2, 6, true);
+         t.Hand(3, 20, false);
+         t.Digger(3, 3);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(1, 12);
+         t.Played(2, 12);
+         t.D().m_infoText = std::string("等待\n") + kLongNames[3] + "\n出牌 ...";
+       }},
+      {"side hands face up",
+       [](TableStates& t) {
+         t.Hand(1, 16, true);
+         t.Hand(2, 16, true);
+         t.Hand(3, 20, true);
+         t.Digger(3, 1);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Call(3, -7);
+         t.D().m_selected[2] = t.D().m_selected[3] = 1;
+         t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
+         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+       }},
+      {"deal end, the human went out",
+       [](TableStates& t) {
+         t.Hand(1, 15, true);
+         t.Hand(3, 19, true);
+         t.Digger(1, 3);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(2, 5);
+         t.D().m_dealOver = 2;
+         t.D().m_infoText = std::string("获胜者:\n") + kLongNames[2] + "\n" + kLongNames[3];
+       }},
+      {"deal end, a side went out",
+       [](TableStates& t) {
+         t.Hand(2, 15, true);
+         t.Hand(3, 19, true);
+         t.Digger(3, 2);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(1, 8);
+         t.D().m_dealOver = 1;
+         t.D().m_infoText = std::string("获胜者:\n") + kLongNames[1] + "\n";
+       }},
+  };
+  return states;
+}
+
+TEST_P(TableStates, NothingCoversAnythingElse) {
+  const QSize size = GetParam();
+  if (size.height() > 0) {
+    ResizeClient(size.width(), size.height());
+    ASSERT_EQ(m_window->Canvas()->size(), size);
+  } else {
+    m_window->resize(size.width(), m_window->minimumHeight());
+    QApplication::processEvents();
+    ASSERT_LT(m_window->Canvas()->height(), 375);
+  }
+  for (bool clockwise : {false, true}) {
+    for (const State& state : States()) {
+      Reset(clockwise);
+      state.stage(*this);
+      PlaceAll();
+      const std::string faults = Faults();
+      EXPECT_EQ(faults, "") << state.name << (clockwise ? ", clockwise" : "");
+    }
+  }
+}
+
+std::vector<QSize> ClientSizes() {
+  std::vector<QSize> sizes;
+  for (int w : {680, 744, 808, 960, 1200, 1440, 1680})
+    for (int h : {375, 440, 518, 640, 800, 1050}) sizes.emplace_back(w, h);
+  // The smallest window leaves less than 375 below its menu bar (and frame).
+  sizes.emplace_back(680, 0);
+  sizes.emplace_back(1680, 0);
+  return sizes;
+}
+
+INSTANTIATE_TEST_SUITE_P(ClientSizes, TableStates, ::testing::ValuesIn(ClientSizes()),
+                         [](const ::testing::TestParamInfo<QSize>& info) {
+                           const int h = info.param.height();
+                           return std::to_string(info.param.width()) + "x" + (h > 0 ? std::to_string(h) : "smallest");
+                         });
+
+}  // namespace

@@ -1,0 +1,163 @@
+// Pictures of the real table window for the documentation: a dealt table,
+// the human's bid, a trick on the table and a deal end, at one client size.
+// The deal is fixed by the clock value, so every run draws the same pictures.
+//   table_screenshots <out-dir> <width>x<height> [clock seconds]
+// Run it under Xvfb (scripts/screenshots.sh); QT_SCALE_FACTOR=2 gives the
+// pictures of a high-density screen.
+#include <QApplication>
+#include <QDir>
+#include <QResource>
+#include <QTest>
+#include <cstdio>
+#include <functional>
+#include <set>
+
+#include "modal_answerer.h"
+#include "players/gbk.h"
+#include "players/settings.h"
+#include "rules/dealing.h"
+#include "table/avatar_button.h"
+#include "table/morvel_dlg.h"
+#include "wait_until.h"
+
+#if QUILLAN_HAVE_OWN_RESOURCES
+#include "own_resources.h"
+#endif
+
+namespace {
+
+const char* kDealtText = "拿红桃4一方首先叫分";
+
+// The table window that takes a picture of itself the first time the deal is
+// fully dealt.
+class PhotographedTable : public CMorvelDlg {
+ public:
+  using CMorvelDlg::CMorvelDlg;
+  std::function<void()> afterRender;
+  void RenderTable(int mode) override {
+    CMorvelDlg::RenderTable(mode);
+    if (afterRender) afterRender();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  const QStringList args = app.arguments();
+  const QStringList size = args.value(2).split(QLatin1Char('x'));
+  if (args.size() < 3 || size.size() != 2) {
+    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds]\n");
+    return 2;
+  }
+  const QString outDir = args[1];
+  const QSize client(size[0].toInt(), size[1].toInt());
+  const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000000;
+  QDir().mkpath(outDir);
+
+#if QUILLAN_HAVE_OWN_RESOURCES
+  InitOwnResources();
+#endif
+  const QString bin = QCoreApplication::applicationDirPath();
+  for (const char* file : {"/CardImg.rcc", "/avatar.rcc"})
+    if (!QResource::registerResource(bin + file)) std::fprintf(stderr, "missing %s%s\n", qPrintable(bin), file);
+
+  SettingsData settings;
+  CARDPLAYER human;
+  SetNickname(human, "小明");
+  human.avatar = 0;
+  human.animFrames = 0;
+  human.soundOn = 0;
+  human.autoChangeVP = 0;
+  human.totalScore = 128;
+  human.deals = 20;
+  human.wins = 12;
+  human.losses = 8;
+  settings.rosters.m_humanPlayers.Append(human);
+  settings.rosters.m_currentHuman = 0;
+
+  PhotographedTable window(settings, std::string(), nullptr);
+  window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  DealState& s = window.Deal();
+  s.m_clock = CalendarClock::Fixed(seconds);
+  LoadSeats(settings.rosters, s.m_player);
+  s.m_gameType = 1;
+  s.m_gameLevel = 1;
+  s.m_baseScore = 1;
+  window.setWindowTitle(QStringLiteral("Quillan - 小明"));
+  window.show();
+  window.ResizeClient(client);
+  QTest::qWait(200);
+  for (int position = 1; position <= 3; ++position) window.AvatarAt(position)->show();
+  window.SetTimeDivisor(20);
+  LayOutNewGame(s, window);
+  window.RenderTable(0);
+
+  const QString tag = QStringLiteral("%1x%2%3")
+                          .arg(client.width())
+                          .arg(client.height())
+                          .arg(window.devicePixelRatioF() > 1 ? QStringLiteral("@%1x").arg(window.devicePixelRatioF())
+                                                               : QString());
+  std::set<QString> taken;
+  const auto shoot = [&](const char* name) {
+    if (taken.count(QString::fromUtf8(name))) return;
+    taken.insert(QString::fromUtf8(name));
+    const QString path = QStringLiteral("%1/table-%2-%3.png").arg(outDir, QString::fromUtf8(name), tag);
+    if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  };
+  window.afterRender = [&] {
+    const bool quiet = s.m_lastPlay[1].count == 0 && s.m_lastPlay[2].count == 0 && s.m_lastPlay[3].count == 0;
+    if (s.m_infoText.rfind(kDealtText, 0) == 0 && s.m_bidTurns == 0 && quiet) shoot("dealt");
+  };
+
+  ModalAnswerer answers;  // 不玩了 to the deal result
+  const auto visible = [&](int id) { return window.IsButtonVisible(id); };
+  const auto click = [&](int id) {
+    QAbstractButton* b = window.Button(id);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  };
+  {
+    const CardPos& top = s.m_cardPos[s.m_pack.ids[s.m_pack.count - 1]];
+    const QPoint at(top.x + s.m_layout.cardW / 2, top.y + s.m_layout.cardH / 2);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, at);
+  }
+  bool sidePlayed = false;
+  for (int turn = 0; turn < 200 && answers.results == 0; ++turn) {
+    const bool ready = WaitUntil([&] {
+      return (visible(BTN_NO_BID) && window.IsButtonEnabled(BTN_NO_BID)) ||
+             (visible(BTN_PLAY) && !window.ComputersPlaying()) || answers.results > 0;
+    });
+    if (!ready) {
+      std::fprintf(stderr, "the human never got a turn\n");
+      return 1;
+    }
+    if (answers.results > 0) break;
+    if (visible(BTN_NO_BID)) {
+      // The bid is worth a picture once a computer player has called.
+      if (s.m_lastPlay[1].count < 0 || s.m_lastPlay[3].count < 0) shoot("bidding");
+      click(window.IsButtonEnabled(BTN_BID_3) ? BTN_BID_3 : BTN_NO_BID);
+      continue;
+    }
+    // The human follows: once both sides have put something down, the trick
+    // is worth a picture, with the hint's cards raised.
+    click(BTN_HINT);
+    const bool bothActed = s.m_lastPlay[1].count != 0 && s.m_lastPlay[3].count != 0;
+    sidePlayed = sidePlayed || (bothActed && (s.m_lastPlay[1].count > 0 || s.m_lastPlay[3].count > 0));
+    if (sidePlayed && visible(BTN_PLAY) && window.IsButtonEnabled(BTN_PLAY)) shoot("trick");
+    if (!visible(BTN_PLAY)) continue;  // the hint found nothing and passed
+    click(window.IsButtonEnabled(BTN_PLAY) ? BTN_PLAY : BTN_PASS);
+  }
+  if (!WaitUntil([&] { return s.m_dealOver != 0 && !window.ComputersPlaying() && !QApplication::activeModalWidget(); })) {
+    std::fprintf(stderr, "the deal did not end\n");
+    return 1;
+  }
+  QTest::qWait(100);
+  window.RenderTable(0);
+  shoot("deal-end");
+  for (const char* name : {"dealt", "bidding", "trick", "deal-end"})
+    if (!taken.count(QString::fromUtf8(name))) {
+      std::fprintf(stderr, "no \"%s\" picture with clock %lld: try another\n", name, static_cast<long long>(seconds));
+      return 1;
+    }
+  return 0;
+}
