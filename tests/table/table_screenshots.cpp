@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
   }
   const QString outDir = args[1];
   const QSize client(size[0].toInt(), size[1].toInt());
-  const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000000;
+  const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000004;
   QDir().mkpath(outDir);
 
 #if QUILLAN_HAVE_OWN_RESOURCES

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Pictures of the table for the documentation, taken of the real window in a
+# private X server: a dealt table, the human's bid, a trick on the table and a
+# deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
+# a screen of twice the pixel density. The deal is fixed, so every run draws
+# the same pictures.
+#   scripts/screenshots.sh [out-dir]        (default: docs/screenshots)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshots}
+clock=${QUILLAN_SHOT_CLOCK:-1700000004}
+
+bash scripts/install-deps.sh
+cmake --preset default >/dev/null
+cmake --build --preset default --target table_screenshots quillan_resource_files
+mkdir -p "$out"
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of our own, chosen by the server, large enough for every picture.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_DATA_HOME="$work/data" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+
+shoot() {
+  echo "table at $1${2:+ (scale $2)}"
+  QT_SCALE_FACTOR=${2:-1} build/bin/table_screenshots "$out" "$1" "$clock"
+}
+shoot 680x375
+shoot 808x518
+shoot 1680x1050
+shoot 808x518 2
+ls -1 "$out"
