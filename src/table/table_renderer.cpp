@@ -71,7 +71,10 @@ class Composer {
   void DrawStatusText();
   // One line of a panel text in the line box at `top`: `x` is its left edge.
   void DrawLine(const QString& group, int x, int top, const QString& text);
-  int Width(const QString& text) const { return m_fonts.infoMetrics.horizontalAdvance(text); }
+  // A line's advance in the panel font, measured once.
+  int Width(const QString& text) const;
+  // The line drawn in the pen's colour, from the cache when it was drawn before.
+  const TableFonts::Line& Drawn(const QString& text, const QColor& color) const;
   QString Fit(const QString& text, int width) const {
     return Width(text) <= width ? text : m_fonts.infoMetrics.elidedText(text, Qt::ElideRight, std::max(0, width));
   }
@@ -173,8 +176,46 @@ void Composer::DrawLine(const QString& group, int x, int top, const QString& tex
   // Centred in its line box, as a one-line text aligned to the middle; a
   // font box taller than the line rounds upward.
   const int baseline = top + static_cast<int>(std::floor((m_l.lineH - fm.height()) / 2.0)) + fm.ascent();
-  m_p.drawText(QPoint(x, baseline), text);
+  const TableFonts::Line& line = Drawn(text, m_p.pen().color());
+  m_p.drawImage(QPoint(x, baseline) + line.offset, line.picture);
   if (m_drawn) Report(group, fm.tightBoundingRect(text).translated(x, baseline));
+}
+
+int Composer::Width(const QString& text) const {
+  QHash<QString, int>& widths = *m_fonts.widths;
+  auto it = widths.find(text);
+  if (it == widths.end()) {
+    if (widths.size() > 512) widths.clear();
+    it = widths.insert(text, m_fonts.infoMetrics.horizontalAdvance(text));
+  }
+  return *it;
+}
+
+const TableFonts::Line& Composer::Drawn(const QString& text, const QColor& color) const {
+  // Blending a kept picture of the line costs a fraction of setting its glyphs again.
+  QHash<QString, TableFonts::Line>& drawn = *m_fonts.lines;
+  const QString key = QString::number(color.rgba(), 16) + QLatin1Char(' ') + text;
+  auto it = drawn.find(key);
+  if (it == drawn.end()) {
+    if (drawn.size() > 512) drawn.clear();
+    const QFontMetrics& fm = m_fonts.infoMetrics;
+    const QRect ink = fm.boundingRect(text);
+    const QRect box(QPoint(std::min(0, ink.left()) - 1, -fm.ascent()),
+                    QPoint(std::max(Width(text), ink.right()) + 1, fm.descent()));
+    const qreal dpr = m_fonts.devicePixelRatio;
+    TableFonts::Line line{QImage((QSizeF(box.size()) * dpr).toSize(), QImage::Format_ARGB32_Premultiplied),
+                          box.topLeft()};
+    line.picture.setDevicePixelRatio(dpr);
+    line.picture.fill(Qt::transparent);
+    QPainter p(&line.picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(m_fonts.info);
+    p.setPen(color);
+    p.drawText(-box.topLeft(), text);
+    p.end();
+    it = drawn.insert(key, line);
+  }
+  return *it;
 }
 
 QString Nickname(const CARDPLAYER& p) { return QString::fromStdString(NicknameUtf8(p)); }
@@ -369,6 +410,7 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
   TableFonts f;
   f.info = PanelFont(layout.infoPx);
   f.infoMetrics = QFontMetrics(f.info);
+  f.devicePixelRatio = devicePixelRatio;
   // A rounded cartoon face where one is installed, else a bold sans.
   f.call = QFont(QStringList{U("方正卡通简体"), QStringLiteral("FZKaTong-M19S"), QStringLiteral("Noto Sans CJK SC"),
                              QStringLiteral("WenQuanYi Zen Hei")});

@@ -8,7 +8,9 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QRect>
+#include <QHash>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "rules/deal_state.h"
@@ -20,6 +22,15 @@ struct TableFonts {
   QFontMetrics infoMetrics{QFont()};
   // Each call text drawn once, outlined, at the device pixel ratio.
   QImage calls[CALL_TEXTS + 1];
+  qreal devicePixelRatio = 1.0;
+  // Each panel line drawn once, in its colour, and kept from frame to frame
+  // (most stay the same for a whole deal); and the width of each line.
+  struct Line {
+    QImage picture;
+    QPoint offset;  // of the picture from the line's start on its baseline
+  };
+  std::shared_ptr<QHash<QString, Line>> lines = std::make_shared<QHash<QString, Line>>();
+  std::shared_ptr<QHash<QString, int>> widths = std::make_shared<QHash<QString, int>>();
 };
 // At the design size, or grown with the layout, for a device pixel ratio.
 TableFonts MakeTableFonts();
