@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QHash>
+#include <algorithm>
+#include <iterator>
 
 #include "players/card_player.h"
 
@@ -58,6 +60,9 @@ QPixmap AvatarPixmap(int avatar, int size) {
     if (!master.isNull())
       pixmap = master.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   }
-  if (!pixmap.isNull()) cache.insert(key, pixmap);
+  // The table asks for whatever size its window gives the avatars; only the
+  // sizes drawn for the lists and dialogs are worth keeping.
+  const bool drawnSize = std::find(std::begin(DRAWN_SIZES), std::end(DRAWN_SIZES), size) != std::end(DRAWN_SIZES);
+  if (!pixmap.isNull() && drawnSize) cache.insert(key, pixmap);
   return pixmap;
 }
