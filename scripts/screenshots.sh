@@ -4,10 +4,18 @@
 # deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
 # a screen of twice the pixel density. The deal is fixed, so every run draws
 # the same pictures.
-#   scripts/screenshots.sh [out-dir]        (default: docs/screenshots)
+#   scripts/screenshots.sh [--english] [out-dir]
+# The default folder is docs/screenshots, with --english docs/screenshots/en.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=${1:-docs/screenshots}
+language=zh
+if [ "${1:-}" = "--english" ]; then
+  language=en
+  shift
+fi
+default=docs/screenshots
+[ "$language" = en ] && default=docs/screenshots/en
+out=${1:-$default}
 clock=${QUILLAN_SHOT_CLOCK:-1700000004}
 
 bash scripts/install-deps.sh
@@ -36,7 +44,7 @@ export QT_QPA_PLATFORM=xcb
 
 shoot() {
   echo "table at $1${2:+ (scale $2)}"
-  QT_SCALE_FACTOR=${2:-1} build/bin/table_screenshots "$out" "$1" "$clock"
+  QT_SCALE_FACTOR=${2:-1} build/bin/table_screenshots "$out" "$1" "$clock" "$language"
 }
 shoot 680x375
 shoot 808x518

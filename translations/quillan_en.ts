@@ -987,12 +987,6 @@ The game goes on; the previous file is unchanged.</translation>
 <context>
     <name>TableRenderer</name>
     <message>
-        <source>
-剩&#x3000;余: %1</source>
-        <translation>
-Cards left: %1</translation>
-    </message>
-    <message>
         <source>游 戏 类 型:
 </source>
         <translation>Game type:
@@ -1071,6 +1065,10 @@ Cards left: %1</translation>
 Deals: %2
 Won: %3
 Lost: %4</translation>
+    </message>
+    <message>
+        <source>剩&#x3000;余: %1</source>
+        <translation>Cards left: %1</translation>
     </message>
 </context>
 </TS>

@@ -73,8 +73,8 @@ TableLayout ComputeTableLayout(int width, int height) {
   l.cornerX = width - U(200);
   l.cornerRight = width - l.sideMargin;
   l.rightFloor = height - U(80);
-  if (cramped(l.rightFloor) && rightColumn - l.gap - U(180) >= handLeft + longestHand + l.gap) {
-    l.cornerX = rightColumn - l.gap - U(180);
+  if (cramped(l.rightFloor) && rightColumn - l.gap - U(190) >= handLeft + longestHand + l.gap) {
+    l.cornerX = rightColumn - l.gap - U(190);
     l.cornerRight = rightColumn - l.gap;
     l.rightFloor = height - K(10);
   }

@@ -49,8 +49,8 @@ class Composer {
   void Run();
 
  private:
-  void Report(const QString& group, const QRect& r) {
-    if (m_drawn) m_drawn->push_back({group, r});
+  void Report(const QString& group, const QRect& r, const QString& text = QString()) {
+    if (m_drawn) m_drawn->push_back({group, r, text});
   }
   void DrawCardAt(const QString& group, const QImage& picture, int x, int y) {
     m_p.drawImage(x, y, picture);
@@ -178,7 +178,7 @@ void Composer::DrawLine(const QString& group, int x, int top, const QString& tex
   const int baseline = top + static_cast<int>(std::floor((m_l.lineH - fm.height()) / 2.0)) + fm.ascent();
   const TableFonts::Line& line = Drawn(text, m_p.pen().color());
   m_p.drawImage(QPoint(x, baseline) + line.offset, line.picture);
-  if (m_drawn) Report(group, fm.tightBoundingRect(text).translated(x, baseline));
+  if (m_drawn) Report(group, fm.tightBoundingRect(text).translated(x, baseline), text);
 }
 
 int Composer::Width(const QString& text) const {
@@ -412,7 +412,7 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
   f.infoMetrics = QFontMetrics(f.info);
   f.devicePixelRatio = devicePixelRatio;
   // A rounded cartoon face where one is installed, else a bold sans.
-  f.call = QFont(QStringList{U("方正卡通简体"), QStringLiteral("FZKaTong-M19S"), QStringLiteral("Noto Sans CJK SC"),
+  f.call = QFont(QStringList{QStringLiteral("方正卡通简体"), QStringLiteral("FZKaTong-M19S"), QStringLiteral("Noto Sans CJK SC"),
                              QStringLiteral("WenQuanYi Zen Hei")});
   f.call.setPixelSize(std::max(1, layout.callPx));
   f.call.setWeight(QFont::Bold);

@@ -48,6 +48,7 @@ QString InfoBlockText(const DealState& s);
 struct DrawnItem {
   QString group;  // "hand 1", "play 3", "pack", "bottom", "bubble 2", "panel 3", "info", ...
   QRect rect;     // the pixels it covers
+  QString text{};  // for a line of text, the words drawn
 };
 using DrawnItems = std::vector<DrawnItem>;
 

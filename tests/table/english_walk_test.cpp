@@ -277,7 +277,7 @@ class EnglishWalkTest : public WholeDealTest {
               .arg(h.wins + 99999)
               .arg(h.losses + 99999),
           120);  // from 120 pixels left of the right edge
-    lines(QStringLiteral("panel"), QCoreApplication::translate("TableRenderer", "\n剩　余: %1").arg(16), 3 * l.cardW);
+    lines(QStringLiteral("panel"), QCoreApplication::translate("TableRenderer", "剩　余: %1").arg(16), 3 * l.cardW);
   }
 };
 
@@ -454,6 +454,7 @@ TEST(EnglishPictures, EveryPictureWithWordsHasItsEnglishTwin) {
                            188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 199, 200, 201, 202, 203, 204,
                            205, 207, 208, 209, 210, 211, 212, 215, 216, 217, 218, 219, 220, 221, 222, 223,
                            225, 226, 227, 228, 229, 230, 231, 232, 233, 235, 236, 237};
+  int fine = 0;
   for (int id : withWords) {
     SCOPED_TRACE(id);
     ShowLanguage(UiLanguage::English);
@@ -465,7 +466,19 @@ TEST(EnglishPictures, EveryPictureWithWordsHasItsEnglishTwin) {
     ASSERT_FALSE(inEnglish.isNull());
     EXPECT_EQ(inEnglish.size(), inChinese.size());
     EXPECT_NE(inEnglish, inChinese);
+    // Those drawn finer for a large table have a finer English twin.
+    const QString fineChinese = FineOwnBitmapPath(id);
+    if (fineChinese.isEmpty()) continue;
+    ShowLanguage(UiLanguage::English);
+    const QString fineEnglish = FineOwnBitmapPath(id);
+    ShowLanguage(UiLanguage::Chinese);
+    EXPECT_EQ(fineEnglish, QStringLiteral(":/hd/res/en/%1.png").arg(id));
+    const QImage fineInEnglish(fineEnglish);
+    EXPECT_EQ(fineInEnglish.size(), QImage(fineChinese).size());
+    EXPECT_NE(fineInEnglish, QImage(fineChinese));
+    ++fine;
   }
+  EXPECT_EQ(fine, 3 + 27) << "the digger markers and the bid and play buttons";
   // Pictures without words are the same in both languages.
   ShowLanguage(UiLanguage::English);
   EXPECT_EQ(OwnBitmapPath(160), QStringLiteral(":/res/160.png"));

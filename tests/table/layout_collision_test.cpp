@@ -2,13 +2,17 @@
 // state of a deal: the rectangles the renderer reports for its cards, texts,
 // bubbles and markers, and the visible buttons and avatars, never meet unless
 // they belong to one pile or one block of text, and all stay inside the window.
+// No line is cut short but where a nickname is too long for it. In Chinese and
+// in English, whose words are mostly longer.
 #include <QAbstractButton>
 #include <functional>
+#include <tuple>
 
 #include "rules/placement.h"
 #include "rules/table_view.h"
 #include "table/avatar_button.h"
 #include "table/table_renderer.h"
+#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
 
 namespace {
@@ -20,14 +24,33 @@ constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
 constexpr int kTurnButtons[] = {BTN_PASS, BTN_PLAY, BTN_HINT};
 constexpr int kAllButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PASS, BTN_PLAY, BTN_HINT};
 
-class TableStates : public TableWindowTest, public ::testing::WithParamInterface<QSize> {
+// Whether a line drawn cut short lost only the end of a nickname.
+bool CutInANickname(const QString& line) {
+  const QString kept = line.left(line.indexOf(QChar(0x2026)));
+  for (const char* name : kLongNames) {
+    const QString whole = QString::fromUtf8(name);
+    for (qsizetype n = 1; n < whole.size(); ++n)
+      if (kept.endsWith(whole.left(n))) return true;
+  }
+  return false;
+}
+
+using SizeAndLanguage = std::tuple<QSize, UiLanguage>;
+
+class TableStates : public TableWindowTest, public ::testing::WithParamInterface<SizeAndLanguage> {
  public:
   void SetUp() override {
+    ShowLanguage(std::get<1>(GetParam()));
     TableWindowTest::SetUp();
     // The grid reaches client sizes beyond the largest window with its menu bar.
     m_window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     SeatHuman();
     for (int position = 1; position <= 3; ++position) m_window->AvatarAt(position)->show();
+  }
+
+  void TearDown() override {
+    TableWindowTest::TearDown();
+    ShowLanguage(UiLanguage::Chinese);
   }
 
   DealState& D() { return m_window->Deal(); }
@@ -129,6 +152,8 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     };
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       if (!window.contains(drawn[i].rect)) faults += "  outside the window: " + text(drawn[i]) + "\n";
+      if (drawn[i].text.contains(QChar(0x2026)) && !CutInANickname(drawn[i].text))
+        faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       for (std::size_t j = i + 1; j < drawn.size(); ++j)
         if (drawn[i].group != drawn[j].group && drawn[i].rect.intersects(drawn[j].rect))
           faults += "  " + text(drawn[i]) + " meets " + text(drawn[j]) + "\n";
@@ -273,7 +298,7 @@ const std::vector<State>& States() {
 }
 
 TEST_P(TableStates, NothingCoversAnythingElse) {
-  const QSize size = GetParam();
+  const QSize size = std::get<0>(GetParam());
   if (size.height() > 0) {
     ResizeClient(size.width(), size.height());
     ASSERT_EQ(m_window->Canvas()->size(), size);
@@ -303,10 +328,14 @@ std::vector<QSize> ClientSizes() {
   return sizes;
 }
 
-INSTANTIATE_TEST_SUITE_P(ClientSizes, TableStates, ::testing::ValuesIn(ClientSizes()),
-                         [](const ::testing::TestParamInfo<QSize>& info) {
-                           const int h = info.param.height();
-                           return std::to_string(info.param.width()) + "x" + (h > 0 ? std::to_string(h) : "smallest");
+INSTANTIATE_TEST_SUITE_P(ClientSizes, TableStates,
+                         ::testing::Combine(::testing::ValuesIn(ClientSizes()),
+                                            ::testing::Values(UiLanguage::Chinese, UiLanguage::English)),
+                         [](const ::testing::TestParamInfo<SizeAndLanguage>& info) {
+                           const QSize size = std::get<0>(info.param);
+                           const int h = size.height();
+                           return std::to_string(size.width()) + "x" + (h > 0 ? std::to_string(h) : "smallest") +
+                                  (std::get<1>(info.param) == UiLanguage::English ? "English" : "Chinese");
                          });
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Pictures of the real table window for the documentation: a dealt table,
 // the human's bid, a trick on the table and a deal end, at one client size.
 // The deal is fixed by the clock value, so every run draws the same pictures.
-//   table_screenshots <out-dir> <width>x<height> [clock seconds]
+//   table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en]
 // Run it under Xvfb (scripts/screenshots.sh); QT_SCALE_FACTOR=2 gives the
 // pictures of a high-density screen.
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
+#include "table/widgets/ui_language.h"
 #include "wait_until.h"
 
 #if QUILLAN_HAVE_OWN_RESOURCES
@@ -46,8 +47,9 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QStringList size = args.value(2).split(QLatin1Char('x'));
-  if (args.size() < 3 || size.size() != 2) {
-    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds]\n");
+  const QString language = args.value(4, QStringLiteral("zh"));
+  if (args.size() < 3 || size.size() != 2 || (language != QLatin1String("zh") && language != QLatin1String("en"))) {
+    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en]\n");
     return 2;
   }
   const QString outDir = args[1];
@@ -58,6 +60,7 @@ int main(int argc, char** argv) {
 #if QUILLAN_HAVE_OWN_RESOURCES
   InitOwnResources();
 #endif
+  ShowLanguage(language == QLatin1String("en") ? UiLanguage::English : UiLanguage::Chinese);
   const QString bin = QCoreApplication::applicationDirPath();
   for (const char* file : {"/CardImg.rcc", "/avatar.rcc"})
     if (!QResource::registerResource(bin + file)) std::fprintf(stderr, "missing %s%s\n", qPrintable(bin), file);
