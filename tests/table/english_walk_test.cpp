@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -25,6 +26,7 @@
 
 #include "modal_script.h"
 #include "players/dialogs/add_player_dlg.h"
+#include "players/dialogs/avatar_combo.h"
 #include "players/dialogs/edit_vp_dlg.h"
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/hp_dlg.h"
@@ -349,6 +351,12 @@ TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
       .When(Is<CEditVPDlg>(),
             [&](QWidget* w) {
               look(w);
+              // The avatar chooser's grid, a window of its own.
+              auto* avatars = w->findChild<AvatarCombo*>();
+              ASSERT_NE(avatars, nullptr);
+              avatars->showPopup();
+              look(avatars->Grid());
+              avatars->hidePopup();
               static_cast<QDialog*>(w)->reject();
             })
       .When(Is<CVPDlg>(),
