@@ -30,6 +30,7 @@ const SkinSet kTableSkins[] = {
     {QT_TRANSLATE_NOOP("Pictures", "提示"), ButtonTone::Green, 197, 195, 196, 0, true},
     {QT_TRANSLATE_NOOP("Pictures", "再玩一局"), ButtonTone::Green, 207, 208, 209, 0, false},
     {QT_TRANSLATE_NOOP("Pictures", "不玩了"), ButtonTone::Blue, 210, 211, 212, 0, false},
+    {QT_TRANSLATE_NOOP("Pictures", "取消托管"), ButtonTone::Red, 300, 301, 302, 0, true},
 };
 
 struct WideSet {

@@ -71,6 +71,11 @@ void OnLeftButtonUp(DealState& s, TableView& view, int x, int y) {
   }
   const int i = HitTestHand(s, x, y);
   if (i < 0) return;
+  ToggleHandCard(s, view, i);
+}
+
+void ToggleHandCard(DealState& s, TableView& view, int i) {
+  if (i < 0 || i >= HumanHandLen(s) || s.m_hand[SEAT_HUMAN][i] < 0) return;
   if (s.Human().soundOn) view.PlaySound(s.m_selected[i] ? "down.wav" : "up.wav");
   s.m_selected[i] = s.m_selected[i] ? 0 : 1;
   view.PlaceCard(s.m_hand[SEAT_HUMAN][i], SEAT_HUMAN, i, HumanHandLen(s), std::clamp(s.Human().animFrames, 0, 2));

@@ -20,6 +20,8 @@ void ClassifySelection(DealState& s);
 void UpdatePlayButton(DealState& s, TableView& view);
 
 void OnLeftButtonUp(DealState& s, TableView& view, int x, int y);
+// Raises or lowers entry i of the human's hand, as a click on it does.
+void ToggleHandCard(DealState& s, TableView& view, int i);
 void OnLeftButtonDoubleClick(DealState& s, TableView& view, int x, int y);
 void OnRightButtonUp(DealState& s, TableView& view, int x, int y);
 void OnLeftButtonDown(DealState& s, int x, int y);

@@ -15,13 +15,18 @@
 #include "players/dialogs/reveal_key.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
+#include "table/auto_play.h"
+#include "table/auto_play_controls.h"
 #include "table/avatar_motion.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/fair_play_item.h"
+#include "table/card_tracker.h"
+#include "table/keyboard_play.h"
 #include "table/language_menu.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
@@ -88,6 +93,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   BuildButtons();
   SetUpComputerTurns();
   SetUpBossKey();
+  SetUpAssists();
   BindCommands();
   auto* reveal = new QShortcut(this);
   reveal->setKeys(RevealKeySequences());
@@ -113,13 +119,50 @@ void CMorvelDlg::SetUpComputerTurns() {
   // A computer seat that goes out is reported from a runner step, which
   // already runs as the window's operation.
   m_runner = new ComputerTurnRunner(m_deal, *this, [this](int seat) { EndDeal(m_deal, *this, seat); });
-  m_runner->SetStepGate([this](const std::function<void()>& step) {
-    if (InOperation() || m_closing) return false;
-    RunOperation(step);
-    return true;
-  });
+  m_runner->SetStepGate([this](const std::function<void()>& step) { return RunStepWhenFree(step); });
   connect(m_runner, &ComputerTurnRunner::RunEnded, this, &CMorvelDlg::UpdateMenuState);
   m_fairPlay = std::make_unique<FairPlayItem>(Action(CMD_FAIR_COMPUTERS), m_preferences, *m_runner);
+}
+
+bool CMorvelDlg::RunStepWhenFree(const std::function<void()>& step) {
+  if (InOperation() || m_closing) return false;
+  RunOperation(step);
+  return true;
+}
+
+void CMorvelDlg::SetUpAssists() {
+  // 托管: decided on its own worker thread, carried out as the window's operation.
+  m_autoPlay = std::make_unique<AutoPlay>(m_deal, *this);
+  m_autoPlay->SetStepGate([this](const std::function<void()>& step) { return RunStepWhenFree(step); });
+  m_autoPlay->FollowFairMode([this] { return m_runner->Fairness(); });
+  m_autoPlayControls =
+      new AutoPlayControls(*m_autoPlay, m_deal, Action(CMD_AUTO_PLAY), m_canvas, m_handCursorShape, [this] {
+        RenderTable(1);
+        UpdateMenuState();
+      });
+  std::vector<QAbstractButton*> gameButtons;
+  for (const auto& [id, button] : m_buttons) gameButtons.push_back(button);
+  m_autoPlayControls->WatchButtons(gameButtons);
+  m_commands[CMD_AUTO_PLAY] = [this] { m_autoPlayControls->Apply(); };
+
+  // 记牌器: a row of its own above the table.
+  m_cardTracker = new CardTracker(Action(CMD_CARD_TRACKER), m_preferences, m_deal, m_backBuffer, this);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_cardTracker);
+  m_commands[CMD_CARD_TRACKER] = [this] { m_cardTracker->Apply(); };
+
+  KeyboardPlay::Host host;
+  host.table = this;
+  host.button = [this](int id) { return Button(id); };
+  host.asCardClick = [this](const std::function<void()>& change) {
+    if (m_closing) return;
+    m_autoPlay->SetOn(false);
+    if (InOperation())
+      change();
+    else
+      RunOperation(change);
+  };
+  host.dealFromPack = [this] { RunOperation([this] { StartDeal(m_deal, *this); }); };
+  m_keyboardPlay = std::make_unique<KeyboardPlay>(m_deal, *this, host);
 }
 
 void CMorvelDlg::SetUpBossKey() {
@@ -309,6 +352,10 @@ void CMorvelDlg::showEvent(QShowEvent* event) {
 // ---- Keys, activation, timers ------------------------------------------------
 
 void CMorvelDlg::keyPressEvent(QKeyEvent* event) {
+  if (m_keyboardPlay->KeyPressed(*event)) {
+    event->accept();
+    return;
+  }
   switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -387,6 +434,7 @@ void CMorvelDlg::UpdateMenuState() {
     bool enabled = m_commands.count(command) > 0;  // no handler: disabled
     if (command == CMD_DEAL || command == CMD_OPTIONS) enabled = enabled && idle && HumanChosen();
     if (command == CMD_NEW_GAME) enabled = enabled && idle;
+    if (command == CMD_AUTO_PLAY) enabled = enabled && HumanChosen();
     action->setEnabled(enabled);
   }
 }

@@ -24,11 +24,15 @@
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 
+class AutoPlay;
+class AutoPlayControls;
 class AvatarButton;
 class BossKeyHider;
 class BossKeyRegistrar;
+class CardTracker;
 class ComputerTurnRunner;
 class FairPlayItem;
+class KeyboardPlay;
 class LanguageMenu;
 class QAbstractButton;
 class SkinButton;
@@ -102,6 +106,11 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // many deals).
   void SetTimeDivisor(int divisor);
   bool ComputersPlaying() const;
+  // 托管, 记牌器 and keyboard play.
+  AutoPlay& AutoPlayer() { return *m_autoPlay; }
+  AutoPlayControls& AutoPlayUi() { return *m_autoPlayControls; }
+  CardTracker& Tracker() { return *m_cardTracker; }
+  KeyboardPlay& Keys() { return *m_keyboardPlay; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -126,6 +135,10 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void BindShellCommands();
   void SetUpComputerTurns();
   void SetUpBossKey();
+  void SetUpAssists();
+  // A step of the computer players or of 托管 as the window's operation;
+  // false, and not run, while another operation waits or the window closes.
+  bool RunStepWhenFree(const std::function<void()>& step);
   void ToggleReveal();
   void RunManager(int preselectedSeat);
   void OnResize();
@@ -188,6 +201,10 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   BossKeyRegistrar* m_bossKey = nullptr;
   BossKeyHider* m_bossHider = nullptr;
   std::unique_ptr<LanguageMenu> m_language;
+  std::unique_ptr<AutoPlay> m_autoPlay;  // gone before the deal state
+  AutoPlayControls* m_autoPlayControls = nullptr;
+  CardTracker* m_cardTracker = nullptr;
+  std::unique_ptr<KeyboardPlay> m_keyboardPlay;
 
   bool m_initialized = false;
   bool m_renderBusy = false;

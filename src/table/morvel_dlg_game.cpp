@@ -12,6 +12,7 @@
 #include "rules/dealing.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
+#include "table/auto_play.h"
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
@@ -47,6 +48,7 @@ void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
   }
   --m_operationDepth;
   UpdateMenuState();
+  m_autoPlay->HumanMayAct();  // 托管 takes the human's turn when it has come
   if (!m_waiting.empty()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
 }
 

@@ -9,10 +9,15 @@
 #include "rules/deal_end.h"
 #include "rules/human_turn.h"
 #include "rules/placement.h"
+#include "players/gbk.h"
+#include "table/auto_play.h"
+#include "table/auto_play_controls.h"
 #include "table/avatar_button.h"
 #include "table/avatar_motion.h"
 #include "table/avatar_tips.h"
 #include "table/card_motion.h"
+#include "table/card_tracker.h"
+#include "table/keyboard_play.h"
 #include "table/dialogs/game_over_dlg.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
@@ -73,7 +78,9 @@ void CMorvelDlg::RenderTable(int mode) {
   m_renderBusy = true;
   // Sound comes back with the window (the boss key silences a hidden table).
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
-  ComposeTable(m_backBuffer, m_deal, m_pictures, m_fonts);
+  ComposeTable(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts);
+  m_keyboardPlay->PaintFocusMark(m_backBuffer);
+  m_cardTracker->Refresh();
   if (mode == 1) {
     QRegion region(m_canvas->rect());
     for (int position = 1; position <= 3; ++position)
@@ -136,6 +143,8 @@ void CMorvelDlg::UpdateAvatarTip(int position) {
   if (position < 1 || position > 3) return;
   const int seat = SeatAt(m_deal, position);
   m_avatarButtons[position]->setToolTip(AvatarTipText(m_deal.m_player[seat], seat == SEAT_HUMAN));
+  m_avatarButtons[position]->setAccessibleName(QStringLiteral("头像 ") +
+                                               QString::fromStdString(NicknameUtf8(m_deal.m_player[seat])));
 }
 
 void CMorvelDlg::AnimateAvatarChange(int seat) {
@@ -163,6 +172,7 @@ void CMorvelDlg::StartComputerTurns() { m_runner->Start(); }
 void CMorvelDlg::SetTimeDivisor(int divisor) {
   m_timeDivisor = std::max(divisor, 1);
   m_runner->SetThinkingDivisor(m_timeDivisor);
+  m_autoPlay->SetThinkingDivisor(m_timeDivisor);
 }
 
 bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }

@@ -56,12 +56,18 @@ void Preferences::Load() {
     m_file = std::make_unique<QSettings>(m_path, QSettings::IniFormat);
   }
   LoadLanguage();
-  if (!m_file->contains(QString::fromLatin1(kFairComputers))) return;
-  bool fair = false;
-  if (ReadBool(m_file->value(QString::fromLatin1(kFairComputers)), fair))
-    m_values.insert(QString::fromLatin1(kFairComputers), fair);
+  LoadBool(kFairComputers);
+  LoadBool(kCardTracker);
+}
+
+void Preferences::LoadBool(const char* key) {
+  const QString name = QString::fromLatin1(key);
+  if (!m_file->contains(name)) return;
+  bool on = false;
+  if (ReadBool(m_file->value(name), on))
+    m_values.insert(name, on);
   else
-    Tell(QStringLiteral("%1: %2 is neither true nor false; the default applies").arg(m_path, kFairComputers));
+    Tell(QStringLiteral("%1: %2 is neither true nor false; the default applies").arg(m_path, name));
 }
 
 bool Preferences::Bool(const char* key, bool fallback) const {

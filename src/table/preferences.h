@@ -30,18 +30,25 @@ class Preferences {
   QString Language() const { return m_values.value(QString::fromLatin1(kLanguage), QStringLiteral("auto")).toString(); }
   void SetLanguage(const QString& code) { Set(kLanguage, code); }
 
+  // 记牌器: the strip of how many cards of each face the human has not seen.
+  bool CardTracker() const { return Bool(kCardTracker, false); }
+  void SetCardTracker(bool on) { Set(kCardTracker, on); }
+
   // What went wrong reading the file, empty when nothing did.
   const QString& Note() const { return m_note; }
 
  private:
   static constexpr const char* kFairComputers = "computers/fair";
   static constexpr const char* kLanguage = "language/name";
+  static constexpr const char* kCardTracker = "tracker/shown";
 
   bool Bool(const char* key, bool fallback) const;
   // Stores the choice and writes the file at once.
   void Set(const char* key, const QVariant& value);
   void Load();
   void LoadLanguage();
+  // A stored true or false for the key; anything else is noted and left out.
+  void LoadBool(const char* key);
   void Tell(const QString& what);
 
   QString m_path;

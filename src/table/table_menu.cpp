@@ -40,12 +40,14 @@ TableMenu BuildTableMenu(QWidget* parent) {
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "游戏(&N)"),
            {{QT_TRANSLATE_NOOP("TableMenu", "新游戏(&N)..."), CMD_NEW_GAME},
             {QT_TRANSLATE_NOOP("TableMenu", "开局(&S)"), CMD_DEAL},
+            {QT_TRANSLATE_NOOP("TableMenu", "托管(&A)"), CMD_AUTO_PLAY},
             {nullptr, 0},
             {QT_TRANSLATE_NOOP("TableMenu", "退出(&X)"), CMD_EXIT}});
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "设置(&S)"),
            {{QT_TRANSLATE_NOOP("TableMenu", "选项(&O)..."), CMD_OPTIONS},
             {QT_TRANSLATE_NOOP("TableMenu", "虚拟玩家管理(&V)..."), CMD_VP_MANAGER},
-            {QT_TRANSLATE_NOOP("TableMenu", "电脑不看牌(&F)"), CMD_FAIR_COMPUTERS}});
+            {QT_TRANSLATE_NOOP("TableMenu", "电脑不看牌(&F)"), CMD_FAIR_COMPUTERS},
+            {QT_TRANSLATE_NOOP("TableMenu", "记牌器(&R)"), CMD_CARD_TRACKER}});
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "帮助(&H)"),
            {{QT_TRANSLATE_NOOP("TableMenu", "用户手册(&M)"), CMD_MANUAL},
             {nullptr, 0},

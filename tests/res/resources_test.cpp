@@ -127,6 +127,7 @@ TEST(OwnBitmaps, EveryNumberedPictureHasItsSize) {
   for (int id : {160, 161, 162}) pictures.push_back({id, 800, 519});
   for (int id = 178; id <= 212; ++id)
     if (id != 198 && id != 206) pictures.push_back({id, 74, 28});
+  for (int id : {300, 301, 302}) pictures.push_back({id, 74, 28});  // 取消托管
   for (int id = 215; id <= 237; ++id)
     if (id != 224 && id != 234) pictures.push_back({id, 120, 35});
   for (const Picture& p : pictures) {
@@ -137,7 +138,7 @@ TEST(OwnBitmaps, EveryNumberedPictureHasItsSize) {
 
 TEST(OwnBitmaps, MasksAreOpaqueBlackInsideAndClearOutsideAndCoverTheirButtons) {
   const std::vector<std::pair<int, std::vector<int>>> masks = {
-      {177, {178, 179, 180, 181, 186, 194, 197, 203, 207, 212}},
+      {177, {178, 179, 180, 181, 186, 194, 197, 203, 207, 212, 300}},
       {214, {215, 220, 221, 225, 227, 233, 237}}};
   for (const auto& [maskId, buttons] : masks) {
     SCOPED_TRACE(maskId);

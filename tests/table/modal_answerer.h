@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTimer>
 #include <deque>
@@ -23,6 +24,7 @@ class ModalAnswerer {
 
   std::deque<bool> yesNo;      // empty: Yes
   std::deque<bool> playAgain;  // empty: 不玩了
+  int resultWaitMs = 0;        // how long a deal result stays open before the answer
   std::vector<std::string> questions;
   int results = 0;
   // Sees each box and result dialog before it is answered.
@@ -40,6 +42,9 @@ class ModalAnswerer {
       if (!answer) answer = box->button(QMessageBox::Ok);  // a message, not a question
       if (answer) answer->click();
     } else if (auto* result = qobject_cast<CGameOverDlg*>(w)) {
+      if (!m_resultOpen.isValid()) m_resultOpen.start();
+      if (m_resultOpen.elapsed() < resultWaitMs) return;
+      m_resultOpen.invalidate();
       ++results;
       const bool again = !playAgain.empty() && playAgain.front();
       if (!playAgain.empty()) playAgain.pop_front();
@@ -50,4 +55,5 @@ class ModalAnswerer {
     }
   }
   QTimer m_timer;
+  QElapsedTimer m_resultOpen;
 };

@@ -77,6 +77,7 @@ class RunnerTest : public ::testing::Test {
       step();
       inStep = false;
       CheckDeal("a step");
+      if (afterStep) afterStep();
       return true;
     });
     view.onStartComputerTurns = [this] { runner.Start(); };
@@ -110,6 +111,7 @@ class RunnerTest : public ::testing::Test {
                             }};
 
   std::function<bool()> refuseStep;  // true: the window is busy, the step must wait
+  std::function<void()> afterStep;   // what the window does when an operation ends
   int steps = 0;
   bool inStep = false;
   int refusals = 0;

@@ -1,0 +1,99 @@
+#include "table/auto_play_controls.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QEvent>
+#include <QMouseEvent>
+
+#include "rules/human_turn.h"
+#include "table/auto_play.h"
+#include "table/widgets/skin_button.h"
+
+namespace {
+
+// The skin of 取消托管 (program bitmaps) over the table buttons' mask.
+constexpr int kCancelNormal = 300;
+constexpr int kCancelPressed = 301;
+constexpr int kCancelHover = 302;
+constexpr int kTableButtonMask = 177;
+constexpr int kButtonW = 74;
+constexpr int kButtonH = 28;
+// The status text starts this far above the bottom of the table.
+constexpr int kStatusTop = 70;
+
+}  // namespace
+
+QPoint CancelAutoPlayPlace(const TableLayout& l, QSize button) {
+  return {l.sideMargin + l.cardW + 8, l.height - kStatusTop - button.height() - 6};
+}
+
+AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction* item, QWidget* canvas,
+                                   const QCursor& cursor, std::function<void()> redraw)
+    : QObject(canvas),
+      m_autoPlay(autoPlay),
+      m_deal(deal),
+      m_item(item),
+      m_canvas(canvas),
+      m_cancel(new SkinButton(canvas)),
+      m_redraw(std::move(redraw)) {
+  if (m_item) {
+    m_item->setCheckable(true);
+    m_item->setChecked(m_autoPlay.IsOn());
+    m_item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+  }
+  m_cancel->setObjectName(QStringLiteral("cancelAutoPlay"));
+  m_cancel->setText(QStringLiteral("取消托管"));
+  m_cancel->setAccessibleName(QStringLiteral("取消托管"));
+  m_cancel->setToolTip(QStringLiteral("取消托管 (Ctrl+T)"));
+  m_cancel->SetPictures(SkinFromResources(kCancelNormal, kCancelPressed, kCancelHover, 0, kCancelHover,
+                                          kTableButtonMask));
+  m_cancel->resize(kButtonW, kButtonH);
+  m_cancel->setFocusPolicy(Qt::NoFocus);
+  m_cancel->setCursor(cursor);
+  m_cancel->setVisible(m_autoPlay.IsOn());
+  connect(m_cancel, &QAbstractButton::clicked, this, [this] { m_autoPlay.SetOn(false); });
+  connect(&m_autoPlay, &AutoPlay::Switched, this, &AutoPlayControls::Switched);
+  m_canvas->installEventFilter(this);
+  Place();
+}
+
+void AutoPlayControls::Apply() { m_autoPlay.SetOn(m_item && m_item->isChecked()); }
+
+void AutoPlayControls::WatchButtons(const std::vector<QAbstractButton*>& buttons) {
+  for (QAbstractButton* button : buttons)
+    connect(button, &QAbstractButton::pressed, this, [this] { m_autoPlay.SetOn(false); });
+}
+
+QAbstractButton* AutoPlayControls::CancelButton() const { return m_cancel; }
+
+const DealState& AutoPlayControls::AsShown(const DealState& deal) {
+  if (!m_autoPlay.IsOn()) return deal;
+  m_shown = deal;
+  m_shown.m_infoText = "托管中\n" + deal.m_infoText;
+  return m_shown;
+}
+
+bool AutoPlayControls::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == m_canvas) {
+    if (event->type() == QEvent::Resize) {
+      Place();
+    } else if (event->type() == QEvent::MouseButtonPress && m_autoPlay.IsOn()) {
+      // Before the table sees the press: a card clicked now is the player's.
+      const QPoint p = static_cast<QMouseEvent*>(event)->position().toPoint();
+      if (HitTestHand(m_deal, p.x(), p.y()) >= 0) m_autoPlay.SetOn(false);
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void AutoPlayControls::Switched(bool on) {
+  if (m_item) m_item->setChecked(on);
+  m_cancel->setVisible(on);
+  if (m_redraw) m_redraw();
+}
+
+void AutoPlayControls::Place() {
+  // From the table's own size, so that it holds whatever the window has laid out.
+  const TableLayout layout = ComputeTableLayout(m_canvas->width(), m_canvas->height());
+  m_cancel->move(CancelAutoPlayPlace(layout, m_cancel->size()));
+}

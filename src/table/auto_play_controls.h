@@ -1,0 +1,58 @@
+// The table's side of 托管: the check item 游戏 → 托管(&A) with Ctrl+T, the
+// 取消托管 button on the table, 托管中 at the head of the status text, and
+// the player taking the seat back at once by a click on a hand card or on
+// one of the table's game buttons.
+#pragma once
+
+#include <QCursor>
+#include <QObject>
+#include <QSize>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "rules/deal_state.h"
+
+class AutoPlay;
+class QAbstractButton;
+class QAction;
+class QWidget;
+class SkinButton;
+
+// Where the 取消托管 button stands for a table of this size: right of the
+// left seat's card column, just above the status text.
+QPoint CancelAutoPlayPlace(const TableLayout& layout, QSize button);
+
+class AutoPlayControls : public QObject {
+  Q_OBJECT
+ public:
+  // The button goes onto `canvas`, the table's picture, whose presses on
+  // hand cards it watches; `redraw` shows the table again.
+  AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction* item, QWidget* canvas, const QCursor& cursor,
+                   std::function<void()> redraw);
+
+  // The item was chosen (it has already changed its check mark).
+  void Apply();
+  // Pressing any of these hands the seat back before the button acts.
+  void WatchButtons(const std::vector<QAbstractButton*>& buttons);
+  QAbstractButton* CancelButton() const;
+
+  // The deal as the table shows it: while 托管 is on its status text begins
+  // with 托管中. The deal itself is not changed.
+  const DealState& AsShown(const DealState& deal);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Switched(bool on);
+  void Place();
+
+  AutoPlay& m_autoPlay;
+  DealState& m_deal;
+  QAction* m_item;
+  QWidget* m_canvas;
+  SkinButton* m_cancel;
+  std::function<void()> m_redraw;
+  DealState m_shown;
+};

@@ -1,0 +1,152 @@
+#include "table/card_tracker.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+#include "table/preferences.h"
+
+namespace {
+
+constexpr int kStripHeight = 24;
+constexpr int kLabelWidth = 52;
+constexpr int kMinCell = 30;
+constexpr int kMaxCell = 48;
+constexpr int kMargin = 6;
+
+const char* const kLabels[TRACKER_FACES] = {"4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2", "3"};
+
+// Position in FaceCounts of a card: rank group 12 (the 4s) first, 0 (the 3s) last.
+int FaceIndex(int card) { return RANK_GROUPS - 1 - RankGroup(card); }
+
+bool InThisPack(const DealState& s, int card) { return s.m_packSize == 52 || !IsLeftOutOfShortPack(card); }
+
+template <typename T, std::size_t N>
+bool Holds(const T (&ids)[N], int count, int card) {
+  const int n = std::clamp(count, 0, static_cast<int>(N));
+  return std::find(ids, ids + n, card) != ids + n;
+}
+
+// No card of the deal has left the pack yet (a new game's pack on the
+// table, or the moment between the reset of a deal and its shuffle): the
+// owners still tell of the last deal.
+bool NothingDealt(const DealState& s) {
+  if (s.m_bottomCount > 0) return false;
+  for (int seat = 1; seat <= 3; ++seat)
+    if (s.m_handLen[seat] > 0 || s.m_lastPlay[seat].count > 0) return false;
+  return std::all_of(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), [](int c) { return c < 0; });
+}
+
+bool Unseen(const DealState& s, int card) {
+  // Face down in the pack or in the bottom.
+  if (Holds(s.m_pack.ids, s.m_pack.count, card) || Holds(s.m_bottom, s.m_bottomCount, card)) return true;
+  if (Holds(s.m_shownBottom, 4, card)) return false;
+  const int owner = s.m_owner[card];
+  // In the human's hand, or played (a negative owner) by anybody.
+  return owner != SEAT_HUMAN && owner >= 0;
+}
+
+QString Description(const FaceCounts& counts) {
+  QStringList cells;
+  for (int i = 0; i < TRACKER_FACES; ++i) cells << TrackerFaceLabel(i) + QStringLiteral(": ") + QString::number(counts[i]);
+  return cells.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+QString TrackerFaceLabel(int index) {
+  return index >= 0 && index < TRACKER_FACES ? QString::fromLatin1(kLabels[index]) : QString();
+}
+
+bool TrackerApplies(const DealState& s) {
+  return (s.m_gameType == 1 || s.m_gameType == 2) && (s.m_packSize == 52 || s.m_packSize == 46);
+}
+
+FaceCounts UnseenCounts(const DealState& s) {
+  FaceCounts counts{};
+  if (!TrackerApplies(s)) return counts;
+  const bool fresh = NothingDealt(s);
+  for (int card = 0; card < CARD_COUNT; ++card)
+    if (InThisPack(s, card) && (fresh || Unseen(s, card))) ++counts[FaceIndex(card)];
+  return counts;
+}
+
+CardTracker::CardTracker(QAction* item, Preferences& preferences, const DealState& deal, const QImage& table,
+                         QWidget* parent)
+    : QWidget(parent), m_item(item), m_preferences(preferences), m_deal(deal), m_table(table) {
+  setObjectName(QStringLiteral("cardTracker"));
+  setAccessibleName(QStringLiteral("记牌器"));
+  setToolTip(QStringLiteral("记牌器: 每种牌还有几张没见过 (Ctrl+R)"));
+  setFocusPolicy(Qt::NoFocus);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  const bool on = m_preferences.CardTracker();
+  if (m_item) {
+    m_item->setCheckable(true);
+    m_item->setChecked(on);
+    m_item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    m_item->setToolTip(QStringLiteral("Ctrl+R"));
+  }
+  Refresh();
+  ShowChoice(on);
+}
+
+void CardTracker::Apply() {
+  const bool on = m_item && m_item->isChecked();
+  m_preferences.SetCardTracker(on);
+  ShowChoice(on);
+}
+
+void CardTracker::ShowChoice(bool on) {
+  setVisible(on);
+  if (on) Refresh();
+}
+
+void CardTracker::Refresh() {
+  const FaceCounts counts = UnseenCounts(m_deal);
+  const bool applies = TrackerApplies(m_deal);
+  if (counts == m_counts && applies == m_applies) return;
+  m_counts = counts;
+  m_applies = applies;
+  setAccessibleDescription(applies ? Description(counts) : QString());
+  update();
+}
+
+QSize CardTracker::sizeHint() const { return {kLabelWidth + 2 * kMargin + TRACKER_FACES * kMaxCell, kStripHeight}; }
+
+QSize CardTracker::minimumSizeHint() const {
+  return {kLabelWidth + 2 * kMargin + TRACKER_FACES * kMinCell, kStripHeight};
+}
+
+void CardTracker::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A darker band of the table's own colour.
+  const QColor table = m_table.isNull() ? QColor(30, 90, 60) : m_table.pixelColor(m_table.width() / 2, 1);
+  p.fillRect(rect(), table.darker(170));
+
+  QFont font = p.font();
+  font.setPixelSize(13);
+  p.setFont(font);
+  p.setPen(QColor(230, 230, 230));
+  p.drawText(QRect(kMargin, 0, kLabelWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("记牌器"));
+
+  const int room = width() - kLabelWidth - 2 * kMargin;
+  const int cell = std::clamp(room / TRACKER_FACES, kMinCell, kMaxCell);
+  int x = kLabelWidth + kMargin + std::max(0, (room - cell * TRACKER_FACES) / 2);
+  font.setBold(true);
+  p.setFont(font);
+  for (int i = 0; i < TRACKER_FACES; ++i, x += cell) {
+    const QRectF box(x + 1.5, 2.5, cell - 3, height() - 5);
+    p.setPen(QColor(255, 255, 255, 90));
+    p.setBrush(QColor(0, 0, 0, 70));
+    p.drawRoundedRect(box, 4, 4);
+    const QRectF face = box.adjusted(1, 0, -box.width() / 2, 0);
+    const QRectF count = box.adjusted(box.width() / 2 + 1, 0, -1, 0);
+    p.setPen(Qt::white);
+    p.drawText(face, Qt::AlignCenter, TrackerFaceLabel(i));
+    const int n = m_counts[i];
+    p.setPen(!m_applies || n == 0 ? QColor(150, 150, 150) : QColor(255, 220, 60));
+    p.drawText(count, Qt::AlignCenter, m_applies ? QString::number(n) : QStringLiteral("-"));
+  }
+}

@@ -1,0 +1,62 @@
+// 记牌器: a strip above the table that shows, for each face from 4 up to 3,
+// how many cards of it the human has not seen yet. Seen are the cards in the
+// human's hand, every card somebody has played, and the bottom cards once
+// they have been shown; everything else in this game's pack (52 cards, or
+// 46 without the aces and one 2 and one 3) is unseen. It counts faces only
+// and never says which seat holds what.
+//
+// The strip is its own row of the window, between the menu bar and the
+// table, so it takes nothing from the table's picture at any size; shown,
+// it makes the table that much lower.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "rules/deal_state.h"
+
+class Preferences;
+class QAction;
+
+inline constexpr int TRACKER_FACES = 13;
+// Counts in the game's order of faces, lowest first: 4 5 6 7 8 9 10 J Q K A 2 3.
+using FaceCounts = std::array<int, TRACKER_FACES>;
+
+// "4" .. "3" for the positions of FaceCounts.
+QString TrackerFaceLabel(int index);
+// Whether a game is chosen, so that there is a pack to count.
+bool TrackerApplies(const DealState& s);
+// The cards of each face that the human has not seen yet; all zero when no
+// game is chosen.
+FaceCounts UnseenCounts(const DealState& s);
+
+class CardTracker : public QWidget {
+  Q_OBJECT
+ public:
+  // `item` is 设置 → 记牌器(&R); the strip shows what the preferences keep
+  // and draws its band in the colour of the composed `table`.
+  CardTracker(QAction* item, Preferences& preferences, const DealState& deal, const QImage& table,
+              QWidget* parent);
+
+  // The item was chosen: shows or hides the strip and keeps the choice.
+  void Apply();
+  // Counts again from the deal; called after every picture of the table.
+  void Refresh();
+
+  const FaceCounts& Counts() const { return m_counts; }
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void ShowChoice(bool on);
+
+  QAction* m_item;
+  Preferences& m_preferences;
+  const DealState& m_deal;
+  const QImage& m_table;
+  FaceCounts m_counts{};
+  bool m_applies = false;
+};

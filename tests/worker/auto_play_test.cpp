@@ -1,0 +1,153 @@
+// 托管 next to the computer-turn runner, wired as the table window wires
+// them: whole deals of both packs that the human's seat plays by itself, and
+// a decision that comes back after 托管 was turned off, which must be dropped.
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include "position_builder.h"
+#include "rules/dealing.h"
+#include "runner_fixture.h"
+#include "table/auto_play.h"
+
+namespace {
+
+class AutoPlayTest : public RunnerTest {
+ protected:
+  AutoPlayTest() {
+    autoPlay.SetThinkingDivisor(kTimeDivisor);
+    // The window runs one operation at a time: a runner step waits while a
+    // 托管 step is under way and the other way round.
+    refuseStep = [this] { return inAutoStep; };
+    autoPlay.SetStepGate([this](const std::function<void()>& step) {
+      if (inStep || inAutoStep) return false;
+      inAutoStep = true;
+      step();
+      inAutoStep = false;
+      ++autoSteps;
+      CheckDeal("a 托管 step");
+      autoPlay.HumanMayAct();  // as at the end of every window operation
+      return true;
+    });
+    afterStep = [this] { autoPlay.HumanMayAct(); };
+  }
+
+  bool WaitFor(const std::function<bool()>& done, int ms) {
+    for (int waited = 0; !done(); waited += 5) {
+      if (waited > ms) return false;
+      RunEventsFor(5);
+    }
+    return true;
+  }
+
+  AutoPlay autoPlay{s, view};
+  bool inAutoStep = false;
+  int autoSteps = 0;
+};
+
+TEST_F(AutoPlayTest, PlaysWholeDealsOfBothPacksByItself) {
+  constexpr int kDeals = 4;
+  QuickComputerPlayers();
+  // 再玩一局 after each result, the packs in turn.
+  view.playAgain = [this] {
+    if (view.dealResults >= kDeals) return false;
+    s.m_gameType = view.dealResults % 2 == 0 ? 1 : 2;
+    s.m_clock = CalendarClock::Fixed(s.m_clock.Now() + 7);
+    return true;
+  };
+  int humanPlays = 0;
+  view.onStartComputerTurns = [this, &humanPlays] {
+    if (inAutoStep && s.m_bidTurns >= 3 && s.m_lastPlaySeat == SEAT_HUMAN) ++humanPlays;
+    runner.Start();
+  };
+
+  autoPlay.SetOn(true);
+  StartDeal(s, view);
+  autoPlay.HumanMayAct();
+  ASSERT_TRUE(WaitFor([&] { return view.dealResults >= kDeals && !runner.IsRunning(); }, 120000))
+      << "托管 stopped after " << view.dealResults << " deals: turn " << s.m_turnSeat << ", bid turns "
+      << s.m_bidTurns << ", deciding " << autoPlay.Deciding() << ", running " << runner.IsRunning()
+      << ", play shown " << view.IsButtonVisible(BTN_PLAY) << ", bids shown " << view.IsButtonVisible(BTN_NO_BID)
+      << ", busy " << s.m_busy << ", over " << s.m_dealOver;
+
+  EXPECT_EQ(faults, std::vector<std::string>{});
+  EXPECT_TRUE(autoPlay.IsOn()) << "it stays on from deal to deal";
+  EXPECT_GE(autoSteps, kDeals) << "every deal has at least the human's bid";
+  EXPECT_GT(humanPlays, 0);
+  for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(s.m_player[seat].deals, kDeals);
+  EXPECT_EQ(s.Human().wins + s.Human().losses, kDeals);
+}
+
+TEST_F(AutoPlayTest, TheHumanSeatDecidesAsANeutralComputerPlayer) {
+  PositionBuilder b;
+  b.Give(1, "9A").Give(2, "78K").Give(3, "55").Turn(SEAT_HUMAN).Leading().Digger(3);
+  b.Fill(s);
+  for (AutoPlayTurn turn : {AutoPlayTurn::BID, AutoPlayTurn::PLAY}) {
+    const SearchPosition pos = AutoPlayPosition(s, turn);
+    EXPECT_EQ(pos.turnSeat, SEAT_HUMAN);
+    const Personality& p = pos.personality[SEAT_HUMAN];
+    EXPECT_EQ(std::vector<int>({p.speed, p.conservativeness, p.cooperation, p.randomness}),
+              std::vector<int>({50, 50, 50, 0}));
+    // The computer seats keep their own players.
+    EXPECT_EQ(pos.personality[SEAT_ONE].speed, s.m_player[SEAT_ONE].speed);
+  }
+  EXPECT_EQ(AutoPlayPosition(s, AutoPlayTurn::PLAY).aiCardsLeft[SEAT_HUMAN], 3);
+}
+
+// A search that waits until the test lets it answer.
+class HeldSearch {
+ public:
+  TurnDecision operator()(const SearchPosition& pos) {
+    started = true;
+    std::unique_lock lock(m_mutex);
+    m_released.wait(lock, [this] { return m_go; });
+    SearchPosition whole = pos;
+    whole.abort = nullptr;  // it answers in full, however late
+    return DecideComputerTurn(whole);
+  }
+  void Release() {
+    {
+      std::lock_guard lock(m_mutex);
+      m_go = true;
+    }
+    m_released.notify_all();
+  }
+  std::atomic<bool> started{false};
+
+ private:
+  std::mutex m_mutex;
+  std::condition_variable m_released;
+  bool m_go = false;
+};
+
+TEST_F(AutoPlayTest, ADecisionThatComesBackAfterItWasTurnedOffIsDropped) {
+  PositionBuilder b;
+  b.Give(1, "9A").Give(2, "78K").Give(3, "55").Turn(SEAT_HUMAN).Leading().Digger(3);
+  b.Fill(s);
+  runner.Start();
+  LetComputersPlay();
+  ASSERT_TRUE(view.IsButtonVisible(BTN_PLAY)) << "the human is to play";
+
+  HeldSearch search;
+  autoPlay.SetDeciders(nullptr, [&search](const SearchPosition& pos) { return search(pos); });
+  autoPlay.SetOn(true);
+  ASSERT_TRUE(WaitFor([&] { return search.started.load(); }, 5000));
+  EXPECT_TRUE(autoPlay.Deciding());
+  autoPlay.SetOn(false);
+  search.Release();
+  RunEventsFor(200);
+
+  EXPECT_FALSE(autoPlay.Deciding());
+  EXPECT_EQ(autoSteps, 0) << "nothing was carried out";
+  EXPECT_EQ(s.m_cardsLeft[SEAT_HUMAN], 3);
+  EXPECT_EQ(s.m_turnSeat, SEAT_HUMAN);
+  EXPECT_TRUE(view.IsButtonVisible(BTN_PLAY));
+
+  // On again, it decides afresh and plays.
+  autoPlay.SetOn(true);
+  ASSERT_TRUE(WaitFor([&] { return s.m_cardsLeft[SEAT_HUMAN] < 3; }, 5000));
+  EXPECT_EQ(autoSteps, 1);
+  EXPECT_EQ(faults, std::vector<std::string>{});
+}
+
+}  // namespace
