@@ -61,7 +61,7 @@ fail() {
 # configuration folders.
 start_xvfb() {
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
@@ -239,4 +239,17 @@ h = humans[0]
 # The finished deal and the forfeited one.
 assert h["deals"] == 2 and h["wins"] + h["losses"] == 2 and h["losses"] >= 1, h
 PY
+}
+
+# Until the deal's result shows, waiting up to $1 seconds; sets RESULT. With
+# $2 given, that command runs between the looks (the player's input).
+wait_result() {
+  local seconds=$1 step=${2:-}
+  RESULT=""
+  for _ in $(seq $((seconds * 2))); do
+    RESULT=$(xdotool search --onlyvisible --name "^本局得分\$" 2>/dev/null | head -n1 || true)
+    [ -n "$RESULT" ] && return 0
+    if [ -n "$step" ]; then $step; else sleep 0.5; fi
+  done
+  fail "the deal did not reach its result"
 }
