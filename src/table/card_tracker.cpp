@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QPainter>
-#include <QPainterPath>
 #include <algorithm>
 
 #include "table/preferences.h"
@@ -87,7 +86,6 @@ CardTracker::CardTracker(QAction* item, Preferences& preferences, const DealStat
     m_item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     m_item->setToolTip(QStringLiteral("Ctrl+R"));
   }
-  Refresh();
   ShowChoice(on);
 }
 
@@ -98,11 +96,13 @@ void CardTracker::Apply() {
 }
 
 void CardTracker::ShowChoice(bool on) {
+  m_on = on;
   setVisible(on);
-  if (on) Refresh();
+  Refresh();
 }
 
 void CardTracker::Refresh() {
+  if (!m_on) return;  // counted again when it shows
   const FaceCounts counts = UnseenCounts(m_deal);
   const bool applies = TrackerApplies(m_deal);
   if (counts == m_counts && applies == m_applies) return;

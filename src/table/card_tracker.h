@@ -59,4 +59,5 @@ class CardTracker : public QWidget {
   const QImage& m_table;
   FaceCounts m_counts{};
   bool m_applies = false;
+  bool m_on = false;
 };

@@ -4,44 +4,13 @@
 // back at once, and the decision being made then is never carried out.
 #include <QAction>
 #include <QTest>
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
 
 #include "table/auto_play.h"
+#include "support/worker_hold.h"
 #include "table/auto_play_controls.h"
 #include "whole_deal_fixture.h"
 
 namespace {
-
-// A bid choice that answers only when the test lets it.
-class HeldBid {
- public:
-  int operator()(const SearchPosition&) {
-    started = true;
-    std::unique_lock lock(m_mutex);
-    m_released.wait(lock, [this] { return m_go; });
-    return 3;
-  }
-  void Hold() {
-    std::lock_guard lock(m_mutex);
-    m_go = false;
-    started = false;
-  }
-  void Release() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_go = true;
-    }
-    m_released.notify_all();
-  }
-  std::atomic<bool> started{false};
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_released;
-  bool m_go = false;
-};
 
 class AutoPlayWindowTest : public WholeDealTest {
  protected:
@@ -68,7 +37,7 @@ class AutoPlayWindowTest : public WholeDealTest {
     EXPECT_EQ(Status().rfind("托管中", 0) == 0, on) << Status();
   }
 
-  HeldBid m_held;
+  WorkerHold m_held;
 };
 
 TEST_F(AutoPlayWindowTest, F2ThenCtrlTPlayTheDealToItsResultWhichWaitsForThePlayer) {
@@ -103,7 +72,13 @@ TEST_F(AutoPlayWindowTest, F2ThenCtrlTPlayTheDealToItsResultWhichWaitsForThePlay
 }
 
 TEST_F(AutoPlayWindowTest, ClicksAndKeysHandTheSeatBackAtOnceAndTheDecisionIsDropped) {
-  Auto().SetDeciders([this](const SearchPosition& pos) { return m_held(pos); }, nullptr);
+  // A 3-point bid, decided only when the test lets it.
+  Auto().SetDeciders(
+      [this](const SearchPosition&) {
+        m_held.Wait();
+        return 3;
+      },
+      nullptr);
   ClickPack();
   ASSERT_TRUE(WaitUntil([&] { return HumanToBid(); })) << "the human never got to bid";
   const int bidTurns = Deal().m_bidTurns;
@@ -129,7 +104,7 @@ TEST_F(AutoPlayWindowTest, ClicksAndKeysHandTheSeatBackAtOnceAndTheDecisionIsDro
     m_held.Hold();
     Item()->trigger();
     ExpectShownOn(true);
-    ASSERT_TRUE(WaitUntil([&] { return m_held.started.load(); }, 5000)) << "no decision was asked for";
+    ASSERT_TRUE(WaitUntil([&] { return m_held.reached.load(); }, 5000)) << "no decision was asked for";
     c.act();
     ExpectShownOn(false);
     m_held.Release();

@@ -1,13 +1,10 @@
 // 托管 next to the computer-turn runner, wired as the table window wires
 // them: whole deals of both packs that the human's seat plays by itself, and
 // a decision that comes back after 托管 was turned off, which must be dropped.
-#include <atomic>
-#include <condition_variable>
-#include <mutex>
-
 #include "position_builder.h"
 #include "rules/dealing.h"
 #include "runner_fixture.h"
+#include "support/worker_hold.h"
 #include "table/auto_play.h"
 
 namespace {
@@ -94,32 +91,6 @@ TEST_F(AutoPlayTest, TheHumanSeatDecidesAsANeutralComputerPlayer) {
   EXPECT_EQ(AutoPlayPosition(s, AutoPlayTurn::PLAY).aiCardsLeft[SEAT_HUMAN], 3);
 }
 
-// A search that waits until the test lets it answer.
-class HeldSearch {
- public:
-  TurnDecision operator()(const SearchPosition& pos) {
-    started = true;
-    std::unique_lock lock(m_mutex);
-    m_released.wait(lock, [this] { return m_go; });
-    SearchPosition whole = pos;
-    whole.abort = nullptr;  // it answers in full, however late
-    return DecideComputerTurn(whole);
-  }
-  void Release() {
-    {
-      std::lock_guard lock(m_mutex);
-      m_go = true;
-    }
-    m_released.notify_all();
-  }
-  std::atomic<bool> started{false};
-
- private:
-  std::mutex m_mutex;
-  std::condition_variable m_released;
-  bool m_go = false;
-};
-
 TEST_F(AutoPlayTest, ADecisionThatComesBackAfterItWasTurnedOffIsDropped) {
   PositionBuilder b;
   b.Give(1, "9A").Give(2, "78K").Give(3, "55").Turn(SEAT_HUMAN).Leading().Digger(3);
@@ -128,13 +99,19 @@ TEST_F(AutoPlayTest, ADecisionThatComesBackAfterItWasTurnedOffIsDropped) {
   LetComputersPlay();
   ASSERT_TRUE(view.IsButtonVisible(BTN_PLAY)) << "the human is to play";
 
-  HeldSearch search;
-  autoPlay.SetDeciders(nullptr, [&search](const SearchPosition& pos) { return search(pos); });
+  // A search that answers in full, however late, once the test lets it.
+  WorkerHold hold;
+  autoPlay.SetDeciders(nullptr, [&hold](const SearchPosition& pos) {
+    hold.Wait();
+    SearchPosition whole = pos;
+    whole.abort = nullptr;
+    return DecideComputerTurn(whole);
+  });
   autoPlay.SetOn(true);
-  ASSERT_TRUE(WaitFor([&] { return search.started.load(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return hold.reached.load(); }, 5000));
   EXPECT_TRUE(autoPlay.Deciding());
   autoPlay.SetOn(false);
-  search.Release();
+  hold.Release();
   RunEventsFor(200);
 
   EXPECT_FALSE(autoPlay.Deciding());
