@@ -1,6 +1,7 @@
 // 托管 next to the computer-turn runner, wired as the table window wires
-// them: whole deals of both packs that the human's seat plays by itself, and
-// a decision that comes back after 托管 was turned off, which must be dropped.
+// them: whole deals of both packs that the human's seat plays by itself (now
+// seeing every hand, now fairly), and a decision that comes back after 托管
+// was turned off, which must be dropped.
 #include "position_builder.h"
 #include "rules/dealing.h"
 #include "runner_fixture.h"
@@ -58,6 +59,17 @@ TEST_F(AutoPlayTest, PlaysWholeDealsOfBothPacksByItself) {
     runner.Start();
   };
 
+  // Every other deal with 电脑不看牌: 托管 then decides as fairly as the
+  // computer seats (on a small budget, so that the sanitizer builds keep up).
+  int fairDecisions = 0;
+  autoPlay.FollowFairMode([this, &fairDecisions] {
+    FairMode mode;
+    mode.on = view.dealResults % 2 == 1;
+    mode.settings.nodeBudget = 20000;
+    fairDecisions += mode.on;
+    return mode;
+  });
+
   autoPlay.SetOn(true);
   StartDeal(s, view);
   autoPlay.HumanMayAct();
@@ -71,6 +83,7 @@ TEST_F(AutoPlayTest, PlaysWholeDealsOfBothPacksByItself) {
   EXPECT_TRUE(autoPlay.IsOn()) << "it stays on from deal to deal";
   EXPECT_GE(autoSteps, kDeals) << "every deal has at least the human's bid";
   EXPECT_GT(humanPlays, 0);
+  EXPECT_GT(fairDecisions, 0);
   for (int seat = 1; seat <= 3; ++seat) EXPECT_EQ(s.m_player[seat].deals, kDeals);
   EXPECT_EQ(s.Human().wins + s.Human().losses, kDeals);
 }
