@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
 <context>
+    <name>AutoPlayControls</name>
+    <message>
+        <source>取消托管</source>
+        <translation>Stop auto-play</translation>
+    </message>
+</context>
+<context>
     <name>AvatarTips</name>
     <message>
         <source>点击详细查看</source>
@@ -67,6 +74,10 @@ Randomness: %4</translation>
     <message>
         <source>访问主页</source>
         <translation>Home page</translation>
+    </message>
+    <message>
+        <source>联系方式</source>
+        <translation>Contact</translation>
     </message>
 </context>
 <context>
@@ -185,6 +196,10 @@ Randomness: %4</translation>
         <source>切换玩家</source>
         <translation>Switch Player</translation>
     </message>
+    <message>
+        <source>玩家头像 (切换玩家)</source>
+        <translation>Player avatar (switch player)</translation>
+    </message>
 </context>
 <context>
     <name>CGameOverDlg</name>
@@ -199,6 +214,10 @@ Randomness: %4</translation>
     <message>
         <source>不玩了</source>
         <translation>Done</translation>
+    </message>
+    <message>
+        <source>头像 %1</source>
+        <translation>Avatar of %1</translation>
     </message>
 </context>
 <context>
@@ -255,6 +274,10 @@ Do you want to go on?</translation>
         <translation>A deleted player cannot be restored!
 Do you want to go on?</translation>
     </message>
+    <message>
+        <source>玩家列表</source>
+        <translation>Players</translation>
+    </message>
 </context>
 <context>
     <name>CMorvelApp</name>
@@ -302,6 +325,10 @@ Do you want to go on?</translation>
     <message>
         <source>全局热键注册失败!</source>
         <translation>Could not register the boss key!</translation>
+    </message>
+    <message>
+        <source>头像 %1</source>
+        <translation>Avatar of %1</translation>
     </message>
 </context>
 <context>
@@ -367,6 +394,10 @@ Do you want to go on?</translation>
     <message>
         <source>注册热键失败！</source>
         <translation>Could not register the hot key!</translation>
+    </message>
+    <message>
+        <source>动画帧数</source>
+        <translation>Motion steps</translation>
     </message>
 </context>
 <context>
@@ -533,6 +564,21 @@ Do you want to go on?</translation>
         <source>请设定右侧玩家，才能进行游戏</source>
         <translation>Please seat a player on the right before you play.</translation>
     </message>
+    <message>
+        <source>虚拟玩家列表</source>
+        <translation>Virtual players</translation>
+    </message>
+</context>
+<context>
+    <name>CardTracker</name>
+    <message>
+        <source>记牌器</source>
+        <translation>Card tracker</translation>
+    </message>
+    <message>
+        <source>记牌器: 每种牌还有几张没见过 (Ctrl+R)</source>
+        <translation>Card tracker: how many cards of each rank you have not seen yet (Ctrl+R)</translation>
+    </message>
 </context>
 <context>
     <name>DesktopOpener</name>
@@ -554,6 +600,17 @@ Do you want to go on?</translation>
     <message>
         <source>无</source>
         <translation>None</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardPlay</name>
+    <message>
+        <source>快捷键 %1</source>
+        <translation>Key: %1</translation>
+    </message>
+    <message>
+        <source>Backspace 或 P</source>
+        <translation>Backspace or P</translation>
     </message>
 </context>
 <context>
@@ -690,6 +747,10 @@ Pit</translation>
     <message>
         <source>游戏类型</source>
         <translation>Game Type</translation>
+    </message>
+    <message>
+        <source>取消托管</source>
+        <translation>Stop Auto</translation>
     </message>
 </context>
 <context>
@@ -833,6 +894,10 @@ to play ...</translation>
         <translation>Winners:
 %1
 %2</translation>
+    </message>
+    <message>
+        <source>托管中</source>
+        <translation>Auto-play on</translation>
     </message>
 </context>
 <context>
@@ -982,6 +1047,14 @@ The game goes on; the previous file is unchanged.</translation>
     <message>
         <source>电脑不看牌(&amp;F)</source>
         <translation>&amp;Fair Computers</translation>
+    </message>
+    <message>
+        <source>托管(&amp;A)</source>
+        <translation>&amp;Auto-Play</translation>
+    </message>
+    <message>
+        <source>记牌器(&amp;R)</source>
+        <translation>Card T&amp;racker</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "rules/human_turn.h"
 #include "table/auto_play.h"
+#include "table/rules_texts.h"
 #include "table/widgets/skin_button.h"
 
 namespace {
@@ -42,9 +43,9 @@ AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction*
     m_item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
   }
   m_cancel->setObjectName(QStringLiteral("cancelAutoPlay"));
-  m_cancel->setText(QStringLiteral("取消托管"));
-  m_cancel->setAccessibleName(QStringLiteral("取消托管"));
-  m_cancel->setToolTip(QStringLiteral("取消托管 (Ctrl+T)"));
+  m_cancel->setText(tr("取消托管"));
+  m_cancel->setAccessibleName(m_cancel->text());
+  m_cancel->setToolTip(m_cancel->text() + QStringLiteral(" (Ctrl+T)"));
   m_cancel->SetPictures(SkinFromResources(kCancelNormal, kCancelPressed, kCancelHover, 0, kCancelHover,
                                           kTableButtonMask));
   m_cancel->resize(kButtonW, kButtonH);
@@ -69,7 +70,7 @@ QAbstractButton* AutoPlayControls::CancelButton() const { return m_cancel; }
 const DealState& AutoPlayControls::AsShown(const DealState& deal) {
   if (!m_autoPlay.IsOn()) return deal;
   m_shown = deal;
-  m_shown.m_infoText = "托管中\n" + deal.m_infoText;
+  m_shown.m_infoText = kAutoPlayMark + deal.m_infoText;
   return m_shown;
 }
 

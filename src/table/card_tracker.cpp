@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int kStripHeight = 24;
-constexpr int kLabelWidth = 52;
+constexpr int kFontPx = 13;
 constexpr int kMinCell = 30;
 constexpr int kMaxCell = 48;
 constexpr int kMargin = 6;
@@ -75,8 +75,8 @@ CardTracker::CardTracker(QAction* item, Preferences& preferences, const DealStat
                          QWidget* parent)
     : QWidget(parent), m_item(item), m_preferences(preferences), m_deal(deal), m_table(table) {
   setObjectName(QStringLiteral("cardTracker"));
-  setAccessibleName(QStringLiteral("记牌器"));
-  setToolTip(QStringLiteral("记牌器: 每种牌还有几张没见过 (Ctrl+R)"));
+  setAccessibleName(tr("记牌器"));
+  setToolTip(tr("记牌器: 每种牌还有几张没见过 (Ctrl+R)"));
   setFocusPolicy(Qt::NoFocus);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   const bool on = m_preferences.CardTracker();
@@ -112,10 +112,18 @@ void CardTracker::Refresh() {
   update();
 }
 
-QSize CardTracker::sizeHint() const { return {kLabelWidth + 2 * kMargin + TRACKER_FACES * kMaxCell, kStripHeight}; }
+QFont CardTracker::LabelFont() const {
+  QFont f = font();
+  f.setPixelSize(kFontPx);
+  return f;
+}
+
+int CardTracker::LabelWidth() const { return QFontMetrics(LabelFont()).horizontalAdvance(accessibleName()) + kMargin; }
+
+QSize CardTracker::sizeHint() const { return {LabelWidth() + 2 * kMargin + TRACKER_FACES * kMaxCell, kStripHeight}; }
 
 QSize CardTracker::minimumSizeHint() const {
-  return {kLabelWidth + 2 * kMargin + TRACKER_FACES * kMinCell, kStripHeight};
+  return {LabelWidth() + 2 * kMargin + TRACKER_FACES * kMinCell, kStripHeight};
 }
 
 void CardTracker::paintEvent(QPaintEvent*) {
@@ -125,15 +133,16 @@ void CardTracker::paintEvent(QPaintEvent*) {
   const QColor table = m_table.isNull() ? QColor(30, 90, 60) : m_table.pixelColor(m_table.width() / 2, 1);
   p.fillRect(rect(), table.darker(170));
 
-  QFont font = p.font();
-  font.setPixelSize(13);
+  QFont font = LabelFont();
   p.setFont(font);
   p.setPen(QColor(230, 230, 230));
-  p.drawText(QRect(kMargin, 0, kLabelWidth, height()), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("记牌器"));
+  // The strip's name is its label.
+  const int label = LabelWidth();
+  p.drawText(QRect(kMargin, 0, label, height()), Qt::AlignVCenter | Qt::AlignLeft, accessibleName());
 
-  const int room = width() - kLabelWidth - 2 * kMargin;
+  const int room = width() - label - 2 * kMargin;
   const int cell = std::clamp(room / TRACKER_FACES, kMinCell, kMaxCell);
-  int x = kLabelWidth + kMargin + std::max(0, (room - cell * TRACKER_FACES) / 2);
+  int x = label + kMargin + std::max(0, (room - cell * TRACKER_FACES) / 2);
   font.setBold(true);
   p.setFont(font);
   for (int i = 0; i < TRACKER_FACES; ++i, x += cell) {

@@ -52,6 +52,9 @@ class CardTracker : public QWidget {
 
  private:
   void ShowChoice(bool on);
+  QFont LabelFont() const;
+  // Room for the strip's name before the faces, in the shown language.
+  int LabelWidth() const;
 
   QAction* m_item;
   Preferences& m_preferences;

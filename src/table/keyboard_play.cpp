@@ -28,7 +28,7 @@ KeyboardPlay::KeyboardPlay(DealState& deal, TableView& view, Host host)
     QAbstractButton* button = m_host.button ? m_host.button(id) : nullptr;
     if (!button) continue;
     button->setAccessibleName(button->text());
-    button->setAccessibleDescription(QStringLiteral("快捷键 ") + KeyName(id));
+    button->setAccessibleDescription(tr("快捷键 %1").arg(KeyName(id)));
     button->setToolTip(button->text() + QStringLiteral(" (") + KeyName(id) + QStringLiteral(")"));
   }
 }
@@ -40,7 +40,7 @@ QString KeyboardPlay::KeyName(int buttonId) {
     case BTN_BID_2: return QStringLiteral("2");
     case BTN_BID_3: return QStringLiteral("3");
     case BTN_PLAY: return QStringLiteral("Enter");
-    case BTN_PASS: return QStringLiteral("Backspace 或 P");
+    case BTN_PASS: return tr("Backspace 或 P");
     case BTN_HINT: return QStringLiteral("H");
     default: return {};
   }

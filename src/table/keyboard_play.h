@@ -7,6 +7,7 @@
 // shows once a hand key has been pressed.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 #include <functional>
@@ -19,6 +20,8 @@ class QKeyEvent;
 class QWidget;
 
 class KeyboardPlay {
+  Q_DECLARE_TR_FUNCTIONS(KeyboardPlay)
+
  public:
   struct Host {
     // The table window; keys do nothing while another window is modal.

@@ -143,8 +143,8 @@ void CMorvelDlg::UpdateAvatarTip(int position) {
   if (position < 1 || position > 3) return;
   const int seat = SeatAt(m_deal, position);
   m_avatarButtons[position]->setToolTip(AvatarTipText(m_deal.m_player[seat], seat == SEAT_HUMAN));
-  m_avatarButtons[position]->setAccessibleName(QStringLiteral("头像 ") +
-                                               QString::fromStdString(NicknameUtf8(m_deal.m_player[seat])));
+  m_avatarButtons[position]->setAccessibleName(
+      tr("头像 %1").arg(QString::fromStdString(NicknameUtf8(m_deal.m_player[seat]))));
 }
 
 void CMorvelDlg::AnimateAvatarChange(int seat) {

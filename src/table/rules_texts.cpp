@@ -40,6 +40,8 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 }  // namespace
 
 QString RulesTexts::Status(const std::string& text) {
+  std::string rest;
+  if (Cut(text, kAutoPlayMark, "", rest)) return tr("托管中") + QLatin1Char('\n') + Status(rest);
   // The two texts with nicknames in them (the rules' WaitingText and EndDeal).
   std::string names;
   if (Cut(text, "等待\n", "\n出牌 ...", names)) return tr("等待\n%1\n出牌 ...").arg(Utf8(names));

@@ -8,6 +8,9 @@
 #include <QString>
 #include <string>
 
+// Set above the status text while 托管 plays the human's seat.
+inline constexpr char kAutoPlayMark[] = "托管中\n";
+
 class RulesTexts {
   Q_DECLARE_TR_FUNCTIONS(RulesTexts)
  public:

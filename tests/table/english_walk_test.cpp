@@ -31,6 +31,8 @@
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/vp_dlg.h"
+#include "table/auto_play_controls.h"
+#include "table/card_tracker.h"
 #include "table/dialogs/about_dlg.h"
 #include "table/dialogs/link_button.h"
 #include "table/dialogs/option_dlg.h"
@@ -119,6 +121,9 @@ class TextAudit {
 
   void Widget(const QString& where, QWidget* w) {
     Text(where + QStringLiteral(" tool-tip"), w->toolTip());
+    // What a screen reader says.
+    Text(where + QStringLiteral(" accessible name"), w->accessibleName());
+    Text(where + QStringLiteral(" accessible description"), w->accessibleDescription());
     const QFontMetrics fm = w->fontMetrics();
     if (auto* skin = qobject_cast<SkinButton*>(w)) {
       Text(where, skin->text());  // drawn from its pictures, which are checked on their own
@@ -213,7 +218,7 @@ class WatchedTable : public CMorvelDlg {
   std::set<int> calls;
   void RenderTable(int mode) override {
     const DealState& s = Deal();
-    statusTexts.insert(RulesTexts::Status(s.m_infoText));
+    statusTexts.insert(RulesTexts::Status(AutoPlayUi().AsShown(s).m_infoText));
     infoBlocks.insert(InfoBlockText(s));
     for (int seat = 1; seat <= 3; ++seat)
       if (s.m_lastPlay[seat].count < 0 && -s.m_lastPlay[seat].count <= CALL_TEXTS) calls.insert(-s.m_lastPlay[seat].count);
@@ -435,6 +440,35 @@ TEST_F(EnglishWalkTest, TheQuestionsOfTheTableAndTheirButtons) {
                                   QStringLiteral("&No")}));
 }
 
+TEST_F(EnglishWalkTest, AutoPlayTheTrackerAndTheKeysOfTheGameButtons) {
+  TextAudit audit(Names());
+  AuditAnswered(audit);
+  // Dealt, and then 托管 for the rest of the deal.
+  ClickPack();
+  m_window->Action(CMD_CARD_TRACKER)->trigger();
+  m_window->Action(CMD_AUTO_PLAY)->trigger();
+  ASSERT_TRUE(m_window->Tracker().isVisible());
+  ASSERT_TRUE(m_window->AutoPlayUi().CancelButton()->isVisible());
+  AuditTable(audit);  // the two items, the strip and 取消托管 with their tips and names
+  // The hidden game buttons say their keys too.
+  for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PLAY, BTN_PASS, BTN_HINT}) {
+    QAbstractButton* b = m_window->Button(id);
+    audit.Text(QStringLiteral("game button tool-tip"), b->toolTip());
+    audit.Text(QStringLiteral("game button accessible description"), b->accessibleDescription());
+    EXPECT_TRUE(b->toolTip().contains(QLatin1Char('('))) << b->toolTip().toStdString();
+  }
+  // The strip with its English name keeps to the narrowest window.
+  EXPECT_LE(m_window->Tracker().minimumSizeHint().width(), MIN_WINDOW_W - 20);
+
+  // Its status texts are marked.
+  ASSERT_TRUE(WaitUntil([&] { return m_answers.results >= 1; }, 60000)) << "托管 did not finish the deal";
+  AuditDrawnTexts(audit);
+  const bool marked = std::any_of(Table().statusTexts.begin(), Table().statusTexts.end(), [](const QString& t) {
+    return t.startsWith(QStringLiteral("Auto-play on\n"));
+  });
+  EXPECT_TRUE(marked);
+}
+
 // Every text of the translation is translated, and into words without Chinese.
 TEST(EnglishTranslation, EveryTextIsFinishedAndEnglish) {
   QFile file(QStringLiteral(QUILLAN_SOURCE_DIR "/translations/quillan_en.ts"));
@@ -461,7 +495,7 @@ TEST(EnglishPictures, EveryPictureWithWordsHasItsEnglishTwin) {
   const int withWords[] = {144, 145, 146, 159, 169, 176, 178, 179, 180, 181, 182, 183, 184, 185, 186, 187,
                            188, 189, 190, 191, 192, 193, 194, 195, 196, 197, 199, 200, 201, 202, 203, 204,
                            205, 207, 208, 209, 210, 211, 212, 215, 216, 217, 218, 219, 220, 221, 222, 223,
-                           225, 226, 227, 228, 229, 230, 231, 232, 233, 235, 236, 237};
+                           225, 226, 227, 228, 229, 230, 231, 232, 233, 235, 236, 237, 300, 301, 302};
   int fine = 0;
   for (int id : withWords) {
     SCOPED_TRACE(id);
@@ -486,7 +520,7 @@ TEST(EnglishPictures, EveryPictureWithWordsHasItsEnglishTwin) {
     EXPECT_NE(fineInEnglish, QImage(fineChinese));
     ++fine;
   }
-  EXPECT_EQ(fine, 3 + 27) << "the digger markers and the bid and play buttons";
+  EXPECT_EQ(fine, 3 + 27 + 3) << "the digger markers, the bid and play buttons and 取消托管";
   // Pictures without words are the same in both languages.
   ShowLanguage(UiLanguage::English);
   EXPECT_EQ(OwnBitmapPath(160), QStringLiteral(":/res/160.png"));

@@ -97,7 +97,7 @@ CGameLevelDlg::CGameLevelDlg(PlayerRosters& rosters, const std::string& dataDir,
 
   m_avatar = new QToolButton(this);
   m_avatar->setObjectName(QStringLiteral("avatar"));
-  m_avatar->setAccessibleName(QStringLiteral("玩家头像 (切换玩家)"));
+  m_avatar->setAccessibleName(tr("玩家头像 (切换玩家)"));
   m_avatar->setAutoRaise(true);
   m_avatar->setCursor(Qt::PointingHandCursor);
   m_avatar->setIconSize(QSize(AVATAR_SIZE, AVATAR_SIZE));

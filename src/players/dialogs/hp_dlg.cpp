@@ -30,7 +30,7 @@ CHPDlg::CHPDlg(PlayerRosters& rosters, int& chosenIndex, QWidget* owner)
 
   m_list = new ReportList({tr("玩家"), tr("总分")}, this);
   m_list->setObjectName(QStringLiteral("players"));
-  m_list->setAccessibleName(QStringLiteral("玩家列表"));
+  m_list->setAccessibleName(tr("玩家列表"));
   m_list->setGeometry(DluRect(0, 0, 223, 107));
   const int columnWidth = m_list->ClientWidth() / 2 - 10;
   m_list->setColumnWidth(NAME, columnWidth);

@@ -96,7 +96,7 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
                            tr("胜率"), tr("挖坑率"), tr("出牌速度"), tr("保守度"), tr("合作度"), tr("随机度")},
                           this);
   m_list->setObjectName(QStringLiteral("players"));
-  m_list->setAccessibleName(QStringLiteral("虚拟玩家列表"));
+  m_list->setAccessibleName(tr("虚拟玩家列表"));
   m_list->setGeometry(DluRect(0, 0, 509, 175));
   m_list->SetHeadingSort(true);
   // The columns share the width left beside the vertical scroll bar, which a

@@ -1,5 +1,6 @@
 #include "table/dialogs/about_dlg.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLinearGradient>
@@ -46,7 +47,7 @@ QLabel* MakeText(QWidget* parent, const QString& text, int top, int height, qrea
 QLineEdit* MakeContactField(QWidget* parent, const QString& name, const QString& text, int top) {
   auto* field = new QLineEdit(text, parent);
   field->setObjectName(name);
-  field->setAccessibleName(QStringLiteral("联系方式"));
+  field->setAccessibleName(QCoreApplication::translate("CAboutDlg", "联系方式"));
   field->setReadOnly(true);
   field->setFrame(false);
   field->setFocusPolicy(Qt::ClickFocus);

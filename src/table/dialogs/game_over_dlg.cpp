@@ -141,7 +141,7 @@ void CGameOverDlg::ShowSeat(int position, const CARDPLAYER& player, int change) 
                                                Qt::ElideRight, name->width()));
   m_scores[position]->setText(QString::number(change));
   m_avatars[position]->setIcon(QIcon(AvatarPixmap(player.avatar, AVATAR_SIZE)));
-  m_avatars[position]->setAccessibleName(QStringLiteral("头像 ") + QString::fromStdString(NicknameUtf8(player)));
+  m_avatars[position]->setAccessibleName(tr("头像 %1").arg(QString::fromStdString(NicknameUtf8(player))));
 }
 
 QString CGameOverDlg::ShownName(int position) const {

@@ -89,11 +89,11 @@ void COptionDlg::BuildControls() {
   framesLabel->setGeometry(DluRect(134, 164, 40, 22));
   m_frames = new FramesSpin(this);
   m_frames->setObjectName(QStringLiteral("frames1052"));
-  m_frames->setAccessibleName(QStringLiteral("动画帧数"));
+  m_frames->setAccessibleName(tr("动画帧数"));
   m_frames->setGeometry(DluRect(176, 168, 40, 14));
 
   m_hotKey = new HotKeyEdit(this);
-  m_hotKey->setAccessibleName(QStringLiteral("老板键"));
+  m_hotKey->setAccessibleName(tr("老板键"));
   m_hotKey->setGeometry(DluRect(16, 218, 120, 13));
 
   auto* ok = new QPushButton(tr("确定"), this);
