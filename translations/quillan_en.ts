@@ -573,7 +573,7 @@ Do you want to go on?</translation>
     <name>CardTracker</name>
     <message>
         <source>记牌器</source>
-        <translation>Card tracker</translation>
+        <translation>Tracker</translation>
     </message>
     <message>
         <source>记牌器: 每种牌还有几张没见过 (Ctrl+R)</source>

@@ -17,15 +17,15 @@ constexpr int kCancelNormal = 300;
 constexpr int kCancelPressed = 301;
 constexpr int kCancelHover = 302;
 constexpr int kTableButtonMask = 177;
-constexpr int kButtonW = 74;
-constexpr int kButtonH = 28;
-// The status text starts this far above the bottom of the table.
+// The status text starts this far above the bottom of the table, at the design size.
 constexpr int kStatusTop = 70;
 
 }  // namespace
 
-QPoint CancelAutoPlayPlace(const TableLayout& l, QSize button) {
-  return {l.sideMargin + l.cardW + 8, l.height - kStatusTop - button.height() - 6};
+QRect CancelAutoPlayRect(const TableLayout& l) {
+  const int left = l.statusX > 0 ? l.statusX : l.sideMargin + l.cardW + l.gap;
+  const int top = l.height - ScaleUi(l, kStatusTop) - l.gap - l.buttonH;
+  return {left, top, l.buttonW, l.buttonH};
 }
 
 AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction* item, QWidget* canvas,
@@ -48,7 +48,9 @@ AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction*
   m_cancel->setToolTip(m_cancel->text() + QStringLiteral(" (Ctrl+T)"));
   m_cancel->SetPictures(SkinFromResources(kCancelNormal, kCancelPressed, kCancelHover, 0, kCancelHover,
                                           kTableButtonMask));
-  m_cancel->resize(kButtonW, kButtonH);
+  // It grows with the table, like the game buttons.
+  m_cancel->SetFinePictures(FineSkinFromResources(kCancelNormal, kCancelPressed, kCancelHover, 0, kCancelHover,
+                                                  kTableButtonMask));
   m_cancel->setFocusPolicy(Qt::NoFocus);
   m_cancel->setCursor(cursor);
   m_cancel->setVisible(m_autoPlay.IsOn());
@@ -95,6 +97,5 @@ void AutoPlayControls::Switched(bool on) {
 
 void AutoPlayControls::Place() {
   // From the table's own size, so that it holds whatever the window has laid out.
-  const TableLayout layout = ComputeTableLayout(m_canvas->width(), m_canvas->height());
-  m_cancel->move(CancelAutoPlayPlace(layout, m_cancel->size()));
+  m_cancel->setGeometry(CancelAutoPlayRect(ComputeTableLayout(m_canvas->width(), m_canvas->height())));
 }

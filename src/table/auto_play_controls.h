@@ -6,6 +6,7 @@
 
 #include <QCursor>
 #include <QObject>
+#include <QRect>
 #include <QSize>
 #include <functional>
 #include <string>
@@ -19,9 +20,10 @@ class QAction;
 class QWidget;
 class SkinButton;
 
-// Where the 取消托管 button stands for a table of this size: right of the
-// left seat's card column, just above the status text.
-QPoint CancelAutoPlayPlace(const TableLayout& layout, QSize button);
+// Where the 取消托管 button stands for a table of this size, as large as the
+// table's other buttons: at the left of the status text's box (right of the
+// left seat's card column when the text lies under it), just above the text.
+QRect CancelAutoPlayRect(const TableLayout& layout);
 
 class AutoPlayControls : public QObject {
   Q_OBJECT

@@ -8,11 +8,8 @@
 
 namespace {
 
-constexpr int kStripHeight = 24;
-constexpr int kFontPx = 13;
-constexpr int kMinCell = 30;
-constexpr int kMaxCell = 48;
 constexpr int kMargin = 6;
+constexpr int kCellPadding = 10;
 
 const char* const kLabels[TRACKER_FACES] = {"4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2", "3"};
 
@@ -78,7 +75,7 @@ CardTracker::CardTracker(QAction* item, Preferences& preferences, const DealStat
   setAccessibleName(tr("记牌器"));
   setToolTip(tr("记牌器: 每种牌还有几张没见过 (Ctrl+R)"));
   setFocusPolicy(Qt::NoFocus);
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   const bool on = m_preferences.CardTracker();
   if (m_item) {
     m_item->setCheckable(true);
@@ -112,46 +109,52 @@ void CardTracker::Refresh() {
   update();
 }
 
-QFont CardTracker::LabelFont() const {
-  QFont f = font();
-  f.setPixelSize(kFontPx);
-  return f;
+int CardTracker::LabelWidth() const { return fontMetrics().horizontalAdvance(accessibleName()) + kMargin; }
+
+QFont CardTracker::CellFont() const {
+  QFont bold = font();
+  bold.setBold(true);
+  return bold;
 }
 
-int CardTracker::LabelWidth() const { return QFontMetrics(LabelFont()).horizontalAdvance(accessibleName()) + kMargin; }
+int CardTracker::FaceWidth() const { return QFontMetrics(CellFont()).horizontalAdvance(QStringLiteral("10")); }
 
-QSize CardTracker::sizeHint() const { return {LabelWidth() + 2 * kMargin + TRACKER_FACES * kMaxCell, kStripHeight}; }
-
-QSize CardTracker::minimumSizeHint() const {
-  return {LabelWidth() + 2 * kMargin + TRACKER_FACES * kMinCell, kStripHeight};
+int CardTracker::CellWidth() const {
+  // A face ("10" the widest) and its count (never more than 4) side by side.
+  return FaceWidth() + QFontMetrics(CellFont()).horizontalAdvance(QLatin1Char('4')) + kCellPadding;
 }
+
+QSize CardTracker::sizeHint() const {
+  // No taller than the menu's own titles, so that the menu bar keeps its height.
+  return {kMargin + LabelWidth() + TRACKER_FACES * CellWidth() + kMargin, fontMetrics().height() + 2};
+}
+
+QSize CardTracker::minimumSizeHint() const { return sizeHint(); }
 
 void CardTracker::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  // A darker band of the table's own colour.
-  const QColor table = m_table.isNull() ? QColor(30, 90, 60) : m_table.pixelColor(m_table.width() / 2, 1);
-  p.fillRect(rect(), table.darker(170));
-
-  QFont font = LabelFont();
-  p.setFont(font);
-  p.setPen(QColor(230, 230, 230));
+  p.setPen(palette().color(QPalette::WindowText));
   // The strip's name is its label.
   const int label = LabelWidth();
   p.drawText(QRect(kMargin, 0, label, height()), Qt::AlignVCenter | Qt::AlignLeft, accessibleName());
 
-  const int room = width() - label - 2 * kMargin;
-  const int cell = std::clamp(room / TRACKER_FACES, kMinCell, kMaxCell);
-  int x = label + kMargin + std::max(0, (room - cell * TRACKER_FACES) / 2);
-  font.setBold(true);
-  p.setFont(font);
+  // The cells on a darker band of the table's own colour.
+  const QColor table = m_table.isNull() ? QColor(30, 90, 60) : m_table.pixelColor(m_table.width() / 2, 1);
+  const int cell = CellWidth();
+  int x = kMargin + label;
+  p.setPen(Qt::NoPen);
+  p.setBrush(table.darker(170));
+  p.drawRoundedRect(QRectF(x, 0.5, cell * TRACKER_FACES, height() - 1), 4, 4);
+  p.setFont(CellFont());
+  const int faceWidth = FaceWidth();
   for (int i = 0; i < TRACKER_FACES; ++i, x += cell) {
     const QRectF box(x + 1.5, 2.5, cell - 3, height() - 5);
     p.setPen(QColor(255, 255, 255, 90));
     p.setBrush(QColor(0, 0, 0, 70));
-    p.drawRoundedRect(box, 4, 4);
-    const QRectF face = box.adjusted(1, 0, -box.width() / 2, 0);
-    const QRectF count = box.adjusted(box.width() / 2 + 1, 0, -1, 0);
+    p.drawRoundedRect(box, 3, 3);
+    const QRectF face(box.left() + 2, box.top(), faceWidth, box.height());
+    const QRectF count(face.right() + 2, box.top(), box.right() - 1 - face.right() - 2, box.height());
     p.setPen(Qt::white);
     p.drawText(face, Qt::AlignCenter, TrackerFaceLabel(i));
     const int n = m_counts[i];

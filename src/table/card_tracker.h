@@ -1,13 +1,12 @@
-// 记牌器: a strip above the table that shows, for each face from 4 up to 3,
+// 记牌器: a strip in the menu bar that shows, for each face from 4 up to 3,
 // how many cards of it the human has not seen yet. Seen are the cards in the
 // human's hand, every card somebody has played, and the bottom cards once
 // they have been shown; everything else in this game's pack (52 cards, or
 // 46 without the aces and one 2 and one 3) is unseen. It counts faces only
 // and never says which seat holds what.
 //
-// The strip is its own row of the window, between the menu bar and the
-// table, so it takes nothing from the table's picture at any size; shown,
-// it makes the table that much lower.
+// The strip stands at the right end of the menu bar, no taller than the
+// menu's titles, so it takes nothing from the table at any size.
 #pragma once
 
 #include <QWidget>
@@ -52,9 +51,11 @@ class CardTracker : public QWidget {
 
  private:
   void ShowChoice(bool on);
-  QFont LabelFont() const;
   // Room for the strip's name before the faces, in the shown language.
   int LabelWidth() const;
+  QFont CellFont() const;
+  int FaceWidth() const;
+  int CellWidth() const;
 
   QAction* m_item;
   Preferences& m_preferences;

@@ -117,9 +117,12 @@ void KeyboardPlay::PaintFocusMark(QImage& table) const {
   const CardPos& pos = m_deal.m_cardPos[card];
   // The part of the card that its right neighbour leaves uncovered.
   const int width = i == HandLen(m_deal) - 1 ? l.cardW : std::max(l.step, 6);
+  // As thick as the table's other marks at its size.
+  const qreal pen = std::max(3, ScaleUi(l, 3));
+  const qreal radius = ScaleUi(l, 4);
   QPainter p(&table);
   p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(kMarkColor, 3));
+  p.setPen(QPen(kMarkColor, pen));
   p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(pos.x + 1.5, pos.y + 1.5, width - 3, l.cardH - 3), 4, 4);
+  p.drawRoundedRect(QRectF(pos.x + pen / 2, pos.y + pen / 2, width - pen, l.cardH - pen), radius, radius);
 }

@@ -145,9 +145,9 @@ void CMorvelDlg::SetUpAssists() {
   m_autoPlayControls->WatchButtons(gameButtons);
   m_commands[CMD_AUTO_PLAY] = [this] { m_autoPlayControls->Apply(); };
 
-  // 记牌器: a row of its own above the table.
+  // 记牌器: at the right end of the menu bar, clear of the table.
   m_cardTracker = new CardTracker(Action(CMD_CARD_TRACKER), m_preferences, m_deal, m_backBuffer, this);
-  static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_cardTracker);
+  m_menu.bar->setCornerWidget(m_cardTracker, Qt::TopRightCorner);
   m_commands[CMD_CARD_TRACKER] = [this] { m_cardTracker->Apply(); };
 
   KeyboardPlay::Host host;

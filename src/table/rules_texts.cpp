@@ -41,7 +41,12 @@ QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString RulesTexts::Status(const std::string& text) {
   std::string rest;
-  if (Cut(text, kAutoPlayMark, "", rest)) return tr("托管中") + QLatin1Char('\n') + Status(rest);
+  if (Cut(text, kAutoPlayMark, "", rest)) {
+    // In the room of the usual four lines: a fourth line of the rules' own
+    // text only tells how to click.
+    const QStringList lines = Status(rest).split(QLatin1Char('\n'));
+    return (QStringList{tr("托管中")} + lines.mid(0, 3)).join(QLatin1Char('\n'));
+  }
   // The two texts with nicknames in them (the rules' WaitingText and EndDeal).
   std::string names;
   if (Cut(text, "等待\n", "\n出牌 ...", names)) return tr("等待\n%1\n出牌 ...").arg(Utf8(names));

@@ -8,7 +8,8 @@
 #include <QString>
 #include <string>
 
-// Set above the status text while 托管 plays the human's seat.
+// Set above the status text while 托管 plays the human's seat; the text
+// then keeps to four lines in all.
 inline constexpr char kAutoPlayMark[] = "托管中\n";
 
 class RulesTexts {

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End to end in a real X server: Ctrl+R shows the 记牌器 strip between the
-# menu bar and the table, and all thirteen faces with their counts (4 each
+# End to end in a real X server: Ctrl+R shows the 记牌器 strip in the menu
+# bar, and all thirteen faces with their counts (4 each
 # before a 三人挖坑 deal) are on screen at the smallest and the largest
 # window, 680 x 375 and 1680 x 1050; the choice outlives the program.
 #   tracker_strip.sh <bin dir> [screenshot dir]
@@ -17,16 +17,15 @@ start_xvfb
 start_game
 first_run_new_game "$NAME"
 MENU=23
-STRIP=24
 
 xdotool windowfocus --sync "$TABLE"
 xdotool key ctrl+r
 sleep 0.5
 [ -n "$SHOTS" ] && mkdir -p "$SHOTS"
 
-# The yellow counts in the strip's row, as runs along its middle line.
+# The yellow counts in the menu bar's row, as runs along its middle line.
 count_faces() {
-  import -window "$TABLE" -crop "${1}x${STRIP}+0+${MENU}" -depth 8 "$WORK/strip.png"
+  import -window "$TABLE" -crop "${1}x${MENU}+0+0" -depth 8 "$WORK/strip.png"
   [ -n "$SHOTS" ] && cp "$WORK/strip.png" "$SHOTS/strip-$1.png"
   convert "$WORK/strip.png" txt:- | python3 -c '
 import re, sys
@@ -47,6 +46,8 @@ print(runs)'
 
 for size in "680 375" "1680 1050"; do
   set -- $size
+  # Wholly on the screen, so that the picture holds the menu bar's right end.
+  xdotool windowmove --sync "$TABLE" 0 0
   xdotool windowsize "$TABLE" "$1" "$2"
   sleep 1.5
   read -r w h < <(xdotool getwindowgeometry "$TABLE" | awk '/Geometry/ { split($2, a, "x"); print a[1], a[2] }')

@@ -8,6 +8,7 @@
 #include "table/auto_play.h"
 #include "support/worker_hold.h"
 #include "table/auto_play_controls.h"
+#include "table/rules_texts.h"
 #include "whole_deal_fixture.h"
 
 namespace {
@@ -113,6 +114,20 @@ TEST_F(AutoPlayWindowTest, ClicksAndKeysHandTheSeatBackAtOnceAndTheDecisionIsDro
     EXPECT_FALSE(Deal().m_bid == 3 && Deal().m_digger == SEAT_HUMAN) << "the bid decided for 托管 was carried out";
     c.then();
   }
+}
+
+// 托管中 goes above the status text, which keeps to the room of four lines.
+TEST(AutoPlayStatus, MarkedAboveTheRulesTextInFourLinesAtMost) {
+  const struct {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"点击发牌", "托管中\n点击发牌"},
+      {"等待\nAnn\n出牌 ...", "托管中\n等待\nAnn\n出牌 ..."},
+      {"拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择", "托管中\n拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RulesTexts::Status(std::string(kAutoPlayMark) + c.text), QString::fromUtf8(c.shown)) << c.text;
 }
 
 }  // namespace

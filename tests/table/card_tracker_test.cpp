@@ -204,27 +204,27 @@ TEST(CardTrackerChoice, IsKeptInThePreferencesAndShownFromThem) {
 }
 
 TEST_F(TableWindowTest, TheStripTakesNothingFromTheTableAtAnySize) {
-  m_window->Action(CMD_CARD_TRACKER)->trigger();
+  const QMenuBar* menu = m_window->findChild<QMenuBar*>();
+  ASSERT_NE(menu, nullptr);
   const CardTracker& strip = m_window->Tracker();
   for (const QSize window : {QSize(MIN_WINDOW_W, MIN_WINDOW_H), QSize(MAX_WINDOW_W, MAX_WINDOW_H),
                              QSize(DESIGN_WIDTH, DESIGN_HEIGHT + 60)}) {
     SCOPED_TRACE(window.width());
     m_window->resize(window);
     QApplication::processEvents();
+    const QRect tableWithout = m_window->Canvas()->geometry();
+    m_window->Action(CMD_CARD_TRACKER)->trigger();
+    QApplication::processEvents();
     ASSERT_TRUE(strip.isVisible());
-    const QRect canvas = m_window->Canvas()->geometry();
-    EXPECT_FALSE(strip.geometry().intersects(canvas));
-    EXPECT_GE(strip.width(), strip.minimumSizeHint().width()) << "a face does not fit";
-    EXPECT_EQ(strip.width(), canvas.width());
-    // The table is laid out for what is left.
-    EXPECT_EQ(m_window->Layout().height, canvas.height());
+    EXPECT_EQ(m_window->Canvas()->geometry(), tableWithout);
+    EXPECT_EQ(strip.parentWidget(), menu);
+    EXPECT_TRUE(menu->rect().contains(strip.geometry()));
+    EXPECT_EQ(strip.size(), strip.sizeHint()) << "a face does not fit";
+    for (QAction* title : menu->actions()) EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()));
+    m_window->Action(CMD_CARD_TRACKER)->trigger();
+    QApplication::processEvents();
+    EXPECT_FALSE(strip.isVisible());
   }
-  m_window->Action(CMD_CARD_TRACKER)->trigger();
-  QApplication::processEvents();
-  EXPECT_FALSE(strip.isVisible());
-  const QMenuBar* menu = m_window->findChild<QMenuBar*>();
-  ASSERT_NE(menu, nullptr);
-  EXPECT_EQ(m_window->Canvas()->y(), menu->height()) << "off, the table starts below the menu again";
 }
 
 }  // namespace

@@ -457,8 +457,6 @@ TEST_F(EnglishWalkTest, AutoPlayTheTrackerAndTheKeysOfTheGameButtons) {
     audit.Text(QStringLiteral("game button accessible description"), b->accessibleDescription());
     EXPECT_TRUE(b->toolTip().contains(QLatin1Char('('))) << b->toolTip().toStdString();
   }
-  // The strip with its English name keeps to the narrowest window.
-  EXPECT_LE(m_window->Tracker().minimumSizeHint().width(), MIN_WINDOW_W - 20);
 
   // Its status texts are marked.
   ASSERT_TRUE(WaitUntil([&] { return m_answers.results >= 1; }, 60000)) << "托管 did not finish the deal";

@@ -5,12 +5,16 @@
 // No line is cut short but where a nickname is too long for it. In Chinese and
 // in English, whose words are mostly longer.
 #include <QAbstractButton>
+#include <QMenuBar>
 #include <functional>
 #include <tuple>
 
 #include "rules/placement.h"
 #include "rules/table_view.h"
+#include "table/auto_play.h"
+#include "table/auto_play_controls.h"
 #include "table/avatar_button.h"
+#include "table/card_tracker.h"
 #include "table/table_renderer.h"
 #include "table/widgets/ui_language.h"
 #include "table_fixture.h"
@@ -36,6 +40,14 @@ bool CutInANickname(const QString& line) {
 }
 
 using SizeAndLanguage = std::tuple<QSize, UiLanguage>;
+
+class TableStates;
+
+struct State {
+  const char* name;
+  std::function<void(TableStates&)> stage;
+};
+const std::vector<State>& States();
 
 class TableStates : public TableWindowTest, public ::testing::WithParamInterface<SizeAndLanguage> {
  public:
@@ -132,9 +144,12 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
   DrawnItems Drawn() {
     DrawnItems drawn;
     QImage buffer;
-    ComposeTable(buffer, D(), m_window->Pictures(), m_window->Fonts(), &drawn);
+    // As the table shows it: with 托管中 above the status text while 托管 is on.
+    ComposeTable(buffer, m_window->AutoPlayUi().AsShown(D()), m_window->Pictures(), m_window->Fonts(), &drawn);
     for (int id : kAllButtons)
       if (m_window->IsButtonVisible(id)) drawn.push_back({QStringLiteral("buttons"), m_window->Button(id)->geometry()});
+    const QAbstractButton* cancel = m_window->AutoPlayUi().CancelButton();
+    if (cancel->isVisibleTo(m_window.get())) drawn.push_back({QStringLiteral("取消托管"), cancel->geometry()});
     for (int position = 1; position <= 3; ++position)
       drawn.push_back({QStringLiteral("avatar %1").arg(position), m_window->AvatarAt(position)->geometry()});
     return drawn;
@@ -161,13 +176,34 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     return faults;
   }
 
+  // The window at the size of the test; the table takes all of it below the menu bar.
+  void SizeTheWindow() {
+    const QSize size = std::get<0>(GetParam());
+    if (size.height() > 0) {
+      ResizeClient(size.width(), size.height());
+      ASSERT_EQ(m_window->Canvas()->size(), size);
+    } else {
+      m_window->resize(size.width(), m_window->minimumHeight());
+      QApplication::processEvents();
+      ASSERT_LT(m_window->Canvas()->height(), 375);
+    }
+  }
+
+  void ExpectEveryStateClear() {
+    for (bool clockwise : {false, true}) {
+      for (const State& state : States()) {
+        Reset(clockwise);
+        state.stage(*this);
+        PlaceAll();
+        const std::string faults = Faults();
+        EXPECT_EQ(faults, "") << state.name << (clockwise ? ", clockwise" : "");
+      }
+    }
+  }
+
   int m_next = 0;
 };
 
-struct State {
-  const char* name;
-  std::function<void(TableStates&)> stage;
-};
 
 const std::vector<State>& States() {
   static const std::vector<State> states = {
@@ -298,24 +334,32 @@ const std::vector<State>& States() {
 }
 
 TEST_P(TableStates, NothingCoversAnythingElse) {
-  const QSize size = std::get<0>(GetParam());
-  if (size.height() > 0) {
-    ResizeClient(size.width(), size.height());
-    ASSERT_EQ(m_window->Canvas()->size(), size);
-  } else {
-    m_window->resize(size.width(), m_window->minimumHeight());
-    QApplication::processEvents();
-    ASSERT_LT(m_window->Canvas()->height(), 375);
-  }
-  for (bool clockwise : {false, true}) {
-    for (const State& state : States()) {
-      Reset(clockwise);
-      state.stage(*this);
-      PlaceAll();
-      const std::string faults = Faults();
-      EXPECT_EQ(faults, "") << state.name << (clockwise ? ", clockwise" : "");
-    }
-  }
+  SizeTheWindow();
+  if (HasFatalFailure()) return;
+  ExpectEveryStateClear();
+}
+
+// With 托管 on and the 记牌器 strip shown: the strip stands in the menu bar
+// beside the menu's titles with room for its thirteen faces, and 取消托管 and
+// the marked status text cover nothing on the table.
+TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
+  // 托管 carries nothing out here: the staged deals are not played.
+  AutoPlay& autoPlay = m_window->AutoPlayer();
+  autoPlay.SetDeciders([](const SearchPosition&) { return 0; }, [](const SearchPosition&) { return TurnDecision{}; });
+  autoPlay.SetStepGate([](const std::function<void()>&) { return true; });
+  autoPlay.SetOn(true);
+  m_window->Action(CMD_CARD_TRACKER)->trigger();
+  const CardTracker& strip = m_window->Tracker();
+  ASSERT_TRUE(strip.isVisible());
+  SizeTheWindow();
+  if (HasFatalFailure()) return;
+  const QMenuBar* menu = m_window->findChild<QMenuBar*>();
+  EXPECT_TRUE(menu->rect().contains(strip.geometry()));
+  EXPECT_EQ(strip.size(), strip.sizeHint());
+  for (QAction* title : menu->actions())
+    EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()))
+        << title->text().toStdString();
+  ExpectEveryStateClear();
 }
 
 std::vector<QSize> ClientSizes() {
