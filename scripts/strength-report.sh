@@ -3,7 +3,8 @@
 # docs/strength.md with its chart docs/strength.svg.
 #   scripts/strength-report.sh [--deals N] [--threads T] [--timing-deals N]
 # N deals per rotation (default 1000, so 3000 deals per line). Builds the
-# engine without the window into build-strength/ first. Takes hours on two cores.
+# engine without the window into build-strength/ first. About an hour on two
+# quiet cores. --from-results writes the report again from the last results.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-strength -G Ninja -DCMAKE_BUILD_TYPE=Release -DQUILLAN_BUILD_GUI=OFF >/dev/null

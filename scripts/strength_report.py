@@ -9,6 +9,7 @@ import datetime
 import html
 import json
 import os
+import resource
 import subprocess
 import sys
 import tempfile
@@ -36,8 +37,13 @@ def tournament(cli, players, deals, threads, extra=None):
     for key, value in (extra or {}).items():
         cmd += ["--" + key, str(value)]
     print("  " + " ".join(cmd[1:]), file=sys.stderr, flush=True)
+    before = resource.getrusage(resource.RUSAGE_CHILDREN)
     result = run_json(cmd)
+    after = resource.getrusage(resource.RUSAGE_CHILDREN)
     result["command"] = " ".join(["quillan-cli"] + cmd[1:])
+    # Processor time barely moves with other load on the machine, unlike deals per second.
+    result["processorSeconds"] = round(after.ru_utime + after.ru_stime - before.ru_utime - before.ru_stime, 2)
+    result["setting"] = extra or {}
     return result
 
 
@@ -119,6 +125,21 @@ def svg_chart(rows, path):
         f.write("\n".join(out) + "\n")
 
 
+def cost_ms(r):
+    """Processor milliseconds per deal when recorded, else None."""
+    if r.get("processorSeconds"):
+        return 1000.0 * r["processorSeconds"] / r["deals"]
+    return None
+
+
+def speed_ratio(r, base):
+    """How many times as fast line r ran as line base."""
+    a, b = cost_ms(r), cost_ms(base)
+    if a and b:
+        return b / a
+    return r["dealsPerSecond"] / base["dealsPerSecond"] if base["dealsPerSecond"] else 0
+
+
 def compare(a, b):
     """Words for how mean a stands to mean b, given their intervals."""
     (alo, ahi), (blo, bhi) = a["ci95"], b["ci95"]
@@ -134,14 +155,14 @@ def findings(vps, results, default_sweep):
     for r in results["fair"]:
         f_ = r["players"][0]
         lo, hi = f_["ci95"]
-        verdict = ("costs it" if hi < 0 else "gains it" if lo > 0 else "makes no difference we can measure for")
+        verdict = ("costs" if hi < 0 else "gains" if lo > 0 else "makes no measurable difference to")
         out.append(f"Not looking at the other hands {verdict} player {f_['player']} ({vps[f_['player']]['nickname']}, "
                    f"出牌速度 {vps[f_['player']]['speed']}): {fmt(f_['meanScore'])} points per deal, "
-                   f"95% interval {fmt(lo)} … {fmt(hi)}, against {fmt(0.0, 0)} for an all-seeing copy.")
+                   f"95% interval {fmt(lo)} … {fmt(hi)}, where an all-seeing copy scores 0.")
     base = default_sweep["players"][0]
     for extra, r in results["sweep"]:
         p = r["players"][0]
-        speed = r["dealsPerSecond"] / default_sweep["dealsPerSecond"] if default_sweep["dealsPerSecond"] else 0
+        speed = speed_ratio(r, default_sweep)
         out.append(f"{setting_text(extra)}: {fmt(p['meanScore'])} per deal, {compare(p, base)} the defaults "
                    f"({fmt(base['meanScore'])}); the line ran {speed:.2f} times as fast.")
     spread = [p["meanScore"] for r in results["all"] for p in r["players"]]
@@ -158,17 +179,7 @@ def timing(bench, deals):
                           capture_output=True, text=True).stdout.strip()
 
 
-def main():
-    ap = argparse.ArgumentParser()
-    ap.add_argument("--cli", required=True)
-    ap.add_argument("--timing", help="bench/selfplay_timing, to time the fair decisions")
-    ap.add_argument("--deals", type=int, default=1000, help="deals per rotation (three rotations per line)")
-    ap.add_argument("--timing-deals", type=int, default=1000)
-    ap.add_argument("--threads", type=int, default=os.cpu_count() or 1)
-    ap.add_argument("--out", default="docs")
-    args = ap.parse_args()
-
-    vps = roster(args.cli)
+def play(args):
     results = {"all": [], "fair": [], "sweep": []}
     print("all-seeing players against each other", file=sys.stderr)
     for a, b, c in ALL_SEEING:
@@ -181,12 +192,51 @@ def main():
         results["sweep"].append(
             (extra, tournament(args.cli, f"{SWEEP_PLAYER}f,{SWEEP_PLAYER},{SWEEP_PLAYER}", args.deals,
                                args.threads, extra)))
-    timed = timing(args.timing, args.timing_deals)
+    return results, timing(args.timing, args.timing_deals)
 
+
+def load_results(results_path, timing_path):
+    """The lines of an earlier run, in the order play() writes them."""
+    with open(results_path, encoding="utf-8") as f:
+        lines = [json.loads(line) for line in f if line.strip()]
+    n_all, n_fair = len(ALL_SEEING), len(FAIR_PERSONALITIES)
+    if len(lines) != n_all + n_fair + len(SWEEP):
+        sys.exit(f"{results_path}: {len(lines)} lines, expected {n_all + n_fair + len(SWEEP)}")
+    results = {"all": lines[:n_all], "fair": lines[n_all:n_all + n_fair],
+               "sweep": list(zip(SWEEP, lines[n_all + n_fair:]))}
+    timed = None
+    if os.path.exists(timing_path):
+        with open(timing_path, encoding="utf-8") as f:
+            timed = f.read().strip()
+    return results, timed
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--cli", required=True)
+    ap.add_argument("--timing", help="bench/selfplay_timing, to time the fair decisions")
+    ap.add_argument("--deals", type=int, default=1000, help="deals per rotation (three rotations per line)")
+    ap.add_argument("--timing-deals", type=int, default=1000)
+    ap.add_argument("--threads", type=int, default=os.cpu_count() or 1)
+    ap.add_argument("--out", default="docs")
+    ap.add_argument("--from-results", action="store_true",
+                    help="write the report again from the results of an earlier run in --out, playing nothing")
+    args = ap.parse_args()
+
+    vps = roster(args.cli)
     os.makedirs(args.out, exist_ok=True)
-    with open(os.path.join(args.out, "strength-results.jsonl"), "w", encoding="utf-8") as f:
-        for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]]:
-            f.write(json.dumps(r, ensure_ascii=False) + "\n")
+    results_path = os.path.join(args.out, "strength-results.jsonl")
+    timing_path = os.path.join(args.out, "strength-timing.txt")
+    if args.from_results:
+        results, timed = load_results(results_path, timing_path)
+    else:
+        results, timed = play(args)
+        with open(results_path, "w", encoding="utf-8") as f:
+            for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]]:
+                f.write(json.dumps(r, ensure_ascii=False) + "\n")
+        if timed:
+            with open(timing_path, "w", encoding="utf-8") as f:
+                f.write(timed + "\n")
 
     first = results["fair"][0]
     defaults = {"samples": first["samples"], "fair-depth": first["fairDepth"], "fair-nodes": first["fairNodes"]}
@@ -254,13 +304,15 @@ def main():
     w("")
     w("One setting changed at a time from the defaults "
       f"({defaults['samples']} samples, depth up to the player's own, {defaults['fair-nodes']:,} positions). "
-      "Deals per second are for the whole line on this machine and only show the direction of the cost.")
+      "The cost of a line is the processor time of the whole line per deal (all three seats), which other "
+      "work on the machine barely moves; deals per second are wall-clock and only a rough guide.")
     w("")
-    w("| setting | fair player's mean per deal | deals per second |")
-    w("|---|---|---|")
-    w(f"| defaults | {interval(default_sweep['players'][0])} | {default_sweep['dealsPerSecond']:.1f} |")
-    for extra, r in results["sweep"]:
-        w(f"| {setting_text(extra)} | {interval(r['players'][0])} | {r['dealsPerSecond']:.1f} |")
+    w("| setting | fair player's mean per deal | processor ms per deal | deals per second |")
+    w("|---|---|---|---|")
+    for extra, r in [({}, default_sweep)] + results["sweep"]:
+        ms = cost_ms(r)
+        w(f"| {setting_text(extra)} | {interval(r['players'][0])} | {f'{ms:.0f}' if ms else '–'} | "
+          f"{r['dealsPerSecond']:.1f} |")
     w("")
     if timed:
         w("## How long a fair decision takes")
