@@ -76,6 +76,14 @@ DealScore ApplyDealScore(DealState& s) {
   return score;
 }
 
+bool DealEndPending(const DealState& s) {
+  // Without a digger the cards are still being dealt or bid on, and an empty hand means nothing.
+  if (s.m_dealOver != 0 || !IsSeat(s.m_digger)) return false;
+  for (int seat = 1; seat <= 3; ++seat)
+    if (s.m_cardsLeft[seat] == 0) return true;
+  return false;
+}
+
 bool ConfirmForfeit(DealState& s, TableView& view) {
   if (s.m_dealOver != 0) return true;
   if (!view.AskYesNo("本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？", "警告")) return false;

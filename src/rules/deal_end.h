@@ -5,6 +5,9 @@
 #include "rules/table_view.h"
 
 void EndDeal(DealState& s, TableView& view, int winner);
+// A seat has played its last card but the deal's end has not been run yet:
+// the deal is decided, so it can no longer be forfeited.
+bool DealEndPending(const DealState& s);
 // True when no deal runs or the player accepts the forfeit.
 bool ConfirmForfeit(DealState& s, TableView& view);
 

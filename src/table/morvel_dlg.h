@@ -119,6 +119,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void reject() override;
+  bool InOperation() const { return m_operationDepth > 0; }
 
  private:
   // CanvasInput
@@ -162,7 +163,6 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // One runs at a time: while an operation waits in a pause, a request for
   // another is ignored.
   void RunOperation(const std::function<void()>& operation);
-  bool InOperation() const { return m_operationDepth > 0; }
   // Runs `action` now, or once the operation under way has ended, after the
   // actions asked for before it: a command is never lost in a pause.
   void RunWhenFree(std::function<void()> action);

@@ -224,9 +224,11 @@ void CMorvelDlg::OnCancel() {
   if (m_closing) return;
   // Not while the cards are being dealt; after any other pause it goes on.
   if (DealingCards()) return;
-  if (InOperation()) {
+  // A computer that has just gone out is reported from the next event: the
+  // close waits for that end too, so a decided deal is never forfeited.
+  if (InOperation() || DealEndPending(m_deal)) {
     if (!m_closePending)
-      RunWhenFree([this] {
+      m_waiting.push_back([this] {
         m_closePending = false;
         OnCancel();
       });

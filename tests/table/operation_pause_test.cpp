@@ -2,7 +2,8 @@
 // pause): nothing enabled is lost. Commands that cannot run then are greyed,
 // the others run when the operation ends, in order; the reveal key pressed
 // while the cards are dealt takes effect once they lie in the hands; a close
-// then is ignored, a close in any later pause runs when it ends.
+// then is ignored, a close in any later pause runs when it ends; a close
+// between a computer's last card and its deal's end waits for that end.
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
@@ -23,11 +24,22 @@ class HookedWindow : public CMorvelDlg {
   using CMorvelDlg::CMorvelDlg;
   std::function<void()> whileDealing;
   std::function<void()> atPause;
+  std::function<void()> computerWentOut;
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
     const DealState& s = Deal();
     if (zone >= 1 && zone <= 3 && s.m_pack.count == s.m_packSize - 10) RunOnce(whileDealing);
     CMorvelDlg::PlaceCard(card, zone, slot, slotCount, frames);
+  }
+  void RenderTable(int mode) override {
+    const DealState& s = Deal();
+    if (s.m_dealOver == 0 && s.m_digger != 0 && (s.m_cardsLeft[SEAT_ONE] == 0 || s.m_cardsLeft[SEAT_THREE] == 0))
+      RunOnce(computerWentOut);
+    CMorvelDlg::RenderTable(mode);
+  }
+  // Runs `action` from the event loop once the operation in progress has ended.
+  void AfterTheOperation(const std::function<void()>& action) {
+    QTimer::singleShot(0, this, [this, action] { InOperation() ? AfterTheOperation(action) : action(); });
   }
   void Pause(int milliseconds) override {
     RunOnce(atPause);
@@ -109,6 +121,29 @@ TEST_F(OperationPauseTest, ACloseInABidsPauseRunsWhenTheOperationEnds) {
   ASSERT_EQ(m_answers.questions.size(), 1u);
   EXPECT_EQ(m_answers.questions[0].rfind("本局未结束", 0), 0u);
   EXPECT_FALSE(m_window->isVisible()) << "the close was lost";
+}
+
+TEST_F(OperationPauseTest, ACloseJustAfterAComputerWentOutEndsTheDealAsPlayedNotForfeited) {
+  bool wentOut = false;
+  int lossesBefore = 0;
+  m_hooked->computerWentOut = [&] {
+    wentOut = true;
+    lossesBefore = Deal().Human().losses;
+    // Lands before the runner's report of the seat that went out.
+    m_hooked->AfterTheOperation([this] { m_window->close(); });
+  };
+  // The scripted human sometimes goes out first: deal again until a computer does.
+  for (int deal = 1; deal <= 20 && !wentOut; ++deal) {
+    PlayDeals(deal);
+    if (HasFatalFailure()) return;
+  }
+  ASSERT_TRUE(wentOut) << "no computer went out in 20 deals";
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->isVisible(); }, 3000)) << "the close was lost";
+  for (const std::string& question : m_answers.questions)
+    EXPECT_NE(question.rfind("本局未结束", 0), 0u) << "a decided deal was offered for forfeit";
+  const int digger = Deal().m_digger;
+  const bool humanWon = (digger == SEAT_HUMAN) == (Deal().m_dealOver == digger);
+  EXPECT_EQ(Deal().Human().losses, lossesBefore + (humanWon ? 0 : 1));
 }
 
 TEST_F(OperationPauseTest, InAPauseTheDealCommandsAreGreyedAndTheOthersStayAvailable) {

@@ -98,9 +98,10 @@ class WholeDealTest : public TableWindowTest {
     ClickPack();
     for (int turn = 0; turn < 400; ++turn) {
       ASSERT_TRUE(WaitUntil([&] {
-        return HumanToBid() || HumanToPlay() || (m_answers.results >= results && !m_window->ComputersPlaying());
+        return HumanToBid() || HumanToPlay() || (m_answers.results >= results && !m_window->ComputersPlaying()) ||
+               !m_window->isVisible();
       })) << "the human never got a turn";
-      if (m_answers.results >= results) return;
+      if (m_answers.results >= results || !m_window->isVisible()) return;
       HumanActs();
       if (HasFatalFailure()) return;
     }
