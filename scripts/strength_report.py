@@ -164,7 +164,7 @@ def findings(vps, results, default_sweep):
         p = r["players"][0]
         speed = speed_ratio(r, default_sweep)
         out.append(f"{setting_text(extra)}: {fmt(p['meanScore'])} per deal, {compare(p, base)} the defaults "
-                   f"({fmt(base['meanScore'])}); the line ran {speed:.2f} times as fast.")
+                   f"({fmt(base['meanScore'])}), for {1 / speed:.2f} times the defaults' cost per deal.")
     spread = [p["meanScore"] for r in results["all"] for p in r["players"]]
     out.append(f"Among the all-seeing built-in players the means per deal range from {fmt(min(spread))} to "
                f"{fmt(max(spread))}; each line is zero-sum, so a player's figure is relative to its two opponents.")
