@@ -42,11 +42,16 @@ const FairMode& ModeOf(const SelfPlaySetup& setup, int seat) {
 
 // Every seat bids by ChooseBid in turn order; a bid counts only when higher
 // and a bid of 3 ends the bidding.
-void BidAllSeats(const SelfPlaySetup& setup, DealState& s, SelfPlayDeal& deal) {
+void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, SelfPlayDeal& deal) {
   while (s.m_bidTurns < 3) {
     const int seat = s.m_turnSeat;
     const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
     deal.bids.emplace_back(seat, b);
+    DealStep step;
+    step.kind = DealStep::BID;
+    step.seat = seat;
+    step.bid = b > s.m_bid ? b : 0;
+    view.NoteDealStep(s, step);
     if (b > s.m_bid) {
       s.m_bid = b;
       s.m_digger = seat;
@@ -86,7 +91,7 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   std::copy(std::begin(s.m_bottom), std::end(s.m_bottom), deal.bottom);
   deal.firstSeat = s.m_firstSeat;
 
-  BidAllSeats(setup, s, deal);
+  BidAllSeats(setup, s, view, deal);
   RunBidding(s, view);  // the bids are in: the digger takes the bottom cards
   Check(setup, s, "bidding");
   deal.digger = s.m_digger;
@@ -116,6 +121,10 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
     }
   }
   s.m_dealOver = deal.winner;
+  DealStep ended;
+  ended.kind = DealStep::ENDED;
+  ended.seat = deal.winner;
+  view.NoteDealStep(s, ended);
   const DealScore score = ApplyDealScore(s);
   for (int seat = 1; seat < SEATS; ++seat) deal.scores[seat] = score.change[seat];
   return deal;

@@ -23,3 +23,7 @@ void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);
 std::string RunTournamentCommand(const CliArguments& args);
+std::string RunHistoryCommand(const CliArguments& args);
+// Hands the replayed steps' lines and the verdict to `out`; returns the exit
+// status: 0 only when the deal replays consistent.
+int RunReplayCommand(const CliArguments& args, const CliOutput& out);

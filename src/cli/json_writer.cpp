@@ -63,6 +63,12 @@ JsonWriter& JsonWriter::Float(float v) {
   return *this;
 }
 
+JsonWriter& JsonWriter::Bool(bool v) {
+  Separate();
+  m_out += v ? "true" : "false";
+  return *this;
+}
+
 JsonWriter& JsonWriter::String(const std::string& v) {
   Separate();
   m_out += '"';

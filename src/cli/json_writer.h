@@ -16,6 +16,8 @@ class JsonWriter {
   // Floats use %.9g so a single-precision value round-trips.
   JsonWriter& Float(float v);
   JsonWriter& Float(const char* key, float v) { return Key(key).Float(v); }
+  JsonWriter& Bool(bool v);
+  JsonWriter& Bool(const char* key, bool v) { return Key(key).Bool(v); }
   JsonWriter& String(const std::string& v);
   JsonWriter& String(const char* key, const std::string& v) { return Key(key).String(v); }
   JsonWriter& IntArray(const char* key, const int* values, int count);

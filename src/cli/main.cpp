@@ -29,13 +29,21 @@ void CloseOut() {
 }
 
 template <std::string (*Run)(const CliArguments&)>
-void Whole(const CliArguments& args, const CliOutput& out) {
+int Whole(const CliArguments& args, const CliOutput& out) {
   out(Run(args));
+  return 0;
 }
 
+template <void (*Run)(const CliArguments&, const CliOutput&)>
+int Streamed(const CliArguments& args, const CliOutput& out) {
+  Run(args, out);
+  return 0;
+}
+
+// Returns the exit status once everything is written.
 struct Command {
   const char* name;
-  void (*run)(const CliArguments&, const CliOutput&);
+  int (*run)(const CliArguments&, const CliOutput&);
 };
 
 const Command kCommands[] = {
@@ -46,9 +54,13 @@ const Command kCommands[] = {
     {"evaluate", Whole<RunEvaluateCommand>},
     {"search", Whole<RunSearchCommand>},
     {"hint", Whole<RunHintCommand>},
-    {"selfplay", RunSelfPlayCommand},
+    {"selfplay", Streamed<RunSelfPlayCommand>},
     {"bench", Whole<RunBenchCommand>},
     {"tournament", Whole<RunTournamentCommand>},
+#if QUILLAN_HAVE_HISTORY
+    {"history", Whole<RunHistoryCommand>},
+    {"replay", RunReplayCommand},
+#endif
 };
 
 std::string CommandList() {
@@ -78,9 +90,9 @@ int main(int argc, char** argv) {
     for (const Command& c : kCommands) {
       if (name != c.name) continue;
       running = c.name;
-      c.run(args, WriteOut);
+      const int status = c.run(args, WriteOut);
       CloseOut();
-      return 0;
+      return status;
     }
   } catch (const WriteError& e) {
     std::fprintf(stderr, "quillan-cli %s: %s\n", running, e.what());

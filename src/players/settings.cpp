@@ -11,8 +11,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
+#include <functional>
 #include <type_traits>
+
+#include "players/kept_copy.h"
 
 namespace {
 
@@ -245,25 +247,6 @@ void RemoveStaleTemporaryFiles(const std::string& folder) {
   closedir(dir);
 }
 
-std::string UtcStamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc {};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-  return text;
-}
-
-// Moves the file to a name no one else uses; never replaces an existing file.
-int MoveAsideWithoutReplacing(const std::string& from, const std::string& to) {
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-  if (errno != EINVAL && errno != ENOSYS) return errno;
-  // File systems without RENAME_NOREPLACE: check first, then move.
-  struct stat st {};
-  if (lstat(to.c_str(), &st) == 0) return EEXIST;
-  return rename(from.c_str(), to.c_str()) == 0 ? 0 : errno;
-}
-
 // A new file holding `bytes`; never replaces an existing one.
 int WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
   const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -273,19 +256,13 @@ int WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes
   return err;
 }
 
-// Keeps the settings file under <file>.<what>-<UTC time>[-n], a name no one
-// uses yet, by `keep` (which returns EEXIST when the name is taken).
-template <typename Keep>
-void KeepUnderNewName(const std::string& file, const char* what, LoadResult& result, Keep keep) {
-  const std::string base = file + "." + what + "-" + UtcStamp();
-  int err = EEXIST;
-  for (int attempt = 1; attempt <= 1000 && err == EEXIST; ++attempt) {
-    const std::string name = attempt == 1 ? base : base + "-" + std::to_string(attempt);
-    err = keep(name);
-    if (err == 0) result.keptCopy = name;
-  }
-  result.keepError = err;
-  if (err != 0) result.reason += std::string("; it could not be kept: ") + std::strerror(err);
+// Keeps the settings file under <file>.<what>-<UTC time>[-n] by `keep`.
+void KeepSettingsCopy(const std::string& file, const char* what, LoadResult& result,
+                      const std::function<int(const std::string&)>& keep) {
+  const KeptCopy kept = KeepUnderNewName(file, what, keep);
+  result.keptCopy = kept.path;
+  result.keepError = kept.error;
+  if (kept.error != 0) result.reason += std::string("; it could not be kept: ") + std::strerror(kept.error);
 }
 
 // Built once: making the built-in players converts their nicknames.
@@ -397,11 +374,11 @@ LoadResult LoadSettings(const std::string& dataDir, SettingsData& out) {
   RemoveStaleTemporaryFiles(SaveFolder(dataDir));
   const std::string file = SettingsFilePath(dataDir);
   if (result.status == LoadStatus::Damaged)
-    KeepUnderNewName(file, "damaged", result,
+    KeepSettingsCopy(file, "damaged", result,
                      [&](const std::string& name) { return MoveAsideWithoutReplacing(file, name); });
   else if (result.Repaired())
     // The first save writes the repaired values over the file.
-    KeepUnderNewName(file, "repaired", result, [&](const std::string& name) { return WriteNewFile(name, bytes); });
+    KeepSettingsCopy(file, "repaired", result, [&](const std::string& name) { return WriteNewFile(name, bytes); });
   return result;
 }
 

@@ -111,10 +111,11 @@ bool PrepareDeal(DealState& s) {
   return true;
 }
 
-void ShufflePack(DealState& s, int n) {
+std::int64_t ShufflePack(DealState& s, int n) {
+  const std::int64_t seconds = s.m_clock.Now();
   n = std::clamp(n, 0, CARD_COUNT);
-  if (n < 2) return;
-  SeedRandom(static_cast<std::uint32_t>(s.m_clock.Now()));
+  if (n < 2) return seconds;
+  SeedRandom(static_cast<std::uint32_t>(seconds));
   NextRandom();
   int* ids = s.m_pack.ids;
   for (int t = 0; t < 100; ++t) {
@@ -126,6 +127,7 @@ void ShufflePack(DealState& s, int n) {
     const int j = NextRandom() * (p - 1) / RANDOM_MAX;
     std::swap(ids[p], ids[j]);
   }
+  return seconds;
 }
 
 void ShuffleAndDeal(DealState& s, TableView& view) {
@@ -134,7 +136,7 @@ void ShuffleAndDeal(DealState& s, TableView& view) {
   const int handSize = s.HandSize();
   for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
   s.m_busy = 1;
-  ShufflePack(s, n);
+  const std::int64_t shuffleClock = ShufflePack(s, n);
 
   for (int i = 0; i < n; ++i) view.PlaceCard(s.m_pack.ids[i], ZONE_PACK, i, n, 0);
   s.m_pack.count = n;
@@ -176,6 +178,9 @@ void ShuffleAndDeal(DealState& s, TableView& view) {
   s.m_keyCard = ChooseKeyCard(s);
   s.m_firstSeat = s.m_lastPlaySeat = s.m_turnSeat = s.m_owner[s.m_keyCard];
   s.m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+  DealStep dealt;
+  dealt.clock = shuffleClock;
+  view.NoteDealStep(s, dealt);
   s.m_busy = 0;
   view.RenderTable(1);
 }

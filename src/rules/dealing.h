@@ -19,8 +19,8 @@ void ShuffleAndDeal(DealState& s, TableView& view);
 bool PrepareDeal(DealState& s);
 
 // Seeds from the clock, discards one draw and runs both shuffle passes over
-// the first n entries of the pack.
-void ShufflePack(DealState& s, int n);
+// the first n entries of the pack. Returns the seconds it seeded with.
+std::int64_t ShufflePack(DealState& s, int n);
 
 // The card that chooses the first bidder: the lowest of the hearts 4, 5, 6,
 // 7, 8 (49, 45, 41, 37, 33) that is not a bottom card.

@@ -2,6 +2,7 @@
 // pauses, buttons, questions. The window implements it; tests record it.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct DealState;
@@ -21,6 +22,18 @@ enum ButtonId : int {
 inline constexpr int PUMP_QUIT = 0;
 inline constexpr int PUMP_IDLE = 1;
 inline constexpr int PUMP_SKIP = 2;
+
+// A step of the deal as a record of it sees it, told once it has happened.
+struct DealStep {
+  enum Kind { DEALT, BID, PLAY, PASS, ENDED, FORFEITED };
+  Kind kind = DEALT;
+  int seat = 0;   // BID, PLAY, PASS: who acted; ENDED: the seat that went out
+  int bid = 0;    // BID: 0..3; 0 = 不叫, also for a bid that was not above the one before
+  int row = -1;   // PLAY: the pattern row
+  const std::int32_t* cards = nullptr;  // PLAY: as they lie on the table
+  int cardCount = 0;
+  std::int64_t clock = 0;  // DEALT: the seconds the shuffle was seeded with
+};
 
 class TableView {
  public:
@@ -61,4 +74,8 @@ class TableView {
   virtual bool ShowDealResult() = 0;
   // Copies the seat records back into the rosters and keeps them on disk.
   virtual void WriteBackSeats() = 0;
+
+  // What just happened in the deal, for whoever keeps a record of it: once
+  // per deal dealt, bid, play, pass and end. It must not change the deal.
+  virtual void NoteDealStep(const DealState&, const DealStep&) {}
 };

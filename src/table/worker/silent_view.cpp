@@ -61,3 +61,7 @@ bool SilentView::ShowDealResult() { return Open() && m_window.ShowDealResult(); 
 void SilentView::WriteBackSeats() {
   if (Open()) m_window.WriteBackSeats();
 }
+
+void SilentView::NoteDealStep(const DealState& s, const DealStep& step) {
+  if (Open()) m_window.NoteDealStep(s, step);
+}

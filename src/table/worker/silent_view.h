@@ -29,6 +29,7 @@ class SilentView : public TableView {
   void StartComputerTurns() override;
   bool ShowDealResult() override;
   void WriteBackSeats() override;
+  void NoteDealStep(const DealState& s, const DealStep& step) override;
 
  private:
   bool Open() const { return m_abort.Get() == 0; }

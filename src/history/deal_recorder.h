@@ -1,0 +1,40 @@
+// Follows a deal step by step (the table's NoteDealStep) and hands the
+// finished record on at its end, a forfeit included. It only reads the deal.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "history/deal_record.h"
+#include "rules/deal_state.h"
+#include "rules/table_view.h"
+
+class DealRecorder {
+ public:
+  using Sink = std::function<void(DealRecord&)>;
+  using Clock = std::function<std::string()>;  // UTC time as "2026-12-13T12:00:00Z"
+
+  // humanSeat: the seat the human plays (0 when every seat is a computer's).
+  explicit DealRecorder(Sink sink, int humanSeat = SEAT_HUMAN);
+
+  void Note(const DealState& s, const DealStep& step);
+  // The deal under way is (partly) played under 托管: the auto-play
+  // controller calls this whenever it plays for the human.
+  void MarkAutoplay();
+  bool Recording() const { return m_deal.has_value(); }
+  void SetClock(Clock clock) { m_clock = std::move(clock); }
+
+ private:
+  void Start(const DealState& s, const DealStep& step);
+  void Finish(const DealState& s, const DealStep& step);
+
+  Sink m_sink;
+  int m_humanSeat;
+  Clock m_clock;
+  std::optional<DealRecord> m_deal;
+  int m_totalsAtStart[SEATS] = {};
+};
+
+// UTC now, to the second, as the history writes it.
+std::string UtcNowText();

@@ -1,0 +1,112 @@
+// The deal history on disk: <data folder>/history.sqlite, SQLite through Qt
+// SQL. The game appends one row per finished deal through HistoryWriter; the
+// record list, the statistics and quillan-cli read through HistoryReader,
+// which never creates, changes or moves a file.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "history/deal_record.h"
+
+class QSqlDatabase;
+
+// <data folder>/history.sqlite
+std::string HistoryFilePath(const std::string& dataDir);
+
+// Why deals are not being written.
+enum class HistoryFault {
+  None,
+  Damaged,     // not a database, or failed its check: kept aside and started anew
+  Newer,       // written by a newer program: left alone
+  Foreign,     // someone else's database, or not a plain file: left alone
+  Locked,      // another program holds it
+  Unwritable,  // read-only file or folder, full disk, no permission
+};
+
+class HistoryWriter {
+ public:
+  explicit HistoryWriter(std::string filePath);
+  ~HistoryWriter();
+  HistoryWriter(const HistoryWriter&) = delete;
+  HistoryWriter& operator=(const HistoryWriter&) = delete;
+
+  // Opens the file, creating it owner-only or bringing its schema up to
+  // date; a damaged file is kept aside and a new one started. False when no
+  // deal can be written now (Fault says why).
+  bool Open();
+  bool IsOpen() const;
+  // Writes the deal in one transaction and sets its id. Opens the file first
+  // when it is not open (a lock may have gone). False: the row was skipped.
+  bool Append(DealRecord& deal);
+
+  HistoryFault Fault() const { return m_fault; }
+  // Where the damaged file went (set once it was kept aside).
+  const std::string& KeptCopy() const { return m_keptCopy; }
+  // What went wrong, in the database's words.
+  const std::string& Detail() const { return m_detail; }
+
+ private:
+  bool OpenOnce(bool& damaged);
+  bool SetAsideAndStartAgain();
+  void Close();
+  bool Fail(HistoryFault fault, const std::string& detail);
+
+  std::string m_path;
+  std::string m_connection;
+  std::unique_ptr<QSqlDatabase> m_db;
+  HistoryFault m_fault = HistoryFault::None;
+  std::string m_keptCopy;
+  std::string m_detail;
+};
+
+// One deal as the record list and the statistics see it: the figures about
+// the human who sat in it.
+struct DealSummary {
+  std::int64_t id = 0;
+  std::string started;
+  int gameType = 1;
+  int level = 1;
+  int baseScore = 1;
+  int humanSeat = 2;
+  int digger = 0;
+  int diggerBid = 0;
+  int winner = 0;
+  bool forfeited = false;
+  bool autoplay = false;
+  int humanScore = 0;  // the human's score change
+  bool humanWon = false;
+  std::string nicknames[HISTORY_SEATS];  // seats 1..3
+};
+
+class HistoryReader {
+ public:
+  enum class Status { Ok, Missing, Damaged, Newer };
+
+  explicit HistoryReader(std::string filePath);
+  ~HistoryReader();
+  HistoryReader(const HistoryReader&) = delete;
+  HistoryReader& operator=(const HistoryReader&) = delete;
+
+  Status Open();
+  const std::string& Error() const { return m_error; }
+
+  // Every deal, oldest first; with a nickname only the deals where some seat
+  // bore it. False (Error says why) when the file cannot be read.
+  bool ReadDeals(std::vector<DealRecord>& out, const std::string& nickname = {});
+  // False when there is no such deal or it cannot be read.
+  bool ReadDeal(std::int64_t id, DealRecord& out);
+  // The deals the human with this nickname played, oldest first.
+  bool ReadSummaries(const std::string& humanNickname, std::vector<DealSummary>& out);
+
+ private:
+  bool Query(const std::string& where, const std::vector<std::string>& binds, std::vector<DealRecord>& out);
+  bool Fail(const std::string& error);
+
+  std::string m_path;
+  std::string m_connection;
+  std::unique_ptr<QSqlDatabase> m_db;
+  std::string m_error;
+};
