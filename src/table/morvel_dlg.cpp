@@ -26,6 +26,7 @@
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/fair_play_item.h"
 #include "table/card_tracker.h"
+#include "table/history/table_history.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
 #include "table/widgets/avatar_icons.h"
@@ -71,6 +72,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
 
   m_deal.m_rosters = &m_rosters;
   m_deal.m_clock = CalendarClock::System();
+  m_history = new TableHistory(m_dataDir, this);
   m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
   m_soundSaved = m_deal.Human().soundOn;
 
@@ -435,6 +437,7 @@ void CMorvelDlg::UpdateMenuState() {
     if (command == CMD_DEAL || command == CMD_OPTIONS) enabled = enabled && idle && HumanChosen();
     if (command == CMD_NEW_GAME) enabled = enabled && idle;
     if (command == CMD_AUTO_PLAY) enabled = enabled && HumanChosen();
+    if (command == CMD_HISTORY || command == CMD_STATISTICS) enabled = enabled && HumanChosen();
     action->setEnabled(enabled);
   }
 }

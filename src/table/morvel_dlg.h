@@ -37,6 +37,7 @@ class LanguageMenu;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
+class TableHistory;
 
 class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   Q_OBJECT
@@ -75,6 +76,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void StartComputerTurns() override;
   bool ShowDealResult() override;
   void WriteBackSeats() override;
+  void NoteDealStep(const DealState& s, const DealStep& step) override;
 
   // The background, back and mask again after the human's options changed.
   void ReloadTablePictures();
@@ -98,6 +100,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   const QImage& BackBuffer() const { return m_backBuffer; }
   TablePictures& Pictures() { return m_pictures; }
   const TableFonts& Fonts() const { return m_fonts; }
+  TableHistory* History() const { return m_history; }
   // Resizes the window so that the table gets this client size.
   void ResizeClient(const QSize& size);
   // Applies the enabling rules to every menu item.
@@ -205,6 +208,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   AutoPlayControls* m_autoPlayControls = nullptr;
   CardTracker* m_cardTracker = nullptr;
   std::unique_ptr<KeyboardPlay> m_keyboardPlay;
+  TableHistory* m_history = nullptr;  // a child: records the deals, opens the record windows
 
   bool m_initialized = false;
   bool m_renderBusy = false;

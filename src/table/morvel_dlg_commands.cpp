@@ -17,6 +17,7 @@
 #include "table/dialogs/apply_options.h"
 #include "table/dialogs/option_dlg.h"
 #include "table/dialogs/product_page.h"
+#include "table/history/table_history.h"
 
 // What the virtual-player manager may ask of the table.
 class CMorvelDlg::ManagerHost : public VPManagerHost {
@@ -58,6 +59,9 @@ void CMorvelDlg::BindShellCommands() {
                                                       {CMD_LANGUAGE_ENGLISH, LanguageChoice::English}};
   for (const auto& [command, choice] : languages)
     m_commands[command] = [this, whenFree, choice] { whenFree([this, choice] { m_language->Choose(choice); }); };
+  // Read-only windows: while they are open the deal at the table waits.
+  m_commands[CMD_HISTORY] = [this, whenFree] { whenFree([this] { m_history->ShowRecords(m_deal.Human()); }); };
+  m_commands[CMD_STATISTICS] = [this, whenFree] { whenFree([this] { m_history->ShowStatistics(m_deal.Human()); }); };
   for (int position = 1; position <= 3; ++position) {
     // The seat is the one shown there when the click comes.
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position, whenFree] {

@@ -16,6 +16,7 @@
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
+#include "table/history/table_history.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/widgets/avatar_icons.h"
@@ -164,6 +165,7 @@ void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   RefreshAvatarButtons();
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   RenderTable(0);
+  m_history->TellOnce();
 }
 
 void CMorvelDlg::ShowAvatars() {

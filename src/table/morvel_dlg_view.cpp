@@ -19,6 +19,7 @@
 #include "table/card_tracker.h"
 #include "table/keyboard_play.h"
 #include "table/dialogs/game_over_dlg.h"
+#include "table/history/table_history.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/rules_texts.h"
@@ -189,6 +190,8 @@ void CMorvelDlg::WriteBackSeats() {
   // Kept on disk at once, so statistics survive a killed program.
   SaveSettingsNow();
 }
+
+void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) { m_history->Note(s, step); }
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();

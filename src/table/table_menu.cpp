@@ -42,6 +42,9 @@ TableMenu BuildTableMenu(QWidget* parent) {
             {QT_TRANSLATE_NOOP("TableMenu", "开局(&S)"), CMD_DEAL},
             {QT_TRANSLATE_NOOP("TableMenu", "托管(&A)"), CMD_AUTO_PLAY},
             {nullptr, 0},
+            {QT_TRANSLATE_NOOP("TableMenu", "牌局记录(&H)..."), CMD_HISTORY},
+            {QT_TRANSLATE_NOOP("TableMenu", "统计(&T)..."), CMD_STATISTICS},
+            {nullptr, 0},
             {QT_TRANSLATE_NOOP("TableMenu", "退出(&X)"), CMD_EXIT}});
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "设置(&S)"),
            {{QT_TRANSLATE_NOOP("TableMenu", "选项(&O)..."), CMD_OPTIONS},

@@ -24,6 +24,8 @@ enum MenuCommand : int {
   CMD_LANGUAGE_ENGLISH = 32852,
   CMD_AUTO_PLAY = 32860,
   CMD_CARD_TRACKER = 32861,
+  CMD_HISTORY = 32900,
+  CMD_STATISTICS = 32901,
 };
 
 struct TableMenu {

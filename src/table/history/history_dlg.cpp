@@ -1,0 +1,226 @@
+#include "table/history/history_dlg.h"
+
+#include <QColor>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSortFilterProxyModel>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "history/deal_replay.h"
+#include "players/gbk.h"
+#include "table/history/replay_dlg.h"
+#include "table/widgets/message_box.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+constexpr int kColumnWidths[HistoryListModel::COLUMNS] = {140, 80, 56, 130, 48, 56, 64};
+
+QString LocalDate(const std::string& utc) {
+  QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
+  if (!t.isValid()) return QString::fromStdString(utc);
+  return t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+}
+
+QString ResultText(const DealSummary& d) {
+  if (d.forfeited) return U("认输");
+  return d.humanWon ? U("胜") : U("负");
+}
+
+QString Signed(int v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
+
+// Enter on the list replays the deal under the cursor.
+class RecordList : public QTableView {
+ public:
+  using QTableView::QTableView;
+  std::function<void(int)> onOpen;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && currentIndex().isValid() && onOpen) {
+      onOpen(currentIndex().row());
+      return;
+    }
+    QTableView::keyPressEvent(event);
+  }
+};
+
+}  // namespace
+
+QString GameTypeName(int gameType) { return gameType == 2 ? U("宝鸡挖坑") : U("三人挖坑"); }
+
+QString LevelName(int level) {
+  switch (level) {
+    case 2: return U("中级");
+    case 3: return U("高级");
+    default: return U("初级");
+  }
+}
+
+// ---- The model ---------------------------------------------------------------
+
+void HistoryListModel::SetDeals(std::vector<DealSummary> deals) {
+  beginResetModel();
+  m_deals = std::move(deals);
+  endResetModel();
+}
+
+int HistoryListModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(m_deals.size());
+}
+
+int HistoryListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : COLUMNS; }
+
+QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid() || index.row() >= rowCount()) return {};
+  const DealSummary& d = Deal(index.row());
+  const bool dug = d.digger >= 1 && d.digger <= 3;
+  if (role == Qt::DisplayRole) {
+    switch (index.column()) {
+      case DATE: return LocalDate(d.started);
+      case TYPE: return GameTypeName(d.gameType);
+      case LEVEL: return LevelName(d.level);
+      case DIGGER: return dug ? QString::fromStdString(d.nicknames[d.digger]) : QStringLiteral("-");
+      case BID: return dug ? QString::number(d.diggerBid) : QStringLiteral("-");
+      case RESULT: return ResultText(d);
+      case SCORE: return Signed(d.humanScore);
+      default: return {};
+    }
+  }
+  if (role == Qt::UserRole) {
+    switch (index.column()) {
+      case DATE: return QVariant::fromValue<qlonglong>(d.id);
+      case TYPE: return d.gameType;
+      case LEVEL: return d.level;
+      case DIGGER: return dug ? QString::fromStdString(d.nicknames[d.digger]) : QString();
+      case BID: return dug ? d.diggerBid : 0;
+      case RESULT: return d.forfeited ? 0 : d.humanWon ? 2 : 1;
+      case SCORE: return d.humanScore;
+      default: return {};
+    }
+  }
+  if (role == Qt::TextAlignmentRole && (index.column() == BID || index.column() == SCORE))
+    return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::ForegroundRole && index.column() == RESULT && d.humanWon) return QColor(180, 20, 20);
+  return {};
+}
+
+QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  static const char* const names[COLUMNS] = {"日期", "类型", "等级", "挖坑者", "叫分", "结果", "得分"};
+  return section >= 0 && section < COLUMNS ? U(names[section]) : QVariant();
+}
+
+// ---- The dialog --------------------------------------------------------------
+
+CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human, QWidget* parent)
+    : QDialog(parent), m_file(historyFile), m_human(human) {
+  setWindowTitle(U("牌局记录"));
+  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+  resize(640, 460);
+
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout;
+  top->addWidget(new QLabel(U("游戏类型:"), this));
+  m_typeFilter = new QComboBox(this);
+  m_typeFilter->addItem(U("全部"), 0);
+  m_typeFilter->addItem(U("三人挖坑"), 1);
+  m_typeFilter->addItem(U("宝鸡挖坑"), 2);
+  top->addWidget(m_typeFilter);
+  top->addStretch();
+  m_count = new QLabel(this);
+  top->addWidget(m_count);
+  layout->addLayout(top);
+
+  m_model = new HistoryListModel;
+  m_model->setParent(this);
+  m_proxy = new QSortFilterProxyModel(this);
+  m_proxy->setSourceModel(m_model);
+  m_proxy->setSortRole(Qt::UserRole);
+  m_proxy->setFilterRole(Qt::UserRole);
+  m_proxy->setFilterKeyColumn(HistoryListModel::TYPE);
+
+  auto* list = new RecordList(this);
+  m_list = list;
+  m_list->setModel(m_proxy);
+  m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+  m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+  m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  m_list->setAlternatingRowColors(true);
+  m_list->verticalHeader()->hide();
+  m_list->verticalHeader()->setDefaultSectionSize(22);
+  m_list->horizontalHeader()->setHighlightSections(false);
+  for (int c = 0; c < HistoryListModel::COLUMNS; ++c) m_list->setColumnWidth(c, kColumnWidths[c]);
+  m_list->horizontalHeader()->setStretchLastSection(true);
+  m_list->setSortingEnabled(true);
+  m_list->sortByColumn(HistoryListModel::DATE, Qt::DescendingOrder);
+  layout->addWidget(m_list);
+
+  auto* buttons = new QDialogButtonBox(this);
+  m_replay = buttons->addButton(U("回放(&R)"), QDialogButtonBox::ActionRole);
+  QPushButton* close = buttons->addButton(U("关闭"), QDialogButtonBox::RejectRole);
+  close->setAutoDefault(false);
+  m_replay->setAutoDefault(false);
+  layout->addWidget(buttons);
+
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(m_replay, &QPushButton::clicked, this, [this] {
+    if (m_list->currentIndex().isValid()) ReplayRow(m_list->currentIndex().row());
+  });
+  connect(m_list, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { ReplayRow(index.row()); });
+  list->onOpen = [this](int row) { ReplayRow(row); };
+  connect(m_typeFilter, &QComboBox::currentIndexChanged, this, &CHistoryDlg::ApplyFilter);
+  connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CHistoryDlg::UpdateButtons);
+
+  std::vector<DealSummary> deals;
+  if (!m_file.empty()) {
+    HistoryReader reader(m_file);
+    const HistoryReader::Status status = reader.Open();
+    if (status == HistoryReader::Status::Ok) {
+      if (!reader.ReadSummaries(NicknameUtf8(human), deals)) deals.clear();
+    }
+  }
+  m_model->SetDeals(std::move(deals));
+  ApplyFilter();
+  if (m_proxy->rowCount() > 0) m_list->setCurrentIndex(m_proxy->index(0, 0));
+  UpdateButtons();
+}
+
+std::int64_t CHistoryDlg::DealIdAt(int row) const {
+  const QModelIndex index = m_proxy->index(row, HistoryListModel::DATE);
+  return index.isValid() ? index.data(Qt::UserRole).toLongLong() : 0;
+}
+
+int CHistoryDlg::VisibleRows() const { return m_proxy->rowCount(); }
+
+void CHistoryDlg::ApplyFilter() {
+  const int type = m_typeFilter->currentData().toInt();
+  m_proxy->setFilterFixedString(type == 0 ? QString() : QString::number(type));
+  const int shown = m_proxy->rowCount();
+  m_count->setText(shown == 0 && m_model->rowCount() == 0 ? U("还没有牌局记录") : U("共 %1 局").arg(shown));
+  UpdateButtons();
+}
+
+void CHistoryDlg::UpdateButtons() { m_replay->setEnabled(m_list->currentIndex().isValid()); }
+
+void CHistoryDlg::ReplayRow(int row) {
+  const std::int64_t id = DealIdAt(row);
+  if (id == 0) return;
+  HistoryReader reader(m_file);
+  DealRecord deal;
+  if (reader.Open() != HistoryReader::Status::Ok || !reader.ReadDeal(id, deal)) {
+    InfoBox(this, U("消息"), U("这一局的记录无法读取。"));
+    return;
+  }
+  CReplayDlg replay(deal, m_human, this);
+  replay.exec();
+}

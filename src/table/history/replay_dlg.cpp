@@ -1,0 +1,181 @@
+#include "table/history/replay_dlg.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "rules/placement.h"
+#include "rules/table_layout.h"
+#include "table/widgets/avatar_icons.h"
+
+namespace {
+
+QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+
+struct Speed {
+  const char* name;
+  int ms;
+};
+constexpr Speed kSpeeds[] = {{"慢", 2000}, {"中", 1000}, {"快", 400}};
+constexpr int kDefaultSpeed = 1;
+constexpr int kAvatarSize = 64;
+
+}  // namespace
+
+// Shows the composed picture and asks for a new one when its size changes.
+class CReplayDlg::Canvas : public QWidget {
+ public:
+  Canvas(CReplayDlg& owner, QWidget* parent) : QWidget(parent), m_owner(owner) {
+    setMinimumSize(MIN_WINDOW_W - 20, MIN_WINDOW_H - 120);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+  QSize sizeHint() const override { return {DESIGN_WIDTH, DESIGN_HEIGHT}; }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (m_owner.m_picture.size() != size()) m_owner.Compose();
+    QPainter p(this);
+    p.drawImage(0, 0, m_owner.m_picture);
+  }
+
+ private:
+  CReplayDlg& m_owner;
+};
+
+CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget* parent)
+    : QDialog(parent), m_deal(deal), m_replay(ReplayRecordedDeal(deal, viewer)) {
+  setWindowTitle(U("牌局回放"));
+  setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
+  m_bgColor = viewer.bgColor;
+  m_cardBack = viewer.cardBack;
+  m_fonts = MakeTableFonts();
+  m_pictures.LoadSources();
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 6);
+  m_canvas = new Canvas(*this, this);
+  layout->addWidget(m_canvas, 1);
+
+  auto* controls = new QHBoxLayout;
+  controls->setContentsMargins(10, 0, 10, 0);
+  m_position = new QLabel(this);
+  controls->addWidget(m_position);
+  controls->addStretch();
+  m_previous = new QPushButton(U("上一步"), this);
+  m_next = new QPushButton(U("下一步"), this);
+  m_auto = new QPushButton(U("自动播放"), this);
+  m_auto->setCheckable(true);
+  m_speed = new QComboBox(this);
+  for (const Speed& s : kSpeeds) m_speed->addItem(U(s.name));
+  m_speed->setCurrentIndex(kDefaultSpeed);
+  m_speed->setToolTip(U("自动播放的速度"));
+  m_exit = new QPushButton(U("退出回放"), this);
+  for (QWidget* w : {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_next),
+                     static_cast<QWidget*>(m_auto), static_cast<QWidget*>(m_speed),
+                     static_cast<QWidget*>(m_exit)}) {
+    controls->addWidget(w);
+    // The arrow keys and Space belong to the replay, not to the buttons.
+    w->setFocusPolicy(Qt::NoFocus);
+  }
+  layout->addLayout(controls);
+  for (QPushButton* b : {m_previous, m_next, m_auto, m_exit}) b->setAutoDefault(false);
+
+  connect(m_previous, &QPushButton::clicked, this, &CReplayDlg::Previous);
+  connect(m_next, &QPushButton::clicked, this, &CReplayDlg::Next);
+  connect(m_auto, &QPushButton::clicked, this, &CReplayDlg::ToggleAutoPlay);
+  connect(m_exit, &QPushButton::clicked, this, &QDialog::reject);
+  connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
+    if (m_timer.isActive()) m_timer.start(AutoPlayDelay(m_speed->currentIndex()), this);
+  });
+  setFocusPolicy(Qt::StrongFocus);
+
+  resize(DESIGN_WIDTH, DESIGN_HEIGHT + 44);
+  ShowStep(0);
+}
+
+int CReplayDlg::AutoPlayDelay(int speedIndex) {
+  return kSpeeds[std::clamp(speedIndex, 0, static_cast<int>(std::size(kSpeeds)) - 1)].ms;
+}
+
+void CReplayDlg::ShowStep(int step) {
+  m_step = std::clamp(step, 0, std::max(StepCount() - 1, 0));
+  Compose();
+  m_canvas->update();
+  UpdateControls();
+}
+
+void CReplayDlg::Previous() { ShowStep(m_step - 1); }
+
+void CReplayDlg::Next() {
+  ShowStep(m_step + 1);
+  if (m_step >= StepCount() - 1 && m_timer.isActive()) ToggleAutoPlay();
+}
+
+void CReplayDlg::ToggleAutoPlay() {
+  if (m_timer.isActive()) {
+    m_timer.stop();
+  } else {
+    // From the end the automatic play starts again at the deal.
+    if (m_step >= StepCount() - 1) ShowStep(0);
+    m_timer.start(AutoPlayDelay(m_speed->currentIndex()), this);
+  }
+  UpdateControls();
+}
+
+void CReplayDlg::timerEvent(QTimerEvent* event) {
+  if (event->timerId() != m_timer.timerId()) return QDialog::timerEvent(event);
+  Next();
+}
+
+void CReplayDlg::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Left: Previous(); break;
+    case Qt::Key_Right: Next(); break;
+    case Qt::Key_Space: ToggleAutoPlay(); break;
+    case Qt::Key_Escape: reject(); break;
+    default: QDialog::keyPressEvent(event); return;
+  }
+  event->accept();
+}
+
+void CReplayDlg::UpdateControls() {
+  const int n = StepCount();
+  m_previous->setEnabled(m_step > 0);
+  m_next->setEnabled(m_step < n - 1);
+  m_auto->setChecked(m_timer.isActive());
+  QString text = U("第 %1 / %2 步").arg(m_step + 1).arg(n);
+  if (!m_replay.consistent && m_step == n - 1)
+    text += U("    记录与规则不符: ") + QString::fromStdString(m_replay.reason);
+  m_position->setText(text);
+}
+
+void CReplayDlg::Compose() {
+  const QSize size = m_canvas->size().isEmpty() ? QSize(DESIGN_WIDTH, DESIGN_HEIGHT) : m_canvas->size();
+  if (m_replay.frames.empty()) {
+    m_picture = QImage(size, QImage::Format_RGB32);
+    m_picture.fill(Qt::darkGreen);
+    return;
+  }
+  DealState table = m_replay.frames[static_cast<std::size_t>(m_step)].table;
+  table.m_layout = ComputeTableLayout(size.width(), size.height());
+  if (m_builtFor != size) {
+    m_pictures.Rebuild(table.m_layout, m_bgColor, m_cardBack);
+    m_builtFor = size;
+  }
+  PlaceReplayCards(table);
+  ComposeTable(m_picture, table, m_pictures, m_fonts);
+  // The players' pictures where the table has its avatar buttons.
+  QPainter p(&m_picture);
+  for (int position = 1; position <= 3; ++position) {
+    const int seat = SeatAt(table, position);
+    const QPixmap avatar = AvatarPixmap(m_deal.seats[seat].avatar, kAvatarSize);
+    if (avatar.isNull()) continue;
+    const Point home = AvatarHome(table.m_layout, position);
+    p.drawPixmap(home.x + (AVATAR_BUTTON_W - kAvatarSize) / 2, home.y + (AVATAR_BUTTON_H - kAvatarSize) / 2, avatar);
+  }
+}

@@ -1,0 +1,30 @@
+// 统计: charts of the human's recorded deals, drawn with Qt Charts: the
+// running score, the win rate as digger and as defender per game type, the
+// results against each virtual player, and how high the digger bid.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+#include "history/history_figures.h"
+#include "players/card_player.h"
+
+class QChartView;
+class QLabel;
+
+class CStatsDlg : public QDialog {
+  Q_OBJECT
+ public:
+  CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QWidget* parent = nullptr);
+
+  const HistoryFigures& Figures() const { return m_figures; }
+  QChartView* Chart(int index) const { return m_charts[index]; }
+  static constexpr int CHARTS = 4;
+
+ private:
+  void BuildCharts();
+
+  HistoryFigures m_figures;
+  QLabel* m_summary = nullptr;
+  QChartView* m_charts[CHARTS] = {};
+};

@@ -1,0 +1,52 @@
+// The table's deal history: it records every deal the table plays (the
+// window hands it each step of the deal), tells the player once when the
+// history file cannot be used, and opens the record list and the statistics.
+#pragma once
+
+#include <QObject>
+#include <memory>
+#include <string>
+
+#include "history/deal_recorder.h"
+#include "players/card_player.h"
+
+class HistoryWriter;
+class QWidget;
+
+class TableHistory : public QObject {
+  Q_OBJECT
+ public:
+  // Opens (or starts) <dataDir>/history.sqlite; an empty dataDir keeps no
+  // history. The window is the parent of the messages and dialogs.
+  TableHistory(const std::string& dataDir, QWidget* window);
+  ~TableHistory() override;
+
+  // Every step of the deal at the table; the deal's row is written at its end.
+  void Note(const DealState& s, const DealStep& step);
+  // The 托管 controller calls this whenever it plays for the human.
+  void MarkAutoplay() { m_recorder.MarkAutoplay(); }
+
+  // Shows the message about an unusable history file, once per run.
+  void TellOnce();
+
+  // 游戏 → 牌局记录 and 游戏 → 统计, for the human at the table.
+  void ShowRecords(const CARDPLAYER& human);
+  void ShowStatistics(const CARDPLAYER& human);
+
+  const std::string& FilePath() const { return m_path; }
+  // Deals written in this run (tests).
+  int Written() const { return m_written; }
+
+ private:
+  void Write(DealRecord& deal);
+
+  QWidget* m_window;
+  std::string m_path;
+  std::unique_ptr<HistoryWriter> m_writer;
+  DealRecorder m_recorder;
+  bool m_told = false;
+  int m_written = 0;
+};
+
+// The text the player is told for a file that cannot be used; empty when all is well.
+QString HistoryProblemText(const HistoryWriter& writer);

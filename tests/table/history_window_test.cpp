@@ -1,0 +1,312 @@
+// The deal history at the table: a deal played in the window and a forfeited
+// one are recorded; a damaged file is kept aside and the player told once;
+// the record list, the replay and the statistics only read.
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTableView>
+#include <QTest>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <optional>
+
+#include "history/deal_replay.h"
+#include "history/history_store.h"
+#include "modal_answerer.h"
+#include "rules/dealing.h"
+#include "table/history/history_dlg.h"
+#include "table/history/replay_dlg.h"
+#include "table/history/stats_dlg.h"
+#include "table/history/table_history.h"
+#include "table_fixture.h"
+
+namespace {
+
+constexpr int TIME_DIVISOR = 50;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Clicks away the information boxes the table shows, keeping their texts.
+class InfoAnswerer {
+ public:
+  InfoAnswerer() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        if (box->standardButtons() & QMessageBox::Yes) return;  // a question: the other answerer's
+        texts.push_back(box->text().toStdString());
+        box->accept();
+      }
+    });
+    m_timer.start();
+  }
+  std::vector<std::string> texts;
+
+ private:
+  QTimer m_timer;
+};
+
+// The result dialog gets its answer; information boxes are left to the test.
+class ResultAnswerer {
+ public:
+  ResultAnswerer() {
+    m_timer.setInterval(5);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] {
+      if (auto* result = qobject_cast<CGameOverDlg*>(QApplication::activeModalWidget())) {
+        ++results;
+        result->reject();
+      }
+    });
+    m_timer.start();
+  }
+  int results = 0;
+
+ private:
+  QTimer m_timer;
+};
+
+class HistoryWindowTest : public TableWindowTest {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/quillan-table-history-XXXXXX";
+    m_dir = mkdtemp(pattern);
+    m_dir += '/';
+    PrepareDataFolder();
+    TableWindowTest::SetUp();
+    for (int index : {0, 1}) {
+      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
+      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
+    }
+    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
+    SeatHuman();
+    m_window->SetTimeDivisor(TIME_DIVISOR);
+    LayOutNewGame(Deal(), *m_window);
+    m_window->RenderTable(0);
+  }
+  void TearDown() override {
+    TableWindowTest::TearDown();
+    m_window.reset();
+    std::filesystem::remove_all(m_dir);
+  }
+  std::unique_ptr<CMorvelDlg> MakeWindow() override {
+    return std::make_unique<CMorvelDlg>(m_settings, m_dir, &m_sound);
+  }
+  virtual void PrepareDataFolder() {}
+
+  DealState& Deal() { return m_window->Deal(); }
+  std::string File() const { return HistoryFilePath(m_dir); }
+
+  bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > ms) return false;
+      QTest::qWait(5);
+    }
+    return true;
+  }
+  bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
+  void Click(int id) {
+    QAbstractButton* b = m_window->Button(id);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+  bool HumanToBid() { return Shown(BTN_NO_BID) && m_window->Button(BTN_NO_BID)->isEnabled(); }
+  bool HumanToPlay() { return Shown(BTN_PLAY) && !m_window->ComputersPlaying(); }
+
+  // Deals and lets the hint play for the human until the result shows.
+  void PlayOneDeal() {
+    m_window->OnDeal();
+    for (int turn = 0; turn < 400; ++turn) {
+      ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Results() > 0; }));
+      if (Results() > 0) return;
+      if (HumanToBid()) {
+        Click(BTN_NO_BID);
+        continue;
+      }
+      Click(BTN_HINT);
+      if (!Shown(BTN_PLAY)) continue;
+      Click(m_window->Button(BTN_PLAY)->isEnabled() ? BTN_PLAY : BTN_PASS);
+    }
+    FAIL() << "the deal did not end";
+  }
+
+  std::vector<DealRecord> Recorded() {
+    HistoryReader reader(File());
+    std::vector<DealRecord> deals;
+    EXPECT_EQ(reader.Open(), HistoryReader::Status::Ok) << reader.Error();
+    EXPECT_TRUE(reader.ReadDeals(deals)) << reader.Error();
+    return deals;
+  }
+
+  int Results() const { return m_answers ? m_answers->results : m_results ? m_results->results : 0; }
+
+  std::string m_dir;
+  // Questions and results; a test that watches the information boxes itself
+  // answers only the results.
+  std::optional<ModalAnswerer> m_answers{std::in_place};
+  std::optional<ResultAnswerer> m_results;
+};
+
+
+TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
+  const int before = m_settings.rosters.m_humanPlayers.At(0).totalScore;
+  PlayOneDeal();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
+  EXPECT_EQ(m_window->History()->Written(), 1);
+  std::vector<DealRecord> deals = Recorded();
+  ASSERT_EQ(deals.size(), 1u);
+  const DealRecord& played = deals[0];
+  EXPECT_EQ(played.seats[2].nickname, "Tester");
+  EXPECT_TRUE(played.seats[2].human);
+  EXPECT_FALSE(played.seats[1].human);
+  EXPECT_EQ(played.seats[1].nickname, NicknameUtf8(m_settings.rosters.m_virtualPlayers.At(0)));
+  EXPECT_EQ(played.winner, Deal().m_dealOver);
+  EXPECT_FALSE(played.forfeited);
+  EXPECT_FALSE(played.autoplay);
+  EXPECT_EQ(played.scores[2], m_settings.rosters.m_humanPlayers.At(0).totalScore - before)
+      << "the score change as applied to the statistics";
+  const ReplayResult replay = ReplayRecordedDeal(played);
+  EXPECT_TRUE(replay.consistent) << replay.reason;
+
+  // The next deal is given up for another one while the human is to act.
+  m_window->OnDeal();
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  m_answers->yesNo = {true};
+  m_window->OnDeal();
+  ASSERT_EQ(m_answers->questions.size(), 1u);
+  deals = Recorded();
+  ASSERT_EQ(deals.size(), 2u);
+  const DealRecord& given = deals[1];
+  EXPECT_TRUE(given.forfeited);
+  EXPECT_EQ(given.winner, 0);
+  EXPECT_EQ(given.scores[2], -6 * Deal().m_baseScore);
+  EXPECT_EQ(given.scores[1], 3 * Deal().m_baseScore);
+  EXPECT_TRUE(ReplayRecordedDeal(given).consistent) << ReplayRecordedDeal(given).reason;
+}
+
+class DamagedHistoryWindowTest : public HistoryWindowTest {
+ protected:
+  void PrepareDataFolder() override {
+    std::ofstream(HistoryFilePath(m_dir), std::ios::binary) << "these bytes are no database";
+  }
+};
+
+TEST_F(DamagedHistoryWindowTest, TheFileIsKeptAsideAndThePlayerToldOnce) {
+  m_answers.reset();
+  m_results.emplace();
+  InfoAnswerer info;
+  m_window->History()->TellOnce();
+  m_window->History()->TellOnce();
+  ASSERT_EQ(info.texts.size(), 1u);
+  std::string kept;
+  for (const auto& entry : std::filesystem::directory_iterator(m_dir))
+    if (entry.path().filename().string().rfind("history.sqlite.damaged-", 0) == 0) kept = entry.path().string();
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(ReadFile(kept), "these bytes are no database");
+  EXPECT_NE(info.texts[0].find(kept), std::string::npos) << info.texts[0];
+
+  PlayOneDeal();
+  ASSERT_FALSE(HasFatalFailure());
+  EXPECT_EQ(Recorded().size(), 1u) << "the deals go into the new file";
+  QTest::qWait(20);
+  EXPECT_EQ(info.texts.size(), 1u) << "told once";
+}
+
+// Deals of two humans in both games, written as the table writes them.
+void WriteDeals(const std::string& file, int count) {
+  HistoryWriter writer(file);
+  for (int k = 0; k < count; ++k) {
+    DealRecord r;
+    r.started = r.ended = "2026-12-13T12:" + std::to_string(10 + k % 50) + ":00Z";
+    r.gameType = 1 + k % 2;
+    r.level = 1 + k % 3;
+    r.baseScore = r.level == 1 ? 1 : r.level == 2 ? 10 : 100;
+    r.seats[1].nickname = "葡萄小丸子";
+    r.seats[2].nickname = k % 5 == 4 ? "Other" : "Tester";
+    r.seats[2].human = true;
+    r.seats[3].nickname = "主席夸我帅";
+    r.digger = 1 + k % 3;
+    r.diggerBid = 1 + k % 3;
+    r.winner = 1 + (k / 3) % 3;
+    for (int seat = 1; seat <= 3; ++seat) r.scores[seat] = seat == r.digger ? 2 * k : -k;
+    ASSERT_TRUE(writer.Append(r));
+  }
+}
+
+TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersByGame) {
+  WriteDeals(File(), 20);
+  CHistoryDlg dialog(File(), Deal().Human());
+  ASSERT_EQ(dialog.VisibleRows(), 16) << "only Tester's deals";
+  EXPECT_EQ(dialog.DealIdAt(0), 19) << "newest first";
+  EXPECT_EQ(dialog.DealIdAt(15), 1);
+  dialog.TypeFilter()->setCurrentIndex(2);  // 宝鸡挖坑
+  ASSERT_EQ(dialog.VisibleRows(), 8);
+  for (int row = 0; row < dialog.VisibleRows(); ++row) EXPECT_EQ(dialog.DealIdAt(row) % 2, 0) << "even ids are type 2";
+  dialog.List()->sortByColumn(HistoryListModel::SCORE, Qt::AscendingOrder);
+  const QAbstractItemModel* m = dialog.List()->model();
+  for (int row = 1; row < dialog.VisibleRows(); ++row)
+    EXPECT_LE(m->index(row - 1, HistoryListModel::SCORE).data(Qt::UserRole).toInt(),
+              m->index(row, HistoryListModel::SCORE).data(Qt::UserRole).toInt());
+  EXPECT_EQ(m->index(0, HistoryListModel::TYPE).data().toString(), QString::fromUtf8("宝鸡挖坑"));
+
+  CStatsDlg stats(File(), Deal().Human());
+  EXPECT_EQ(stats.Figures().deals, 16);
+  EXPECT_EQ(stats.Figures().opponents.size(), 2u);
+  for (int i = 0; i < CStatsDlg::CHARTS; ++i) EXPECT_NE(stats.Chart(i), nullptr);
+}
+
+TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFilesAlone) {
+  PlayOneDeal();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
+  // A deal in progress while the replay runs.
+  m_window->OnDeal();
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  const DealState before = Deal();
+  const std::string historyBefore = ReadFile(File());
+  const SettingsData settingsBefore = m_settings;
+
+  const std::vector<DealRecord> deals = Recorded();
+  ASSERT_EQ(deals.size(), 1u);
+  CReplayDlg replay(deals[0], Deal().Human(), m_window.get());
+  replay.show();
+  ASSERT_TRUE(replay.Replay().consistent);
+  const int steps = replay.StepCount();
+  EXPECT_EQ(steps, static_cast<int>(1 + deals[0].bids.size() + 1 + deals[0].plays.size() + 1));
+  EXPECT_EQ(replay.Step(), 0);
+  const QImage dealt = replay.Picture();
+  QTest::keyClick(&replay, Qt::Key_Right);
+  QTest::keyClick(&replay, Qt::Key_Right);
+  EXPECT_EQ(replay.Step(), 2);
+  EXPECT_NE(replay.Picture(), dealt);
+  QTest::keyClick(&replay, Qt::Key_Left);
+  EXPECT_EQ(replay.Step(), 1);
+  QTest::keyClick(&replay, Qt::Key_Space);
+  EXPECT_TRUE(replay.AutoPlaying());
+  ASSERT_TRUE(WaitUntil([&] { return replay.Step() >= 2; }, 5000)) << "the automatic play moves on";
+  QTest::keyClick(&replay, Qt::Key_Space);
+  EXPECT_FALSE(replay.AutoPlaying());
+  for (int k = 0; k < steps + 3; ++k) replay.Next();
+  EXPECT_EQ(replay.Step(), steps - 1);
+  QTest::keyClick(&replay, Qt::Key_Escape);
+  EXPECT_FALSE(replay.isVisible());
+
+  const DealState& after = Deal();
+  EXPECT_TRUE(std::equal(std::begin(before.m_owner), std::end(before.m_owner), std::begin(after.m_owner)));
+  EXPECT_EQ(std::memcmp(before.m_hand, after.m_hand, sizeof before.m_hand), 0);
+  EXPECT_EQ(std::memcmp(before.m_cardPos, after.m_cardPos, sizeof before.m_cardPos), 0);
+  EXPECT_EQ(after.m_dealOver, 0);
+  EXPECT_EQ(after.m_bidTurns, before.m_bidTurns);
+  EXPECT_EQ(std::memcmp(&before.m_player, &after.m_player, sizeof before.m_player), 0);
+  EXPECT_EQ(ReadFile(File()), historyBefore);
+  EXPECT_EQ(SerializeSettings(settingsBefore), SerializeSettings(m_settings));
+}
+
+}  // namespace
