@@ -102,7 +102,9 @@ CARDPLAYER BenchHuman() {
 }
 
 // The window thread's part of a deal's end: the recorder completes the
-// record and the writer commits it. Counters: the slowest deal, in ms.
+// record and the writer commits it. Counters: the slowest deal in ms, and
+// how many took 5 ms or more (SQLite folds its log back into the file every
+// few hundred deals, in that deal's commit).
 void BM_RecordDealEnd(benchmark::State& state) {
   TellingTable table;
   PlaySelfPlayDeal(Setup(3), table);
@@ -111,6 +113,7 @@ void BM_RecordDealEnd(benchmark::State& state) {
   writer.Open();
   DealRecorder recorder([&](DealRecord& r) { writer.Append(r); });
   double slowest = 0;
+  int slow = 0;
   for (auto _ : state) {
     state.PauseTiming();
     for (std::size_t i = 0; i + 1 < table.told.size(); ++i) {
@@ -123,8 +126,10 @@ void BM_RecordDealEnd(benchmark::State& state) {
     recorder.Note(table.told.back().state, table.told.back().step);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     slowest = std::max(slowest, took.count());
+    if (took.count() >= 5) ++slow;
   }
   state.counters["slowest_ms"] = slowest;
+  state.counters["over_5ms"] = slow;
   std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_RecordDealEnd)->Unit(benchmark::kMillisecond)->Iterations(2000);

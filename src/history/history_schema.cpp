@@ -47,29 +47,31 @@ const char* const kVersion2[] = {
 const char* const* const kSteps[] = {nullptr, kVersion1, kVersion2};
 static_assert(std::size(kSteps) == HISTORY_SCHEMA_VERSION + 1);
 
-bool Run(QSqlDatabase& db, const QString& sql, std::string& error) {
+bool Run(QSqlDatabase& db, const QString& sql, std::string& error, int* code = nullptr) {
   QSqlQuery q(db);
   if (q.exec(sql)) return true;
   error = q.lastError().text().toStdString();
+  if (code) *code = q.lastError().nativeErrorCode().toInt();
   return false;
 }
 
 }  // namespace
 
-bool MigrateHistorySchema(QSqlDatabase& db, int from, int to, std::string& error) {
+bool MigrateHistorySchema(QSqlDatabase& db, int from, int to, std::string& error, int* code) {
   if (from < 0 || to > HISTORY_SCHEMA_VERSION || from > to) {
     error = "no way from schema version " + std::to_string(from) + " to " + std::to_string(to);
     return false;
   }
   if (from == to) return true;
-  if (!Run(db, QStringLiteral("BEGIN IMMEDIATE"), error)) return false;
+  if (!Run(db, QStringLiteral("BEGIN IMMEDIATE"), error, code)) return false;
   bool ok = true;
   for (int version = from + 1; ok && version <= to; ++version)
-    for (const char* const* sql = kSteps[version]; ok && *sql; ++sql) ok = Run(db, QString::fromLatin1(*sql), error);
+    for (const char* const* sql = kSteps[version]; ok && *sql; ++sql)
+      ok = Run(db, QString::fromLatin1(*sql), error, code);
   if (ok && from == 0)
-    ok = Run(db, QStringLiteral("PRAGMA application_id = %1").arg(HISTORY_APPLICATION_ID), error);
-  ok = ok && Run(db, QStringLiteral("PRAGMA user_version = %1").arg(to), error);
-  ok = ok && Run(db, QStringLiteral("COMMIT"), error);
+    ok = Run(db, QStringLiteral("PRAGMA application_id = %1").arg(HISTORY_APPLICATION_ID), error, code);
+  ok = ok && Run(db, QStringLiteral("PRAGMA user_version = %1").arg(to), error, code);
+  ok = ok && Run(db, QStringLiteral("COMMIT"), error, code);
   if (!ok) {
     std::string ignored;
     Run(db, QStringLiteral("ROLLBACK"), ignored);

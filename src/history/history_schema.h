@@ -11,6 +11,6 @@ inline constexpr int HISTORY_SCHEMA_VERSION = 2;
 inline constexpr int HISTORY_APPLICATION_ID = 0x514C4E48;  // "QLNH"
 
 // Runs the steps from version `from` up to `to` in one transaction and sets
-// user_version (and, from nothing, application_id). False, with the error,
-// when anything failed; the file is then as it was.
-bool MigrateHistorySchema(QSqlDatabase& db, int from, int to, std::string& error);
+// user_version (and, from nothing, application_id). False, with the error
+// and SQLite's result code, when anything failed; the file is then as it was.
+bool MigrateHistorySchema(QSqlDatabase& db, int from, int to, std::string& error, int* code = nullptr);

@@ -36,10 +36,7 @@ std::string NewConnectionName(const char* role) {
   return std::string("quillan-history-") + role + "-" + std::to_string(++counter);
 }
 
-HistoryFault FaultOf(const QSqlError& e) {
-  bool ok = false;
-  const int code = e.nativeErrorCode().toInt(&ok);
-  if (!ok) return HistoryFault::Unwritable;
+HistoryFault FaultOfCode(int code) {
   switch (code) {
     case SQLITE_BUSY_CODE:
     case SQLITE_LOCKED_CODE: return HistoryFault::Locked;
@@ -47,6 +44,12 @@ HistoryFault FaultOf(const QSqlError& e) {
     case SQLITE_NOTADB_CODE: return HistoryFault::Damaged;
     default: return HistoryFault::Unwritable;
   }
+}
+
+HistoryFault FaultOf(const QSqlError& e) {
+  bool ok = false;
+  const int code = e.nativeErrorCode().toInt(&ok);
+  return ok ? FaultOfCode(code) : HistoryFault::Unwritable;
 }
 
 std::string Text(const QSqlError& e) { return e.text().toStdString(); }
@@ -289,15 +292,18 @@ bool HistoryWriter::OpenOnce(bool& damaged) {
   if (!Scalar(*m_db, QStringLiteral("PRAGMA journal_mode = WAL"), value, error)) return failWith(error);
   if (value.toString().compare(QStringLiteral("wal"), Qt::CaseInsensitive) != 0)
     return Fail(HistoryFault::Unwritable, "the journal cannot be switched to WAL");
-  QSqlQuery pragmas(*m_db);
-  // A kill loses at most the deal being written; only a power cut may lose
-  // the last few, and neither leaves the file unreadable.
-  pragmas.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-  pragmas.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  {
+    QSqlQuery pragmas(*m_db);
+    // A kill loses at most the deal being written; only a power cut may lose
+    // the last few, and neither leaves the file unreadable.
+    pragmas.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    pragmas.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+  }
   std::string migrationError;
-  if (!MigrateHistorySchema(*m_db, fresh ? 0 : version, HISTORY_SCHEMA_VERSION, migrationError)) {
-    const HistoryFault fault = FaultOf(m_db->lastError());
-    return Fail(fault == HistoryFault::Damaged ? HistoryFault::Damaged : HistoryFault::Unwritable, migrationError);
+  int code = 0;
+  if (!MigrateHistorySchema(*m_db, fresh ? 0 : version, HISTORY_SCHEMA_VERSION, migrationError, &code)) {
+    damaged = FaultOfCode(code) == HistoryFault::Damaged;
+    return Fail(FaultOfCode(code), migrationError);
   }
   if (!Scalar(*m_db, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('deal', 'seat')"), value,
               error))
@@ -311,48 +317,61 @@ bool HistoryWriter::OpenOnce(bool& damaged) {
   return true;
 }
 
+namespace {
+
+// One transaction: the deal's row and its three seats. The queries are gone
+// when it returns, so the connection may be closed after a failure.
+bool WriteDeal(QSqlDatabase& db, const DealRecord& deal, qint64& id, QSqlError& error) {
+  QSqlQuery q(db);
+  bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  ok = ok && q.prepare(QStringLiteral(
+                 "INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids,"
+                 " plays, digger, digger_bid, winner, forfeited, autoplay)"
+                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  if (ok) {
+    for (const QVariant& v : {QVariant(QString::fromStdString(deal.started)),
+                              QVariant(QString::fromStdString(deal.ended)), QVariant(deal.gameType),
+                              QVariant(deal.level), QVariant(deal.baseScore), QVariant(qint64(deal.clock)),
+                              QVariant(HandsJson(deal)), QVariant(Compact(IntArray(deal.bottom))),
+                              QVariant(BidsJson(deal)), QVariant(PlaysJson(deal)), QVariant(deal.digger),
+                              QVariant(deal.diggerBid), QVariant(deal.winner), QVariant(deal.forfeited ? 1 : 0),
+                              QVariant(deal.autoplay ? 1 : 0)})
+      q.addBindValue(v);
+    ok = q.exec();
+  }
+  id = ok ? q.lastInsertId().toLongLong() : 0;
+  ok = ok && q.prepare(QStringLiteral(
+                 "INSERT INTO seat (deal_id, seat, nickname, kind, avatar, speed, conservativeness, cooperation,"
+                 " randomness, score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+  for (int seat = 1; ok && seat < HISTORY_SEATS; ++seat) {
+    const SeatEntry& e = deal.seats[seat];
+    for (const QVariant& v :
+         {QVariant(id), QVariant(seat), QVariant(QString::fromStdString(e.nickname)),
+          QVariant(QString::fromLatin1(KindName(e.human))), QVariant(e.avatar), QVariant(e.speed),
+          QVariant(e.conservativeness), QVariant(e.cooperation), QVariant(e.randomness), QVariant(deal.scores[seat])})
+      q.addBindValue(v);
+    ok = q.exec();
+  }
+  ok = ok && q.exec(QStringLiteral("COMMIT"));
+  if (ok) return true;
+  error = q.lastError();
+  q.finish();
+  QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+  return false;
+}
+
+}  // namespace
+
 bool HistoryWriter::Append(DealRecord& deal) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!Open()) return false;
-    QSqlQuery q(*m_db);
-    bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-    ok = ok && q.prepare(QStringLiteral(
-                   "INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids,"
-                   " plays, digger, digger_bid, winner, forfeited, autoplay)"
-                   " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    if (ok) {
-      for (const QVariant& v : {QVariant(QString::fromStdString(deal.started)),
-                                QVariant(QString::fromStdString(deal.ended)), QVariant(deal.gameType),
-                                QVariant(deal.level), QVariant(deal.baseScore), QVariant(qint64(deal.clock)),
-                                QVariant(HandsJson(deal)), QVariant(Compact(IntArray(deal.bottom))),
-                                QVariant(BidsJson(deal)), QVariant(PlaysJson(deal)), QVariant(deal.digger),
-                                QVariant(deal.diggerBid), QVariant(deal.winner), QVariant(deal.forfeited ? 1 : 0),
-                                QVariant(deal.autoplay ? 1 : 0)})
-        q.addBindValue(v);
-      ok = q.exec();
-    }
-    const qint64 id = ok ? q.lastInsertId().toLongLong() : 0;
-    ok = ok && q.prepare(QStringLiteral(
-                   "INSERT INTO seat (deal_id, seat, nickname, kind, avatar, speed, conservativeness, cooperation,"
-                   " randomness, score) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    for (int seat = 1; ok && seat < HISTORY_SEATS; ++seat) {
-      const SeatEntry& e = deal.seats[seat];
-      for (const QVariant& v :
-           {QVariant(id), QVariant(seat), QVariant(QString::fromStdString(e.nickname)),
-            QVariant(QString::fromLatin1(KindName(e.human))), QVariant(e.avatar), QVariant(e.speed),
-            QVariant(e.conservativeness), QVariant(e.cooperation), QVariant(e.randomness),
-            QVariant(deal.scores[seat])})
-        q.addBindValue(v);
-      ok = q.exec();
-    }
-    ok = ok && q.exec(QStringLiteral("COMMIT"));
-    if (ok) {
+    qint64 id = 0;
+    QSqlError error;
+    if (WriteDeal(*m_db, deal, id, error)) {
       deal.id = id;
       if (m_fault != HistoryFault::Damaged) m_fault = HistoryFault::None;
       return true;
     }
-    const QSqlError error = q.lastError();
-    QSqlQuery(*m_db).exec(QStringLiteral("ROLLBACK"));
     const HistoryFault fault = FaultOf(error);
     Fail(fault, Text(error));
     // A file found damaged while writing is set aside and the deal written anew.

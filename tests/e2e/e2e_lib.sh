@@ -253,3 +253,42 @@ wait_result() {
   done
   fail "the deal did not reach its result"
 }
+
+# Places on a table whose client area is 808 x 518 below the 23-pixel menu
+# bar (xdotool windowsize "$TABLE" 808 541): the pack, the bid row, the play row.
+MENU=23
+pixel() { import -window "$TABLE" -crop "1x1+$1+$(($2 + MENU))" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o 'srgb([0-9,]*)' || true; }
+# A picture button's face, not the green table.
+is_button() { local rgb; rgb=$(pixel "$1" "$2" | tr -dc '0-9,'); [ -n "$rgb" ] || return 1
+  IFS=, read -r r g b <<<"$rgb"; [ "$r" -gt 150 ] && [ "$g" -gt 150 ]; }
+click() { xdotool mousemove --window "$TABLE" "$1" $(($2 + MENU)) click 1; }
+
+# Plays the dealt deal until its result shows: 不叫 when asked to bid (with
+# "bid" as $1: 1分 while it is offered); on the human's turn the hint, then
+# 出牌 when it raised a play, else 不出. Sets RESULT to the result dialog.
+play_to_result() {
+  local rgb bid=${1:-}
+  RESULT=""
+  for _ in $(seq 600); do
+    RESULT=$(xdotool search --name "^本局得分\$" 2>/dev/null | head -n1 || true)
+    [ -n "$RESULT" ] && break
+    if is_button 263 340; then            # the bid row (不叫)
+      if [ -n "$bid" ]; then
+        click 367 349                     # 1分; a disabled button takes no click
+        sleep 0.5
+        is_button 263 340 && click 293 349
+      else
+        click 293 349
+      fi
+    elif is_button 455 340; then          # the play row (提示)
+      click 485 349
+      sleep 0.8
+      if is_button 455 340; then
+        rgb=$(pixel 376 340 | tr -dc '0-9,')
+        if [ "$rgb" = "233,233,233" ]; then click 327 349; else click 406 349; fi
+      fi
+    fi
+    sleep 0.5
+  done
+  [ -n "$RESULT" ] || fail "the deal did not reach its result"
+}

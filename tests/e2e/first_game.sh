@@ -21,36 +21,12 @@ first_run_new_game "$NAME"
 # places: the pack, the bid row and the play row.
 xdotool windowsize "$TABLE" 808 541
 sleep 1
-MENU=23
-pixel() { import -window "$TABLE" -crop "1x1+$1+$(($2 + MENU))" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o 'srgb([0-9,]*)' || true; }
-# A picture button's face, not the green table.
-is_button() { local rgb; rgb=$(pixel "$1" "$2" | tr -dc '0-9,'); [ -n "$rgb" ] || return 1
-  IFS=, read -r r g b <<<"$rgb"; [ "$r" -gt 150 ] && [ "$g" -gt 150 ]; }
-click() { xdotool mousemove --window "$TABLE" "$1" $(($2 + MENU)) click 1; }
 
 click 392 231
 sleep 8
 [ -n "$SHOTS" ] && mkdir -p "$SHOTS" && import -window root "$SHOTS/e2e-dealt.png"
 
-# Play until the deal's result shows: 不叫 when asked to bid; on the human's
-# turn the hint, then 出牌 when it raised a play, else 不出.
-RESULT=""
-for _ in $(seq 600); do
-  RESULT=$(xdotool search --name "^本局得分\$" 2>/dev/null | head -n1 || true)
-  [ -n "$RESULT" ] && break
-  if is_button 263 340; then            # the bid row (不叫)
-    click 293 349
-  elif is_button 455 340; then          # the play row (提示)
-    click 485 349
-    sleep 0.8
-    if is_button 455 340; then
-      rgb=$(pixel 376 340 | tr -dc '0-9,')
-      if [ "$rgb" = "233,233,233" ]; then click 327 349; else click 406 349; fi
-    fi
-  fi
-  sleep 0.5
-done
-[ -n "$RESULT" ] || fail "the deal did not reach its result"
+play_to_result
 [ -n "$SHOTS" ] && import -window root "$SHOTS/e2e-result.png"
 xdotool windowfocus --sync "$RESULT"
 xdotool key Return                      # 再玩一局

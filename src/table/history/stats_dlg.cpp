@@ -37,11 +37,26 @@ QChart* NewChart(const QString& title) {
   return chart;
 }
 
-QValueAxis* CountAxis(double top, const char* format = "%d") {
+// A value axis of whole numbers from at most `low` to at least `high`, with
+// ticks at a round step (1, 2, 5, 10, 20, ...) and at most six intervals.
+QValueAxis* IntegerAxis(long long low, long long high) {
+  if (high <= low) high = low + 1;
+  long long step = 1;
+  for (long long scale = 1; (high - low + step - 1) / step > 6; scale *= 10) {
+    for (long long m : {1, 2, 5}) {
+      step = m * scale;
+      if ((high - low + step - 1) / step <= 6) break;
+    }
+  }
+  const auto floorTo = [step](long long v) { return v >= 0 ? v / step * step : -((-v + step - 1) / step * step); };
+  const long long from = floorTo(low);
+  const long long to = -floorTo(-high);
   auto* axis = new QValueAxis;
-  axis->setRange(0, std::max(top, 1.0));
-  axis->setLabelFormat(QString::fromLatin1(format));
-  axis->applyNiceNumbers();
+  axis->setRange(static_cast<double>(from), static_cast<double>(to));
+  axis->setTickType(QValueAxis::TicksDynamic);
+  axis->setTickAnchor(0);
+  axis->setTickInterval(static_cast<double>(step));
+  axis->setLabelFormat(QStringLiteral("%d"));
   return axis;
 }
 
@@ -69,15 +84,9 @@ QChart* ScoreChart(const HistoryFigures& f) {
     high = std::max(high, v);
   }
   line->replace(points);
-  auto* x = new QValueAxis;
-  x->setRange(0, std::max(1, f.deals));
-  x->setLabelFormat(QStringLiteral("%d"));
+  QValueAxis* x = IntegerAxis(0, f.deals);
   x->setTitleText(U("局数"));
-  auto* y = new QValueAxis;
-  y->setRange(static_cast<double>(low), static_cast<double>(std::max(high, low + 1)));
-  y->setLabelFormat(QStringLiteral("%d"));
-  y->applyNiceNumbers();
-  Attach(chart, line, x, y);
+  Attach(chart, line, x, IntegerAxis(low, high));
   chart->legend()->hide();
   return chart;
 }
@@ -93,7 +102,7 @@ QChart* WinRateChart(const HistoryFigures& f) {
     *digger << f.asDigger[type].Percent();
     *defender << f.asDefender[type].Percent();
     categories << (type == 1 ? U("三人挖坑") : U("宝鸡挖坑")) +
-                      U("\n(%1 / %2 局)").arg(f.asDigger[type].deals).arg(f.asDefender[type].deals);
+                      U(" (%1 局)").arg(f.asDigger[type].deals + f.asDefender[type].deals);
   }
   auto* series = new QBarSeries;
   series->append(digger);
@@ -102,10 +111,7 @@ QChart* WinRateChart(const HistoryFigures& f) {
   series->setLabelsFormat(QStringLiteral("@value%"));
   auto* x = new QBarCategoryAxis;
   x->append(categories);
-  auto* y = new QValueAxis;
-  y->setRange(0, 100);
-  y->setLabelFormat(QStringLiteral("%d"));
-  Attach(chart, series, x, y);
+  Attach(chart, series, x, IntegerAxis(0, 100));
   return chart;
 }
 
@@ -142,7 +148,7 @@ QChart* OpponentChart(const HistoryFigures& f) {
   series->append(losses);
   auto* x = new QBarCategoryAxis;
   x->append(names.isEmpty() ? QStringList{QStringLiteral(" ")} : names);
-  Attach(chart, series, x, CountAxis(top));
+  Attach(chart, series, x, IntegerAxis(0, top));
   return chart;
 }
 
@@ -164,7 +170,7 @@ QChart* BidChart(const HistoryFigures& f) {
   series->setLabelsVisible(true);
   auto* x = new QBarCategoryAxis;
   x->append({U("1 分"), U("2 分"), U("3 分")});
-  Attach(chart, series, x, CountAxis(top));
+  Attach(chart, series, x, IntegerAxis(0, top));
   return chart;
 }
 
