@@ -47,11 +47,7 @@ void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, Self
     const int seat = s.m_turnSeat;
     const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
     deal.bids.emplace_back(seat, b);
-    DealStep step;
-    step.kind = DealStep::BID;
-    step.seat = seat;
-    step.bid = b > s.m_bid ? b : 0;
-    view.NoteDealStep(s, step);
+    view.NoteDealStep(s, DealStep::Bid(seat, b > s.m_bid ? b : 0));
     if (b > s.m_bid) {
       s.m_bid = b;
       s.m_digger = seat;
@@ -121,10 +117,7 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
     }
   }
   s.m_dealOver = deal.winner;
-  DealStep ended;
-  ended.kind = DealStep::ENDED;
-  ended.seat = deal.winner;
-  view.NoteDealStep(s, ended);
+  view.NoteDealStep(s, DealStep::Ended(deal.winner));
   const DealScore score = ApplyDealScore(s);
   for (int seat = 1; seat < SEATS; ++seat) deal.scores[seat] = score.change[seat];
   return deal;

@@ -23,10 +23,7 @@ void PlayIfSoundOn(const DealState& s, TableView& view, const char* wav) {
 // both phrases stay a second and go, and the turn moves on.
 void ShowPass(DealState& s, TableView& view, int seat) {
   s.m_lastPlay[seat].count = CALL_FIRST_PASS - NextRandom() % 10;
-  DealStep step;
-  step.kind = DealStep::PASS;
-  step.seat = seat;
-  view.NoteDealStep(s, step);
+  view.NoteDealStep(s, DealStep::Pass(seat));
   s.m_infoText.clear();
   view.RenderTable(1);
   const int before = PrevSeat(seat);
@@ -123,13 +120,7 @@ TurnOutcome ApplyPlay(DealState& s, TableView& view, int seat, const TurnDecisio
     if (emptied >= 0) s.m_hand[seat][emptied] = -1;
     shown.count = i;
   }
-  DealStep step;
-  step.kind = DealStep::PLAY;
-  step.seat = seat;
-  step.row = row;
-  step.cards = shown.cards;
-  step.cardCount = shown.count;
-  view.NoteDealStep(s, step);
+  view.NoteDealStep(s, DealStep::Play(seat, row, shown.cards, shown.count));
 
   PlayedCards& before = s.m_lastPlay[PrevSeat(seat)];
   if (before.count <= CALL_FIRST_PASS) before.count = 0;

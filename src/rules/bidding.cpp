@@ -29,17 +29,9 @@ void MarkUnbidSeatsNoBid(DealState& s, int bidder) {
     if (seat != bidder && s.m_lastPlay[seat].count == 0) s.m_lastPlay[seat].count = CALL_NO_BID;
 }
 
-void NoteBid(const DealState& s, TableView& view, int seat, int bid) {
-  DealStep step;
-  step.kind = DealStep::BID;
-  step.seat = seat;
-  step.bid = bid;
-  view.NoteDealStep(s, step);
-}
-
 void ComputerBid(DealState& s, TableView& view, int seat) {
   const int b = std::clamp(view.ChooseBid(s, seat), 0, 3);
-  NoteBid(s, view, seat, b > s.m_bid ? b : 0);
+  view.NoteDealStep(s, DealStep::Bid(seat, b > s.m_bid ? b : 0));
   if (b > s.m_bid) {
     s.m_bid = b;
     s.m_digger = seat;
@@ -138,7 +130,7 @@ void OnBidButton(DealState& s, TableView& view, int buttonId) {
   if (s.m_bidTurns >= 3 || s.m_turnSeat != SEAT_HUMAN) return;
   if (bid != 0 && bid <= s.m_bid) return;
 
-  NoteBid(s, view, SEAT_HUMAN, bid);
+  view.NoteDealStep(s, DealStep::Bid(SEAT_HUMAN, bid));
   PlaySoundIfOn(s, view, BidSound(bid));
   if (bid == 3) {
     s.m_bidTurns = 3;

@@ -51,10 +51,7 @@ void EndDeal(DealState& s, TableView& view, int winner) {
   for (int seat : {SEAT_ONE, SEAT_THREE})
     AddToCounter(sideWon(seat) ? s.m_player[seat].wins : s.m_player[seat].losses, 1);
 
-  DealStep ended;
-  ended.kind = DealStep::ENDED;
-  ended.seat = winner;
-  view.NoteDealStep(s, ended);
+  view.NoteDealStep(s, DealStep::Ended(winner));
   const bool again = view.ShowDealResult();
   view.WriteBackSeats();
   UpdateAllAvatarTips(view);
@@ -104,9 +101,7 @@ bool ConfirmForfeit(DealState& s, TableView& view) {
   AddToCounter(s.m_player[SEAT_THREE].totalScore, 3 * base);
   AddToCounter(s.Human().totalScore, -6 * base);
   for (int seat = 1; seat <= 3; ++seat) s.m_avatarMotion[seat] += 10;
-  DealStep forfeited;
-  forfeited.kind = DealStep::FORFEITED;
-  view.NoteDealStep(s, forfeited);
+  view.NoteDealStep(s, DealStep::Forfeited());
 
   view.RenderTable(1);
   UpdateAllAvatarTips(view);

@@ -178,9 +178,7 @@ void ShuffleAndDeal(DealState& s, TableView& view) {
   s.m_keyCard = ChooseKeyCard(s);
   s.m_firstSeat = s.m_lastPlaySeat = s.m_turnSeat = s.m_owner[s.m_keyCard];
   s.m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
-  DealStep dealt;
-  dealt.clock = shuffleClock;
-  view.NoteDealStep(s, dealt);
+  view.NoteDealStep(s, DealStep::Dealt(shuffleClock));
   s.m_busy = 0;
   view.RenderTable(1);
 }

@@ -157,13 +157,7 @@ void PlaySelection(DealState& s, TableView& view) {
   s.m_tablePattern = row;
   s.m_selPattern = NO_PATTERN;
   s.m_hintCursor = TOP_PATTERN_ROW;
-  DealStep step;
-  step.kind = DealStep::PLAY;
-  step.seat = SEAT_HUMAN;
-  step.row = row;
-  step.cards = played.cards;
-  step.cardCount = played.count;
-  view.NoteDealStep(s, step);
+  view.NoteDealStep(s, DealStep::Play(SEAT_HUMAN, row, played.cards, played.count));
   if (s.m_handLen[SEAT_HUMAN] > 0)
     view.StartComputerTurns();
   else
@@ -182,10 +176,7 @@ void PassTurn(DealState& s, TableView& view) {
   s.m_selPattern = NO_PATTERN;
   HideTurnButtons(view);
   s.m_lastPlay[SEAT_HUMAN].count = CALL_FIRST_PASS - NextRandom() % 10;
-  DealStep step;
-  step.kind = DealStep::PASS;
-  step.seat = SEAT_HUMAN;
-  view.NoteDealStep(s, step);
+  view.NoteDealStep(s, DealStep::Pass(SEAT_HUMAN));
   view.RenderTable(1);
   if (s.m_lastPlay[SEAT_ONE].count <= CALL_FIRST_PASS) {
     // Seat 1 passed too: seat 3 owns the trick and leads again.

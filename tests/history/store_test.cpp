@@ -63,6 +63,14 @@ DealRecord SampleDeal(int k) {
   return r;
 }
 
+void WriteSampleDeals(const std::string& file, int count) {
+  HistoryWriter writer(file);
+  for (int k = 0; k < count; ++k) {
+    DealRecord r = SampleDeal(k);
+    ASSERT_TRUE(writer.Append(r)) << writer.Detail();
+  }
+}
+
 TEST(HistoryStoreTest, ADealComesBackAsItWasWrittenFromAnOwnerOnlyWalFile) {
   TempFolder dir;
   std::vector<DealRecord> written;
@@ -136,11 +144,7 @@ TEST(HistoryStoreTest, AVersionOneFileIsBroughtForwardAndKeepsItsDeals) {
 
 TEST(HistoryStoreTest, AFileFromANewerVersionIsLeftAlone) {
   TempFolder dir;
-  {
-    HistoryWriter writer(dir.File());
-    DealRecord r = SampleDeal(0);
-    ASSERT_TRUE(writer.Append(r));
-  }
+  WriteSampleDeals(dir.File(), 1);
   {
     RawDatabase raw(dir.File());
     raw.Exec("PRAGMA user_version = 99");
@@ -183,13 +187,7 @@ TEST(HistoryStoreTest, ADamagedFileIsKeptAsideAndANewOneStarted) {
   for (const Damage& damage : kDamage) {
     SCOPED_TRACE(damage.name);
     TempFolder dir;
-    {
-      HistoryWriter writer(dir.File());
-      for (int k = 0; k < 12; ++k) {
-        DealRecord r = SampleDeal(k);
-        ASSERT_TRUE(writer.Append(r));
-      }
-    }
+    WriteSampleDeals(dir.File(), 12);
     const std::string damaged = damage.make(dir.File());
     WriteText(dir.File(), damaged);
     HistoryReader before(dir.File());
@@ -257,11 +255,7 @@ TEST(HistoryStoreTest, ALockedFileSkipsTheRowAndTheNextDealIsWrittenOnceItIsFree
 TEST(HistoryStoreTest, AReadOnlyFileSkipsTheRowWithoutHarm) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser writes read-only files";
   TempFolder dir;
-  {
-    HistoryWriter writer(dir.File());
-    DealRecord r = SampleDeal(0);
-    ASSERT_TRUE(writer.Append(r));
-  }
+  WriteSampleDeals(dir.File(), 1);
   chmod(dir.File().c_str(), 0400);
   const std::string before = ReadText(dir.File());
   HistoryWriter writer(dir.File());

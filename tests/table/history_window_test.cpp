@@ -2,7 +2,6 @@
 // one are recorded; a damaged file is kept aside and the player told once;
 // the record list, the replay and the statistics only read.
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
@@ -102,36 +101,22 @@ class HistoryWindowTest : public TableWindowTest {
   DealState& Deal() { return m_window->Deal(); }
   std::string File() const { return HistoryFilePath(m_dir); }
 
-  bool WaitUntil(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() > ms) return false;
-      QTest::qWait(5);
-    }
-    return true;
-  }
-  bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
-  void Click(int id) {
-    QAbstractButton* b = m_window->Button(id);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-  }
-  bool HumanToBid() { return Shown(BTN_NO_BID) && m_window->Button(BTN_NO_BID)->isEnabled(); }
-  bool HumanToPlay() { return Shown(BTN_PLAY) && !m_window->ComputersPlaying(); }
+  bool HumanToBid() { return ButtonShown(BTN_NO_BID) && m_window->Button(BTN_NO_BID)->isEnabled(); }
+  bool HumanToPlay() { return ButtonShown(BTN_PLAY) && !m_window->ComputersPlaying(); }
 
   // Deals and lets the hint play for the human until the result shows.
   void PlayOneDeal() {
     m_window->OnDeal();
     for (int turn = 0; turn < 400; ++turn) {
-      ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Results() > 0; }));
+      ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay() || Results() > 0; }));
       if (Results() > 0) return;
       if (HumanToBid()) {
-        Click(BTN_NO_BID);
+        ClickButton(BTN_NO_BID);
         continue;
       }
-      Click(BTN_HINT);
-      if (!Shown(BTN_PLAY)) continue;
-      Click(m_window->Button(BTN_PLAY)->isEnabled() ? BTN_PLAY : BTN_PASS);
+      ClickButton(BTN_HINT);
+      if (!ButtonShown(BTN_PLAY)) continue;
+      ClickButton(m_window->Button(BTN_PLAY)->isEnabled() ? BTN_PLAY : BTN_PASS);
     }
     FAIL() << "the deal did not end";
   }
@@ -158,7 +143,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
   const int before = m_settings.rosters.m_humanPlayers.At(0).totalScore;
   PlayOneDeal();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
+  ASSERT_TRUE(WaitFor([&] { return !m_window->ComputersPlaying(); }));
   EXPECT_EQ(m_window->History()->Written(), 1);
   std::vector<DealRecord> deals = Recorded();
   ASSERT_EQ(deals.size(), 1u);
@@ -177,7 +162,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
 
   // The next deal is given up for another one while the human is to act.
   m_window->OnDeal();
-  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay(); }));
   m_answers->yesNo = {true};
   m_window->OnDeal();
   ASSERT_EQ(m_answers->questions.size(), 1u);
@@ -265,10 +250,10 @@ TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersB
 TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFilesAlone) {
   PlayOneDeal();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
+  ASSERT_TRUE(WaitFor([&] { return !m_window->ComputersPlaying(); }));
   // A deal in progress while the replay runs.
   m_window->OnDeal();
-  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
+  ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay(); }));
   const DealState before = Deal();
   const std::string historyBefore = ReadFile(File());
   const SettingsData settingsBefore = m_settings;
@@ -290,7 +275,7 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   EXPECT_EQ(replay.Step(), 1);
   QTest::keyClick(&replay, Qt::Key_Space);
   EXPECT_TRUE(replay.AutoPlaying());
-  ASSERT_TRUE(WaitUntil([&] { return replay.Step() >= 2; }, 5000)) << "the automatic play moves on";
+  ASSERT_TRUE(WaitFor([&] { return replay.Step() >= 2; }, 5000)) << "the automatic play moves on";
   QTest::keyClick(&replay, Qt::Key_Space);
   EXPECT_FALSE(replay.AutoPlaying());
   for (int k = 0; k < steps + 3; ++k) replay.Next();

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QTest>
+#include <functional>
 #include <memory>
 
 #include "players/gbk.h"
@@ -40,6 +44,22 @@ class TableWindowTest : public ::testing::Test {
   void ResizeClient(int w, int h) {
     m_window->ResizeClient(QSize(w, h));
     QApplication::processEvents();
+  }
+
+  // Lets events run until done() holds; false when ms passed first.
+  static bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done()) {
+      if (clock.elapsed() > ms) return false;
+      QTest::qWait(5);
+    }
+    return true;
+  }
+  bool ButtonShown(int id) const { return !m_window->Button(id)->isHidden(); }
+  void ClickButton(int id) {
+    QAbstractButton* b = m_window->Button(id);
+    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
   }
 
   // Seats the human as the new-game dialog would and lays out the pack.

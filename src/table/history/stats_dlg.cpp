@@ -7,10 +7,10 @@
 #include <QChartView>
 #include <QDialogButtonBox>
 #include <QGridLayout>
+#include <QHorizontalStackedBarSeries>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
-#include <QStackedBarSeries>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
@@ -117,38 +117,49 @@ QChart* WinRateChart(const HistoryFigures& f) {
 
 QChart* OpponentChart(const HistoryFigures& f) {
   QChart* chart = NewChart(U("对各虚拟玩家的胜负"));
-  auto* wins = new QBarSet(U("胜"));
-  auto* losses = new QBarSet(U("负"));
-  wins->setColor(kWinColour);
-  losses->setColor(kLossColour);
   QStringList names;
+  QList<qreal> wins;
+  QList<qreal> losses;
   int top = 0;
-  int otherWins = 0;
-  int otherLosses = 0;
   for (std::size_t i = 0; i < f.opponents.size(); ++i) {
     const OpponentFigures& o = f.opponents[i];
-    if (static_cast<int>(i) < kOpponentBars - 1 || f.opponents.size() <= kOpponentBars) {
-      *wins << o.wins;
-      *losses << o.losses;
+    const bool own = static_cast<int>(i) < kOpponentBars - 1 || f.opponents.size() <= kOpponentBars;
+    if (own) {
       names << QString::fromStdString(o.nickname);
-      top = std::max(top, o.deals);
+      wins << o.wins;
+      losses << o.losses;
     } else {
-      otherWins += o.wins;
-      otherLosses += o.losses;
+      if (names.size() < kOpponentBars) {
+        names << U("其他");
+        wins << 0;
+        losses << 0;
+      }
+      wins.back() += o.wins;
+      losses.back() += o.losses;
     }
+    top = std::max(top, static_cast<int>(wins.back() + losses.back()));
   }
-  if (otherWins + otherLosses > 0) {
-    *wins << otherWins;
-    *losses << otherLosses;
-    names << U("其他");
-    top = std::max(top, otherWins + otherLosses);
-  }
-  auto* series = new QStackedBarSeries;
-  series->append(wins);
-  series->append(losses);
-  auto* x = new QBarCategoryAxis;
-  x->append(names.isEmpty() ? QStringList{QStringLiteral(" ")} : names);
-  Attach(chart, series, x, IntegerAxis(0, top));
+  // Across, so that every nickname shows whole; the most frequent on top.
+  std::reverse(names.begin(), names.end());
+  std::reverse(wins.begin(), wins.end());
+  std::reverse(losses.begin(), losses.end());
+  auto* winSet = new QBarSet(U("胜"));
+  auto* lossSet = new QBarSet(U("负"));
+  winSet->setColor(kWinColour);
+  lossSet->setColor(kLossColour);
+  winSet->append(wins);
+  lossSet->append(losses);
+  auto* series = new QHorizontalStackedBarSeries;
+  series->append(winSet);
+  series->append(lossSet);
+  auto* nameAxis = new QBarCategoryAxis;
+  nameAxis->append(names.isEmpty() ? QStringList{QStringLiteral(" ")} : names);
+  QValueAxis* counts = IntegerAxis(0, top);
+  chart->addSeries(series);
+  chart->addAxis(counts, Qt::AlignBottom);
+  chart->addAxis(nameAxis, Qt::AlignLeft);
+  series->attachAxis(counts);
+  series->attachAxis(nameAxis);
   return chart;
 }
 
