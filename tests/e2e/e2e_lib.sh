@@ -280,8 +280,8 @@ play_to_result() {
       else
         click 293 349
       fi
-    elif is_button 455 340; then          # the play row (提示)
-      click 485 349
+    elif is_button 455 340 && ! is_button 263 340; then   # the play row (提示), not the bid row
+      click 485 349                       # just come up: its 3分 lies there too
       sleep 0.8
       if is_button 455 340; then
         rgb=$(pixel 376 340 | tr -dc '0-9,')

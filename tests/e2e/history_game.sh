@@ -45,6 +45,8 @@ for d in deals:
     assert not d["forfeited"] and d["winner"] in (1, 2, 3), d
     assert sum(d["scores"].values()) == 0, d["scores"]
     assert len(d["hands"]["1"]) == 16 and len(d["bottom"]) == 4, d
+    # The clicks bid 1 at most.
+    assert all(b["bid"] in (0, 1) for b in d["bids"] if b["seat"] == 2), d["bids"]
 PY
   for id in $(seq "$DEALS"); do
     "$BIN/quillan-cli" replay --deal "$id" --data-dir "$DATA" >"$WORK/replay.json" || fail "deal $id: $(tail -n1 "$WORK/replay.json")"
