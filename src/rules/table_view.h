@@ -23,7 +23,7 @@ inline constexpr int PUMP_QUIT = 0;
 inline constexpr int PUMP_IDLE = 1;
 inline constexpr int PUMP_SKIP = 2;
 
-// A step of the deal as a record of it sees it, told once it has happened.
+// A step of the deal as a record of it sees it, told as it happens.
 struct DealStep {
   enum Kind { DEALT, BID, PLAY, PASS, ENDED, FORFEITED };
   Kind kind = DEALT;

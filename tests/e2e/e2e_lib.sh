@@ -262,6 +262,10 @@ pixel() { import -window "$TABLE" -crop "1x1+$1+$(($2 + MENU))" -depth 8 txt:- 2
 is_button() { local rgb; rgb=$(pixel "$1" "$2" | tr -dc '0-9,'); [ -n "$rgb" ] || return 1
   IFS=, read -r r g b <<<"$rgb"; [ "$r" -gt 150 ] && [ "$g" -gt 150 ]; }
 click() { xdotool mousemove --window "$TABLE" "$1" $(($2 + MENU)) click 1; }
+# 提示 is up: its face is green. The bid row covers the play row's places and
+# its 2分, yellow, lies where 提示 does; a card flying by is white.
+is_hint_up() { local rgb; rgb=$(pixel 455 340 | tr -dc '0-9,'); [ -n "$rgb" ] || return 1
+  IFS=, read -r r g b <<<"$rgb"; [ "$g" -gt "$r" ] && [ "$g" -gt 200 ]; }
 
 # Plays the dealt deal until its result shows: 不叫 when asked to bid (with
 # "bid" as $1: 1分 while it is offered); on the human's turn the hint, then
@@ -280,10 +284,10 @@ play_to_result() {
       else
         click 293 349
       fi
-    elif is_button 455 340 && ! is_button 263 340; then   # the play row (提示), not the bid row
-      click 485 349                       # just come up: its 3分 lies there too
+    elif is_hint_up; then                 # the play row (提示)
+      click 485 349
       sleep 0.8
-      if is_button 455 340; then
+      if is_hint_up; then
         rgb=$(pixel 376 340 | tr -dc '0-9,')
         if [ "$rgb" = "233,233,233" ]; then click 327 349; else click 406 349; fi
       fi
