@@ -78,15 +78,7 @@ class HistoryWindowTest : public TableWindowTest {
     m_dir += '/';
     PrepareDataFolder();
     TableWindowTest::SetUp();
-    for (int index : {0, 1}) {
-      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
-      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
-    }
-    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
-    SeatHuman();
-    m_window->SetTimeDivisor(TIME_DIVISOR);
-    LayOutNewGame(Deal(), *m_window);
-    m_window->RenderTable(0);
+    SeatForQuickDeals(TIME_DIVISOR);
   }
   void TearDown() override {
     TableWindowTest::TearDown();

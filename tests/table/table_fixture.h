@@ -13,6 +13,7 @@
 
 #include "players/gbk.h"
 #include "players/settings.h"
+#include "rules/dealing.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
 
@@ -60,6 +61,20 @@ class TableWindowTest : public ::testing::Test {
   void ClickButton(int id) {
     QAbstractButton* b = m_window->Button(id);
     QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
+  }
+
+  // Quick opponents that stay in their seats, the human seated, the pack
+  // laid out, every pause divided.
+  void SeatForQuickDeals(int timeDivisor) {
+    for (int index : {0, 1}) {
+      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
+      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
+    }
+    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
+    SeatHuman();
+    m_window->SetTimeDivisor(timeDivisor);
+    LayOutNewGame(m_window->Deal(), *m_window);
+    m_window->RenderTable(0);
   }
 
   // Seats the human as the new-game dialog would and lays out the pack.

@@ -17,27 +17,14 @@ class WholeDealTest : public TableWindowTest {
  protected:
   void SetUp() override {
     TableWindowTest::SetUp();
-    // Quick opponents that stay in their seats.
-    for (int index : {0, 1}) {
-      m_settings.rosters.m_virtualPlayers.At(index).speed = 100;
-      m_settings.rosters.m_virtualPlayers.At(index).randomness = 0;
-    }
-    m_settings.rosters.m_humanPlayers.At(0).autoChangeVP = 0;
-    SeatHuman();
-    m_window->SetTimeDivisor(TIME_DIVISOR);
-    LayOutNewGame(Deal(), *m_window);
-    m_window->RenderTable(0);
+    SeatForQuickDeals(TIME_DIVISOR);
   }
 
   DealState& Deal() { return m_window->Deal(); }
   QWidget* Canvas() { return m_window->Canvas(); }
-  bool Shown(int id) { return !m_window->Button(id)->isHidden(); }
+  bool Shown(int id) { return ButtonShown(id); }
   bool Enabled(int id) { return m_window->Button(id)->isEnabled(); }
-
-  void Click(int id) {
-    QAbstractButton* b = m_window->Button(id);
-    QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
-  }
+  void Click(int id) { ClickButton(id); }
   void ClickCanvas(int x, int y) { QTest::mouseClick(Canvas(), Qt::LeftButton, {}, QPoint(x, y)); }
 
   // The middle of the visible strip of hand entry i.
