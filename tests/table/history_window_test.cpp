@@ -76,6 +76,8 @@ class HistoryWindowTest : public TableWindowTest {
     char pattern[] = "/tmp/quillan-table-history-XXXXXX";
     m_dir = mkdtemp(pattern);
     m_dir += '/';
+    // The game's own data folder has its save folder: the settings are saved too.
+    std::filesystem::create_directory(m_dir + "save");
     PrepareDataFolder();
     TableWindowTest::SetUp();
     SeatForQuickDeals(TIME_DIVISOR);
