@@ -82,17 +82,15 @@ std::string DealJson(const DealRecord& r) {
   return json.EndObject().EndObject().Str() + "\n";
 }
 
-const char* kCsvHeader =
-    "id,started,ended,gameType,level,baseScore,clock,digger,diggerBid,winner,forfeited,autoplay,score1,score2,score3\n";
-
+// The scalar fields in the JSON's order: id, started, ended, gameType, level,
+// baseScore, clock, digger, diggerBid, winner, forfeited, autoplay. No header
+// line: every row is a deal.
 std::string DealCsv(const DealRecord& r) {
   const auto b = [](bool v) { return v ? "true" : "false"; };
-  std::string line = std::to_string(r.id) + "," + r.started + "," + r.ended + "," + std::to_string(r.gameType) + "," +
-                     std::to_string(r.level) + "," + std::to_string(r.baseScore) + "," + std::to_string(r.clock) + "," +
-                     std::to_string(r.digger) + "," + std::to_string(r.diggerBid) + "," + std::to_string(r.winner) +
-                     "," + b(r.forfeited) + "," + b(r.autoplay);
-  for (int seat = 1; seat < HISTORY_SEATS; ++seat) line += "," + std::to_string(r.scores[seat]);
-  return line + "\n";
+  return std::to_string(r.id) + "," + r.started + "," + r.ended + "," + std::to_string(r.gameType) + "," +
+         std::to_string(r.level) + "," + std::to_string(r.baseScore) + "," + std::to_string(r.clock) + "," +
+         std::to_string(r.digger) + "," + std::to_string(r.diggerBid) + "," + std::to_string(r.winner) + "," +
+         b(r.forfeited) + "," + b(r.autoplay) + "\n";
 }
 
 }  // namespace
@@ -120,7 +118,6 @@ std::string RunHistoryCommand(const CliArguments& args) {
   if (!reader.ReadDeals(deals, parsed.OptionalText("player").value_or("")))
     throw CliError("the history file cannot be read: " + reader.Error());
   std::string out;
-  if (csv && !deals.empty()) out += kCsvHeader;
   for (const DealRecord& r : deals) out += csv ? DealCsv(r) : DealJson(r);
   return out;
 }

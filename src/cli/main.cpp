@@ -57,10 +57,8 @@ const Command kCommands[] = {
     {"selfplay", Streamed<RunSelfPlayCommand>},
     {"bench", Whole<RunBenchCommand>},
     {"tournament", Whole<RunTournamentCommand>},
-#if QUILLAN_HAVE_HISTORY
     {"history", Whole<RunHistoryCommand>},
     {"replay", RunReplayCommand},
-#endif
 };
 
 std::string CommandList() {

@@ -97,11 +97,10 @@ TEST(CliHistoryTest, PrintsEveryFieldOfADealOnOneLine) {
   EXPECT_EQ(RunHistoryCommand({"--data-dir", dir.path, "--player", "Tester \"x\""}), kHandMadeJson);
   EXPECT_EQ(Lines(RunHistoryCommand({"--player", "主席夸我帅", "--data-dir", dir.path})).size(), 2u);
   EXPECT_EQ(RunHistoryCommand({"--player", "nobody", "--data-dir", dir.path}), "");
+  // One row per deal and nothing else: the JSON's scalar fields in its order.
   EXPECT_EQ(RunHistoryCommand({"--csv", "--data-dir", dir.path}),
-            "id,started,ended,gameType,level,baseScore,clock,digger,diggerBid,winner,forfeited,autoplay,"
-            "score1,score2,score3\n"
-            "1,2026-12-13T12:00:00Z,2026-12-13T12:05:00Z,1,2,10,12345,2,2,2,false,false,-20,40,-20\n"
-            "2,2026-12-13T13:00:00Z,2026-12-13T12:05:00Z,1,2,10,12345,2,2,2,false,false,-20,40,-20\n");
+            "1,2026-12-13T12:00:00Z,2026-12-13T12:05:00Z,1,2,10,12345,2,2,2,false,false\n"
+            "2,2026-12-13T13:00:00Z,2026-12-13T12:05:00Z,1,2,10,12345,2,2,2,false,false\n");
   EXPECT_EQ(dir.Names(), files);
 }
 
