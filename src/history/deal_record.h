@@ -43,7 +43,9 @@ struct DealRecord {
   std::vector<int> hands[HISTORY_SEATS];  // as dealt, before the digger takes the bottom
   std::vector<int> bottom;
   std::vector<BidEntry> bids;
-  int digger = 0;     // 0 when the deal was given up before the bidding ended
+  // Given up during the bidding: the highest bidder so far, else the first
+  // bidder at 1, as an all-pass would have made him.
+  int digger = 0;
   int diggerBid = 0;
   std::vector<PlayEntry> plays;
   int winner = 0;     // the seat that went out; 0 for a forfeited deal
@@ -58,6 +60,14 @@ struct DealRecord {
     return 0;
   }
 };
+
+// Whether the bidding was over: three turns, or a bid of 3 ended it at once.
+inline bool BiddingEnded(const std::vector<BidEntry>& bids) {
+  if (bids.size() >= 3) return true;
+  for (const BidEntry& b : bids)
+    if (b.bid == 3) return true;
+  return false;
+}
 
 // Whether the seat's side won when `winner` went out: the digger alone, or
 // the two others together.

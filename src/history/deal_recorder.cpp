@@ -62,9 +62,11 @@ void DealRecorder::Start(const DealState& s, const DealStep& step) {
 void DealRecorder::Finish(const DealState& s, const DealStep& step) {
   DealRecord& r = *m_deal;
   r.ended = m_clock();
-  const bool biddingOver = s.m_bidTurns >= 3 && s.m_digger >= 1 && s.m_digger <= 3;
-  r.digger = biddingOver ? s.m_digger : 0;
-  r.diggerBid = biddingOver ? s.m_bid : 0;
+  // A deal given up during the bidding names the highest bidder so far, or,
+  // when nobody has bid yet, the first bidder at 1 as if every seat passed.
+  const bool someoneBid = s.m_digger >= 1 && s.m_digger <= 3 && s.m_bid >= 1;
+  r.digger = someoneBid ? s.m_digger : s.m_firstSeat;
+  r.diggerBid = someoneBid ? s.m_bid : 1;
   if (step.kind == DealStep::FORFEITED) {
     r.forfeited = true;
     r.winner = 0;

@@ -132,21 +132,21 @@ class Replayer {
       Frame(ReplayFrame::BID, b.seat, Name(b.seat) + (b.bid == 0 ? "\n不叫" : "\n叫 " + std::to_string(b.bid) + " 分"));
       m_out.frames.back().bid = b.bid;
     }
-    if (m_s.m_bidTurns < 3) {
-      // Only a deal given up during the bidding stops here.
-      if (!r.forfeited) return Fault("the bidding did not end");
-      if (!r.plays.empty()) return Fault("cards were played before the bidding ended");
-      if (r.digger != 0 || r.diggerBid != 0) return Fault("a digger is recorded, but the bidding did not end");
-      return true;
-    }
+    const bool biddingOver = m_s.m_bidTurns >= 3;
+    // Only a deal given up during the bidding stops before its end.
+    if (!biddingOver && !r.forfeited) return Fault("the bidding did not end");
     if (m_s.m_digger == 0) {
-      // Nobody bid: the first bidder digs at 1 point.
+      // Nobody bid (so far): the first bidder digs at 1 point.
       m_s.m_digger = m_s.m_firstSeat;
       m_s.m_bid = 1;
     }
     if (r.digger != m_s.m_digger || r.diggerBid != m_s.m_bid)
       return Fault("the bids make " + SeatName(m_s.m_digger) + " digger at " + std::to_string(m_s.m_bid) +
                    ", but the record says " + SeatName(r.digger) + " at " + std::to_string(r.diggerBid));
+    if (!biddingOver) {
+      if (!r.plays.empty()) return Fault("cards were played before the bidding ended");
+      return true;
+    }
     const int d = m_s.m_digger;
     for (int k = 0; k < 4; ++k) {
       m_s.m_shownBottom[k] = m_s.m_bottom[k];

@@ -19,7 +19,7 @@ HistoryFigures ComputeHistoryFigures(const std::vector<DealSummary>& deals) {
       ++(d.humanWon ? o.wins : o.losses);
       o.score += d.humanScore;
     }
-    const bool known = d.digger >= 1 && d.digger <= 3 && d.diggerBid >= 1 && d.diggerBid <= 3;
+    const bool known = d.biddingEnded && d.digger >= 1 && d.digger <= 3 && d.diggerBid >= 1 && d.diggerBid <= 3;
     if (!known || (d.gameType != 1 && d.gameType != 2)) continue;
     const bool dug = d.digger == d.humanSeat;
     WinCount& rate = dug ? f.asDigger[d.gameType] : f.asDefender[d.gameType];

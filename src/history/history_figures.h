@@ -34,6 +34,6 @@ struct HistoryFigures {
   int otherBids[4] = {};  // deals an opponent dug, by its bid
 };
 
-// Deals given up before the bidding ended have no digger: they count in the
-// running score and against the opponents, not in the two win rates or the bids.
+// Deals given up before the bidding ended have no real digger: they count in
+// the running score and against the opponents, not in the two win rates or the bids.
 HistoryFigures ComputeHistoryFigures(const std::vector<DealSummary>& deals);

@@ -548,7 +548,7 @@ bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<
   q.setForwardOnly(true);
   if (!q.prepare(QStringLiteral(
           "SELECT d.id, d.started, d.game_type, d.level, d.base_score, d.digger, d.digger_bid, d.winner,"
-          " d.forfeited, h.seat, h.score, s1.nickname, s2.nickname, s3.nickname"
+          " d.forfeited, h.seat, h.score, s1.nickname, s2.nickname, s3.nickname, d.bids"
           " FROM seat h JOIN deal d ON d.id = h.deal_id"
           " JOIN seat s1 ON s1.deal_id = d.id AND s1.seat = 1"
           " JOIN seat s2 ON s2.deal_id = d.id AND s2.seat = 2"
@@ -571,6 +571,9 @@ bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<
     s.humanSeat = q.value(9).toInt();
     s.humanScore = q.value(10).toInt();
     for (int seat = 1; seat < HISTORY_SEATS; ++seat) s.nicknames[seat] = q.value(10 + seat).toString().toStdString();
+    DealRecord bids;
+    if (!ParseBids(q.value(14), bids)) return Fail("deal " + std::to_string(s.id) + ": its bids cannot be read");
+    s.biddingEnded = BiddingEnded(bids.bids);
     s.humanWon = !s.forfeited && SideWon(s.humanSeat, s.digger, s.winner);
     out.push_back(std::move(s));
   }

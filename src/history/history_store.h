@@ -73,6 +73,7 @@ struct DealSummary {
   int humanSeat = 2;
   int digger = 0;
   int diggerBid = 0;
+  bool biddingEnded = true;  // false: given up during the bidding
   int winner = 0;
   bool forfeited = false;
   bool autoplay = false;

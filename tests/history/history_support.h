@@ -66,6 +66,13 @@ class RecordedTable : public NullTable {
   DealRecorder& m_recorder;
 };
 
+// The same, answering Yes to every question.
+class AnsweringTable : public RecordedTable {
+ public:
+  using RecordedTable::RecordedTable;
+  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+};
+
 // Quick computer players: a shallow search keeps hundreds of deals short.
 inline SelfPlaySetup QuickSetup(int k) {
   SelfPlaySetup setup;

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "history/deal_replay.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "history_support.h"
 
 namespace {
@@ -132,16 +134,70 @@ TEST(HistoryReplayTest, ADealGivenUpIsConsistentWithTheForfeitScore) {
   EXPECT_TRUE(result.consistent) << result.reason;
   EXPECT_EQ(result.frames.back().kind, ReplayFrame::END);
 
-  // Given up while the bids were still coming: nobody digs yet.
+  // Given up while the bids were still coming: the one bid so far, or the
+  // first bidder at 1 when it was 不叫.
   r.plays.clear();
   r.bids.resize(1);
-  r.digger = r.diggerBid = 0;
   if (r.bids[0].bid == 3) r.bids[0].bid = 1;
+  r.digger = r.bids[0].seat;
+  r.diggerBid = std::max(r.bids[0].bid, 1);
   result = ReplayRecordedDeal(r);
   EXPECT_TRUE(result.consistent) << result.reason;
 
+  DealRecord nobody = r;
+  nobody.digger = nobody.diggerBid = 0;
+  EXPECT_FALSE(ReplayRecordedDeal(nobody).consistent);
   r.scores[2] = -5 * base;
   EXPECT_FALSE(ReplayRecordedDeal(r).consistent);
+}
+
+// The table's recorder on a deal given up during the bidding names the
+// highest bidder so far, else the first bidder at 1; 托管 marks only the deal
+// under way when it played.
+TEST(HistoryRecorderTest, ADealGivenUpDuringTheBiddingAndTheAutoplayMark) {
+  const struct {
+    std::vector<int> bids;  // in turn from the first bidder
+    int diggerAfterFirst;   // seats after the first bidder
+    int diggerBid;
+    bool autoplay;
+  } cases[] = {{{}, 0, 1, false}, {{0}, 0, 1, true}, {{0, 2}, 1, 2, false}, {{1, 0}, 0, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.bids));
+    std::vector<DealRecord> written;
+    DealRecorder recorder([&](DealRecord& r) { written.push_back(r); });
+    AnsweringTable table(recorder);  // Yes to the forfeit question
+    recorder.MarkAutoplay();  // no deal under way: nothing to mark
+    const SelfPlaySetup setup = QuickSetup(3);
+    DealState s;
+    s.m_gameType = setup.gameType;
+    s.m_gameLevel = setup.gameLevel;
+    for (int seat = 1; seat < SEATS; ++seat) s.m_player[seat] = setup.players[seat];
+    s.m_clock = CalendarClock::Fixed(setup.clock);
+    ASSERT_TRUE(PrepareDeal(s));
+    ShuffleAndDeal(s, table);
+    for (int bid : c.bids) {
+      const int seat = s.m_turnSeat;
+      table.NoteDealStep(s, DealStep::Bid(seat, bid));
+      if (bid > s.m_bid) {
+        s.m_bid = bid;
+        s.m_digger = seat;
+      }
+      ++s.m_bidTurns;
+      s.m_turnSeat = NextSeat(seat);
+    }
+    if (c.autoplay) recorder.MarkAutoplay();
+    ASSERT_TRUE(ConfirmForfeit(s, table));
+    ASSERT_EQ(written.size(), 1u);
+    const DealRecord& r = written[0];
+    int digger = s.m_firstSeat;
+    for (int k = 0; k < c.diggerAfterFirst; ++k) digger = NextSeat(digger);
+    EXPECT_EQ(r.digger, digger);
+    EXPECT_EQ(r.diggerBid, c.diggerBid);
+    EXPECT_TRUE(r.forfeited);
+    EXPECT_EQ(r.autoplay, c.autoplay);
+    const ReplayResult replay = ReplayRecordedDeal(r);
+    EXPECT_TRUE(replay.consistent) << replay.reason;
+  }
 }
 
 TEST(HistoryReplayTest, EveryFrameShowsEveryCardOnceAndFaceUp) {

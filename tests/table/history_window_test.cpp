@@ -157,6 +157,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
   // The next deal is given up for another one while the human is to act.
   m_window->OnDeal();
   ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay(); }));
+  m_window->History()->MarkAutoplay();  // as 托管 does when it plays for the human
   m_answers->yesNo = {true};
   m_window->OnDeal();
   ASSERT_EQ(m_answers->questions.size(), 1u);
@@ -164,6 +165,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
   ASSERT_EQ(deals.size(), 2u);
   const DealRecord& given = deals[1];
   EXPECT_TRUE(given.forfeited);
+  EXPECT_TRUE(given.autoplay);
   EXPECT_EQ(given.winner, 0);
   EXPECT_EQ(given.scores[2], -6 * Deal().m_baseScore);
   EXPECT_EQ(given.scores[1], 3 * Deal().m_baseScore);

@@ -83,7 +83,7 @@ int HistoryListModel::columnCount(const QModelIndex& parent) const { return pare
 QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const DealSummary& d = Deal(index.row());
-  const bool dug = d.digger >= 1 && d.digger <= 3;
+  const bool dug = d.biddingEnded && d.digger >= 1 && d.digger <= 3;
   if (role == Qt::DisplayRole) {
     switch (index.column()) {
       case DATE: return LocalDate(d.started);
