@@ -280,6 +280,44 @@ Do you want to go on?</translation>
     </message>
 </context>
 <context>
+    <name>CHistoryDlg</name>
+    <message>
+        <source>牌局记录</source>
+        <translation>Deal History</translation>
+    </message>
+    <message>
+        <source>游戏类型:</source>
+        <translation>Game type:</translation>
+    </message>
+    <message>
+        <source>全部</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>回放(&amp;R)</source>
+        <translation>&amp;Replay</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>还没有牌局记录</source>
+        <translation>No deals recorded yet</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 局</source>
+        <translation>
+            <numerusform>%n deal</numerusform>
+            <numerusform>%n deals</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>这一局的记录无法读取。</source>
+        <translation>This deal&apos;s record cannot be read.</translation>
+    </message>
+</context>
+<context>
     <name>CMorvelApp</name>
     <message>
         <source>加载%1失败！</source>
@@ -398,6 +436,201 @@ Do you want to go on?</translation>
     <message>
         <source>动画帧数</source>
         <translation>Motion steps</translation>
+    </message>
+</context>
+<context>
+    <name>CReplayDlg</name>
+    <message>
+        <source>慢</source>
+        <translation>Slow</translation>
+    </message>
+    <message>
+        <source>中</source>
+        <translation>Medium</translation>
+    </message>
+    <message>
+        <source>快</source>
+        <translation>Fast</translation>
+    </message>
+    <message>
+        <source>牌局回放</source>
+        <translation>Deal Replay</translation>
+    </message>
+    <message>
+        <source>上一步</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>下一步</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>自动播放</source>
+        <translation>Play</translation>
+    </message>
+    <message>
+        <source>自动播放的速度</source>
+        <translation>Speed of the automatic play</translation>
+    </message>
+    <message>
+        <source>退出回放</source>
+        <translation>End Replay</translation>
+    </message>
+    <message>
+        <source>第 %1 / %2 步</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+    <message>
+        <source>    记录与规则不符: %1</source>
+        <translation>    The record breaks the rules: %1</translation>
+    </message>
+    <message>
+        <source>发牌
+%1 首先叫分</source>
+        <translation>Dealt
+%1 bids first</translation>
+    </message>
+    <message>
+        <source>%1
+不叫</source>
+        <translation>%1
+No bid</translation>
+    </message>
+    <message>
+        <source>%1
+叫 %2 分</source>
+        <translation>%1
+bids %2</translation>
+    </message>
+    <message>
+        <source>%1
+挖坑, 拿走底牌</source>
+        <translation>%1
+digs and takes the bottom</translation>
+    </message>
+    <message>
+        <source>%1
+出牌: %2</source>
+        <translation>%1
+plays: %2</translation>
+    </message>
+    <message>
+        <source>%1
+不出</source>
+        <translation>%1
+passes</translation>
+    </message>
+    <message>
+        <source>%1
+认输</source>
+        <translation>%1
+gave up</translation>
+    </message>
+    <message>
+        <source>获胜者:
+%1
+</source>
+        <translation>Winner:
+%1
+</translation>
+    </message>
+    <message>
+        <source>获胜者:
+%1
+%2</source>
+        <translation>Winners:
+%1
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CStatsDlg</name>
+    <message>
+        <source>总分走势</source>
+        <translation>Running score</translation>
+    </message>
+    <message>
+        <source>累计得分</source>
+        <translation>Total score</translation>
+    </message>
+    <message>
+        <source>局数</source>
+        <translation>Deals</translation>
+    </message>
+    <message>
+        <source>胜率 (%)</source>
+        <translation>Win rate (%)</translation>
+    </message>
+    <message>
+        <source>挖坑时</source>
+        <translation>As digger</translation>
+    </message>
+    <message>
+        <source>守坑时</source>
+        <translation>As defender</translation>
+    </message>
+    <message numerus="yes">
+        <source> (%n 局)</source>
+        <translation>
+            <numerusform> (%n deal)</numerusform>
+            <numerusform> (%n deals)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>对各虚拟玩家的胜负</source>
+        <translation>Results against each opponent</translation>
+    </message>
+    <message>
+        <source>其他</source>
+        <translation>Others</translation>
+    </message>
+    <message>
+        <source>胜</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>挖坑者的叫分</source>
+        <translation>The digger&apos;s bid</translation>
+    </message>
+    <message>
+        <source>我挖坑</source>
+        <translation>I dug</translation>
+    </message>
+    <message>
+        <source>对手挖坑</source>
+        <translation>An opponent dug</translation>
+    </message>
+    <message>
+        <source>1 分</source>
+        <translation>1 Point</translation>
+    </message>
+    <message>
+        <source>2 分</source>
+        <translation>2 Points</translation>
+    </message>
+    <message>
+        <source>3 分</source>
+        <translation>3 Points</translation>
+    </message>
+    <message>
+        <source>统计</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>%1 还没有牌局记录。</source>
+        <translation>%1 has no deals recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1: 记录了 %2 局, 胜 %3 局, 累计得分 %4</source>
+        <translation>%1: %2 deals recorded, %3 won, total score %4</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>
@@ -593,6 +826,69 @@ Do you want to go on?</translation>
 %1</source>
         <translation>No program can open this address. Please open it in a web browser:
 %1</translation>
+    </message>
+</context>
+<context>
+    <name>HistoryListModel</name>
+    <message>
+        <source>认输</source>
+        <translation>Gave up</translation>
+    </message>
+    <message>
+        <source>胜</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>负</source>
+        <translation>Lost</translation>
+    </message>
+    <message>
+        <source>宝鸡挖坑</source>
+        <translation>Baoji Pit</translation>
+    </message>
+    <message>
+        <source>三人挖坑</source>
+        <translation>Three-Player Pit</translation>
+    </message>
+    <message>
+        <source>中级</source>
+        <translation>Intermediate</translation>
+    </message>
+    <message>
+        <source>高级</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>初级</source>
+        <translation>Beginner</translation>
+    </message>
+    <message>
+        <source>日期</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>Game</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>挖坑者</source>
+        <translation>Digger</translation>
+    </message>
+    <message>
+        <source>叫分</source>
+        <translation>Bid</translation>
+    </message>
+    <message>
+        <source>结果</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>得分</source>
+        <translation>Score</translation>
     </message>
 </context>
 <context>
@@ -983,6 +1279,35 @@ The game goes on; the previous file is unchanged.</translation>
     </message>
 </context>
 <context>
+    <name>TableHistory</name>
+    <message>
+        <source>牌局记录文件已损坏，原文件已另存为:
+%1
+以后的牌局记入新建的记录文件。</source>
+        <translation>The deal history file was damaged; it has been kept as:
+%1
+From now on the deals go into a new history file.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件由更新版本的程序写成，本程序不改动它，
+本次的牌局不作记录。</source>
+        <translation>The deal history file was written by a newer version of the game; it is left as it is,
+and the deals of this session are not recorded.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件的位置上是别的文件，本程序不改动它，
+本次的牌局不作记录。</source>
+        <translation>Another file stands where the deal history belongs; it is left as it is,
+and the deals of this session are not recorded.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件无法写入，牌局未能记录:
+%1</source>
+        <translation>The deal history file cannot be written; the deal was not recorded:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TableMenu</name>
     <message>
         <source>游戏(&amp;N)</source>
@@ -1055,6 +1380,14 @@ The game goes on; the previous file is unchanged.</translation>
     <message>
         <source>记牌器(&amp;R)</source>
         <translation>Card T&amp;racker</translation>
+    </message>
+    <message>
+        <source>牌局记录(&amp;H)...</source>
+        <translation>Deal &amp;History...</translation>
+    </message>
+    <message>
+        <source>统计(&amp;T)...</source>
+        <translation>S&amp;tatistics...</translation>
     </message>
 </context>
 <context>

@@ -36,15 +36,11 @@ class Replayer {
     return false;
   }
 
-  std::string Name(int seat) const { return m_deal.seats[seat].nickname; }
-
-  void Frame(ReplayFrame::Kind kind, int seat, std::string caption) {
+  void Frame(ReplayFrame::Kind kind, int seat) {
     ReplayFrame& f = m_out.frames.emplace_back();
     f.kind = kind;
     f.seat = seat;
-    f.caption = std::move(caption);
     f.table = m_s;
-    f.table.m_infoText = f.caption;
   }
 
   // The seat's hand in display order, as the table packs it.
@@ -104,7 +100,7 @@ class Replayer {
     m_s.m_keyCard = ChooseKeyCard(m_s);
     m_s.m_firstSeat = m_s.m_turnSeat = m_s.m_lastPlaySeat = m_s.m_owner[m_s.m_keyCard];
     m_s.m_dealOver = 0;
-    Frame(ReplayFrame::DEALT, 0, "发牌\n" + Name(m_s.m_firstSeat) + " 首先叫分");
+    Frame(ReplayFrame::DEALT, m_s.m_firstSeat);
     return true;
   }
 
@@ -129,7 +125,7 @@ class Replayer {
       }
       m_s.m_bidTurns = b.bid == 3 ? 3 : m_s.m_bidTurns + 1;
       m_s.m_turnSeat = NextSeat(b.seat);
-      Frame(ReplayFrame::BID, b.seat, Name(b.seat) + (b.bid == 0 ? "\n不叫" : "\n叫 " + std::to_string(b.bid) + " 分"));
+      Frame(ReplayFrame::BID, b.seat);
       m_out.frames.back().bid = b.bid;
     }
     const bool biddingOver = m_s.m_bidTurns >= 3;
@@ -156,7 +152,7 @@ class Replayer {
     PackHand(d);
     for (int seat = 1; seat < SEATS; ++seat) m_s.m_lastPlay[seat].count = 0;
     m_s.m_turnSeat = m_s.m_firstSeat;
-    Frame(ReplayFrame::BOTTOM, d, Name(d) + "\n挖坑, 拿走底牌");
+    Frame(ReplayFrame::BOTTOM, d);
     return true;
   }
 
@@ -177,7 +173,7 @@ class Replayer {
         if (m_s.m_lastPlay[before].count <= CALL_FIRST_PASS) m_s.m_lastPlay[before].count = 0;
         m_s.m_lastPlay[next].count = 0;
         m_s.m_turnSeat = next;
-        Frame(ReplayFrame::PASS, p.seat, Name(p.seat) + "\n不出");
+        Frame(ReplayFrame::PASS, p.seat);
         continue;
       }
       if (!CheckPlay(p, what, leading)) return false;
@@ -194,7 +190,7 @@ class Replayer {
       PackHand(p.seat);
       if (m_s.m_cardsLeft[p.seat] == 0) m_wentOut = p.seat;
       m_s.m_turnSeat = next;
-      Frame(ReplayFrame::PLAY, p.seat, Name(p.seat) + "\n出牌: " + g_patterns[p.row].face);
+      Frame(ReplayFrame::PLAY, p.seat);
       m_out.frames.back().row = p.row;
       m_out.frames.back().cards = p.cards;
     }
@@ -227,14 +223,12 @@ class Replayer {
   bool Ending() {
     const DealRecord& r = m_deal;
     int expected[SEATS] = {};
-    std::string caption;
     if (r.forfeited) {
       if (m_wentOut != 0) return Fault(SeatName(m_wentOut) + " went out, but the deal is recorded as forfeited");
       if (r.winner != 0) return Fault("a forfeited deal has winner " + std::to_string(r.winner));
       // The human gives up: he loses six times the base, each other seat gains three.
       const int human = r.HumanSeat() != 0 ? r.HumanSeat() : SEAT_HUMAN;
       for (int seat = 1; seat < SEATS; ++seat) expected[seat] = seat == human ? -6 * r.baseScore : 3 * r.baseScore;
-      caption = Name(human) + "\n认输";
     } else {
       if (m_wentOut == 0) return Fault("nobody went out, but the deal is not recorded as forfeited");
       if (r.winner != m_wentOut)
@@ -242,8 +236,6 @@ class Replayer {
       m_s.m_dealOver = m_wentOut;
       const DealScore score = ComputeDealScore(m_s);
       for (int seat = 1; seat < SEATS; ++seat) expected[seat] = score.change[seat];
-      caption = "获胜者:\n" + Name(r.winner) + "\n";
-      if (r.winner != m_s.m_digger) caption += Name(6 - r.winner - m_s.m_digger);
     }
     for (int seat = 1; seat < SEATS; ++seat)
       if (r.scores[seat] != expected[seat])
@@ -252,7 +244,7 @@ class Replayer {
     if (m_s.m_dealOver == 0) m_s.m_dealOver = 1;
     for (int seat = 1; seat < SEATS; ++seat)
       if (m_s.m_lastPlay[seat].count < 0) m_s.m_lastPlay[seat].count = 0;
-    Frame(ReplayFrame::END, r.winner, caption);
+    Frame(ReplayFrame::END, r.winner);
     return true;
   }
 

@@ -15,12 +15,11 @@
 struct ReplayFrame {
   enum Kind { DEALT, BID, BOTTOM, PLAY, PASS, END };
   Kind kind = DEALT;
-  int seat = 0;
+  int seat = 0;  // who acted; DEALT: the first bidder; BOTTOM: the digger; END: the winner, 0 when given up
   int bid = 0;
   int row = -1;
   std::vector<int> cards;
-  std::string caption;  // what happened, as the table's status text says it
-  DealState table;      // the table after this step, every card face up
+  DealState table;  // the table after this step, every card face up
 };
 
 struct ReplayResult {

@@ -4,7 +4,12 @@
 // they are), and every text fits its control by the font's metrics.
 #include <gtest/gtest.h>
 
+#include <QAbstractBarSeries>
 #include <QAction>
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QComboBox>
 #include <QDomDocument>
 #include <QFile>
@@ -20,10 +25,16 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
+#include <filesystem>
 #include <set>
 
+#include "ai/self_play.h"
+#include "cli/null_table.h"
+#include "history/deal_recorder.h"
+#include "history/history_store.h"
 #include "modal_script.h"
 #include "players/dialogs/add_player_dlg.h"
 #include "players/dialogs/avatar_combo.h"
@@ -36,6 +47,9 @@
 #include "table/dialogs/about_dlg.h"
 #include "table/dialogs/link_button.h"
 #include "table/dialogs/option_dlg.h"
+#include "table/history/history_dlg.h"
+#include "table/history/replay_dlg.h"
+#include "table/history/stats_dlg.h"
 #include "table/rules_texts.h"
 #include "table/table_renderer.h"
 #include "table/widgets/skin_button.h"
@@ -103,6 +117,21 @@ class TextAudit {
     }
   }
 
+  // A chart draws its own words: the title, the axes, the legend's names.
+  void Chart(const QString& where, QChart* chart) {
+    Text(where + QStringLiteral(" chart title"), chart->title());
+    for (QAbstractAxis* axis : chart->axes()) {
+      Text(where + QStringLiteral(" axis title"), axis->titleText());
+      if (auto* categories = qobject_cast<QBarCategoryAxis*>(axis))
+        for (const QString& c : categories->categories()) Text(where + QStringLiteral(" category"), c);
+    }
+    for (QAbstractSeries* series : chart->series()) {
+      Text(where + QStringLiteral(" series"), series->name());
+      if (auto* bars = qobject_cast<QAbstractBarSeries*>(series))
+        for (QBarSet* set : bars->barSets()) Text(where + QStringLiteral(" bars"), set->label());
+    }
+  }
+
   void Menu(const QString& where, const QList<QAction*>& actions) {
     for (QAction* action : actions) {
       if (action->isSeparator()) continue;
@@ -163,12 +192,15 @@ class TextAudit {
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
       Text(where, edit->text());
       if (edit->isReadOnly()) Fits(where, edit->text(), fm, edit->contentsRect().size() - QSize(4, 0));
-    } else if (auto* table = qobject_cast<QTableWidget*>(w)) {
+    } else if (auto* table = qobject_cast<QTableView*>(w)) {
       Table(where, table);
+    } else if (auto* chart = qobject_cast<QChartView*>(w)) {
+      Chart(where, chart->chart());
     }
   }
 
-  void Table(const QString& where, QTableWidget* table) {
+  void Table(const QString& where, QTableView* table) {
+    const QAbstractItemModel* model = table->model();
     QHeaderView* header = table->horizontalHeader();
     const QFontMetrics hfm = header->fontMetrics();
     const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
@@ -176,21 +208,21 @@ class TextAudit {
     const int arrow = header->isSortIndicatorShown()
                           ? header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin
                           : 0;
-    for (int c = 0; c < table->columnCount(); ++c) {
-      const QString heading = table->horizontalHeaderItem(c) ? table->horizontalHeaderItem(c)->text() : QString();
+    for (int c = 0; c < model->columnCount(); ++c) {
+      const QString heading = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
       Text(where + QStringLiteral(" heading"), heading);
       const QSize need = TextSize(hfm, heading);
       Fits(where + QStringLiteral(" heading"), heading, need.width() + 2 * margin + arrow, need.height(),
            QSize(header->sectionSize(c), header->height()));
     }
     const QFontMetrics fm = table->fontMetrics();
-    for (int r = 0; r < table->rowCount(); ++r) {
-      for (int c = 1; c < table->columnCount(); ++c) {  // column 0: nicknames, the players' own
-        const QTableWidgetItem* item = table->item(r, c);
-        if (!item) continue;
-        Text(where + QStringLiteral(" cell"), item->text());
-        const QSize need = TextSize(fm, item->text());
-        Fits(where + QStringLiteral(" cell"), item->text(), need.width() + 6, need.height(),
+    for (int r = 0; r < model->rowCount(); ++r) {
+      for (int c = 1; c < model->columnCount(); ++c) {  // column 0: nicknames, the players' own
+        const QString text = model->index(r, c).data(Qt::DisplayRole).toString();
+        if (text.isEmpty()) continue;
+        Text(where + QStringLiteral(" cell"), text);
+        const QSize need = TextSize(fm, text);
+        Fits(where + QStringLiteral(" cell"), text, need.width() + 6, need.height(),
              QSize(table->columnWidth(c), table->rowHeight(r)));
       }
     }
@@ -420,6 +452,70 @@ TEST_F(EnglishWalkTest, TheChooserAndTheEditDialogsFromTheNewGameDialog) {
   m_window->OnNewGame();
   ASSERT_TRUE(WaitUntil([&] { return script.Finished(); }));
   EXPECT_EQ(m_answered, 2) << "the empty name and the question before the reset";
+}
+
+// Deals played by the computer players for the seated human, recorded as
+// the table records them.
+class RecordingTable : public NullTable {
+ public:
+  explicit RecordingTable(DealRecorder& recorder) : m_recorder(recorder) {}
+  void NoteDealStep(const DealState& s, const DealStep& step) override { m_recorder.Note(s, step); }
+
+ private:
+  DealRecorder& m_recorder;
+};
+
+TEST_F(EnglishWalkTest, TheRecordListTheReplayAndTheStatistics) {
+  char pattern[] = "/tmp/quillan-walk-history-XXXXXX";
+  const std::string folder = mkdtemp(pattern);
+  const std::string file = HistoryFilePath(folder);
+  {
+    HistoryWriter writer(file);
+    DealRecorder recorder([&](DealRecord& r) { ASSERT_TRUE(writer.Append(r)) << writer.Detail(); });
+    RecordingTable table(recorder);
+    for (int k = 0; k < 4; ++k) {
+      SelfPlaySetup setup;
+      setup.gameType = 1 + k % 2;
+      setup.gameLevel = 1 + k % 3;
+      setup.clock = 1700000000 + k;
+      for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = Deal().m_player[seat];
+      PlaySelfPlayDeal(setup, table);
+    }
+  }
+  TextAudit audit(Names());
+  AuditAnswered(audit);
+  int captions = 0;
+  ModalScript script;
+  script.When(Is<CReplayDlg>(), [&](QWidget* w) {
+    auto* replay = static_cast<CReplayDlg*>(w);
+    audit.Window(replay);
+    // Every step's status text, against the room the table gives it.
+    const QFontMetrics info(MakeTableFonts().info);
+    for (const ReplayFrame& frame : replay->Replay().frames) {
+      const QString caption = replay->Caption(frame);
+      audit.Text(QStringLiteral("replay status text"), caption);
+      for (const QString& line : caption.split(QLatin1Char('\n')))
+        audit.Fits(QStringLiteral("replay status text"), line, info.horizontalAdvance(line), 0, QSize(200, 0));
+      ++captions;
+    }
+    replay->reject();
+  });
+  script.Start();
+  {
+    CHistoryDlg records(file, Deal().Human(), m_window.get());
+    records.show();
+    ASSERT_EQ(records.VisibleRows(), 4);
+    audit.Window(&records);
+    records.ReplayRow(0);
+    EXPECT_TRUE(script.Finished());
+    EXPECT_GT(captions, 5);
+  }
+  {
+    CStatsDlg statistics(file, Deal().Human(), m_window.get());
+    statistics.show();
+    audit.Window(&statistics);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST_F(EnglishWalkTest, TheQuestionsOfTheTableAndTheirButtons) {

@@ -12,6 +12,8 @@
 #include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <QStyle>
+#include <algorithm>
 #include <functional>
 
 #include "history/deal_replay.h"
@@ -21,9 +23,8 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
-constexpr int kColumnWidths[HistoryListModel::COLUMNS] = {140, 80, 56, 130, 48, 56, 64};
+// The least width of each column; wider where its heading or words need it.
+constexpr int kColumnWidths[HistoryListModel::COLUMNS] = {120, 72, 48, 130, 40, 48, 56};
 
 QString LocalDate(const std::string& utc) {
   QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
@@ -32,11 +33,35 @@ QString LocalDate(const std::string& utc) {
 }
 
 QString ResultText(const DealSummary& d) {
-  if (d.forfeited) return U("认输");
-  return d.humanWon ? U("胜") : U("负");
+  if (d.forfeited) return HistoryListModel::tr("认输");
+  return d.humanWon ? HistoryListModel::tr("胜") : HistoryListModel::tr("负");
 }
 
 QString Signed(int v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
+
+// Wide enough for the heading with its sort arrow and for every word the
+// column can show, in the language shown; computed, not measured over the rows.
+int ColumnWidth(const QTableView& list, int column) {
+  QHeaderView* header = list.horizontalHeader();
+  const QStyle* style = header->style();
+  const int margin = style->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+  const int arrow = style->pixelMetric(QStyle::PM_HeaderMarkSize, nullptr, header) + margin;
+  const QString heading = list.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+  int width = std::max(kColumnWidths[column], header->fontMetrics().boundingRect(heading).width() + 2 * margin + arrow + 4);
+  QStringList words;
+  switch (column) {
+    case HistoryListModel::DATE: words << QStringLiteral("8888-88-88 88:88"); break;
+    case HistoryListModel::TYPE: words << GameTypeName(1) << GameTypeName(2); break;
+    case HistoryListModel::LEVEL: words << LevelName(1) << LevelName(2) << LevelName(3); break;
+    case HistoryListModel::RESULT:
+      words << HistoryListModel::tr("认输") << HistoryListModel::tr("胜") << HistoryListModel::tr("负");
+      break;
+    case HistoryListModel::SCORE: words << QStringLiteral("-88888"); break;
+    default: break;
+  }
+  for (const QString& w : words) width = std::max(width, list.fontMetrics().boundingRect(w).width() + 12);
+  return width;
+}
 
 // Enter on the list replays the deal under the cursor.
 class RecordList : public QTableView {
@@ -56,13 +81,15 @@ class RecordList : public QTableView {
 
 }  // namespace
 
-QString GameTypeName(int gameType) { return gameType == 2 ? U("宝鸡挖坑") : U("三人挖坑"); }
+QString GameTypeName(int gameType) {
+  return gameType == 2 ? HistoryListModel::tr("宝鸡挖坑") : HistoryListModel::tr("三人挖坑");
+}
 
 QString LevelName(int level) {
   switch (level) {
-    case 2: return U("中级");
-    case 3: return U("高级");
-    default: return U("初级");
+    case 2: return HistoryListModel::tr("中级");
+    case 3: return HistoryListModel::tr("高级");
+    default: return HistoryListModel::tr("初级");
   }
 }
 
@@ -116,25 +143,27 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
 
 QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-  static const char* const names[COLUMNS] = {"日期", "类型", "等级", "挖坑者", "叫分", "结果", "得分"};
-  return section >= 0 && section < COLUMNS ? U(names[section]) : QVariant();
+  static const char* const names[COLUMNS] = {
+      QT_TR_NOOP("日期"), QT_TR_NOOP("类型"), QT_TR_NOOP("等级"), QT_TR_NOOP("挖坑者"),
+      QT_TR_NOOP("叫分"), QT_TR_NOOP("结果"), QT_TR_NOOP("得分")};
+  return section >= 0 && section < COLUMNS ? tr(names[section]) : QVariant();
 }
 
 // ---- The dialog --------------------------------------------------------------
 
 CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human, QWidget* parent)
     : QDialog(parent), m_file(historyFile), m_human(human) {
-  setWindowTitle(U("牌局记录"));
+  setWindowTitle(tr("牌局记录"));
   setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   resize(640, 460);
 
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
-  top->addWidget(new QLabel(U("游戏类型:"), this));
+  top->addWidget(new QLabel(tr("游戏类型:"), this));
   m_typeFilter = new QComboBox(this);
-  m_typeFilter->addItem(U("全部"), 0);
-  m_typeFilter->addItem(U("三人挖坑"), 1);
-  m_typeFilter->addItem(U("宝鸡挖坑"), 2);
+  m_typeFilter->addItem(tr("全部"), 0);
+  m_typeFilter->addItem(GameTypeName(1), 1);
+  m_typeFilter->addItem(GameTypeName(2), 2);
   top->addWidget(m_typeFilter);
   top->addStretch();
   m_count = new QLabel(this);
@@ -159,15 +188,21 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   m_list->verticalHeader()->hide();
   m_list->verticalHeader()->setDefaultSectionSize(22);
   m_list->horizontalHeader()->setHighlightSections(false);
-  for (int c = 0; c < HistoryListModel::COLUMNS; ++c) m_list->setColumnWidth(c, kColumnWidths[c]);
-  m_list->horizontalHeader()->setStretchLastSection(true);
   m_list->setSortingEnabled(true);
+  int widths = 0;
+  for (int c = 0; c < HistoryListModel::COLUMNS; ++c) {
+    m_list->setColumnWidth(c, ColumnWidth(*m_list, c));
+    widths += m_list->columnWidth(c);
+  }
+  // Every column in view, with room for the frame and a scroll bar.
+  resize(std::max(width(), widths + 64), height());
+  m_list->horizontalHeader()->setStretchLastSection(true);
   m_list->sortByColumn(HistoryListModel::DATE, Qt::DescendingOrder);
   layout->addWidget(m_list);
 
   auto* buttons = new QDialogButtonBox(this);
-  m_replay = buttons->addButton(U("回放(&R)"), QDialogButtonBox::ActionRole);
-  QPushButton* close = buttons->addButton(U("关闭"), QDialogButtonBox::RejectRole);
+  m_replay = buttons->addButton(tr("回放(&R)"), QDialogButtonBox::ActionRole);
+  QPushButton* close = buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole);
   close->setAutoDefault(false);
   m_replay->setAutoDefault(false);
   layout->addWidget(buttons);
@@ -206,7 +241,7 @@ void CHistoryDlg::ApplyFilter() {
   const int type = m_typeFilter->currentData().toInt();
   m_proxy->setFilterFixedString(type == 0 ? QString() : QString::number(type));
   const int shown = m_proxy->rowCount();
-  m_count->setText(shown == 0 && m_model->rowCount() == 0 ? U("还没有牌局记录") : U("共 %1 局").arg(shown));
+  m_count->setText(shown == 0 && m_model->rowCount() == 0 ? tr("还没有牌局记录") : tr("共 %n 局", nullptr, shown));
   UpdateButtons();
 }
 
@@ -218,7 +253,7 @@ void CHistoryDlg::ReplayRow(int row) {
   HistoryReader reader(m_file);
   DealRecord deal;
   if (reader.Open() != HistoryReader::Status::Ok || !reader.ReadDeal(id, deal)) {
-    InfoBox(this, U("消息"), U("这一局的记录无法读取。"));
+    InfoBox(this, InfoCaption(), tr("这一局的记录无法读取。"));
     return;
   }
   CReplayDlg replay(deal, m_human, this);

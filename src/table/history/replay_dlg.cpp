@@ -15,13 +15,13 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
-
 struct Speed {
   const char* name;
   int ms;
 };
-constexpr Speed kSpeeds[] = {{"慢", 2000}, {"中", 1000}, {"快", 400}};
+constexpr Speed kSpeeds[] = {{QT_TRANSLATE_NOOP("CReplayDlg", "慢"), 2000},
+                             {QT_TRANSLATE_NOOP("CReplayDlg", "中"), 1000},
+                             {QT_TRANSLATE_NOOP("CReplayDlg", "快"), 400}};
 constexpr int kDefaultSpeed = 1;
 constexpr int kAvatarSize = 64;
 
@@ -49,7 +49,7 @@ class CReplayDlg::Canvas : public QWidget {
 
 CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget* parent)
     : QDialog(parent), m_deal(deal), m_replay(ReplayRecordedDeal(deal, viewer)) {
-  setWindowTitle(U("牌局回放"));
+  setWindowTitle(tr("牌局回放"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   m_bgColor = viewer.bgColor;
   m_cardBack = viewer.cardBack;
@@ -66,15 +66,15 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
   m_position = new QLabel(this);
   controls->addWidget(m_position);
   controls->addStretch();
-  m_previous = new QPushButton(U("上一步"), this);
-  m_next = new QPushButton(U("下一步"), this);
-  m_auto = new QPushButton(U("自动播放"), this);
+  m_previous = new QPushButton(tr("上一步"), this);
+  m_next = new QPushButton(tr("下一步"), this);
+  m_auto = new QPushButton(tr("自动播放"), this);
   m_auto->setCheckable(true);
   m_speed = new QComboBox(this);
-  for (const Speed& s : kSpeeds) m_speed->addItem(U(s.name));
+  for (const Speed& s : kSpeeds) m_speed->addItem(tr(s.name));
   m_speed->setCurrentIndex(kDefaultSpeed);
-  m_speed->setToolTip(U("自动播放的速度"));
-  m_exit = new QPushButton(U("退出回放"), this);
+  m_speed->setToolTip(tr("自动播放的速度"));
+  m_exit = new QPushButton(tr("退出回放"), this);
   for (QWidget* w : {static_cast<QWidget*>(m_previous), static_cast<QWidget*>(m_next),
                      static_cast<QWidget*>(m_auto), static_cast<QWidget*>(m_speed),
                      static_cast<QWidget*>(m_exit)}) {
@@ -148,10 +148,32 @@ void CReplayDlg::UpdateControls() {
   m_previous->setEnabled(m_step > 0);
   m_next->setEnabled(m_step < n - 1);
   m_auto->setChecked(m_timer.isActive());
-  QString text = U("第 %1 / %2 步").arg(m_step + 1).arg(n);
+  QString text = tr("第 %1 / %2 步").arg(m_step + 1).arg(n);
   if (!m_replay.consistent && m_step == n - 1)
-    text += U("    记录与规则不符: ") + QString::fromStdString(m_replay.reason);
+    text += tr("    记录与规则不符: %1").arg(QString::fromStdString(m_replay.reason));
   m_position->setText(text);
+}
+
+QString CReplayDlg::Caption(const ReplayFrame& f) const {
+  const auto name = [this](int seat) {
+    return seat >= 1 && seat < HISTORY_SEATS ? QString::fromStdString(m_deal.seats[seat].nickname) : QString();
+  };
+  const QString who = name(f.seat);
+  switch (f.kind) {
+    case ReplayFrame::DEALT: return tr("发牌\n%1 首先叫分").arg(who);
+    case ReplayFrame::BID:
+      return f.bid == 0 ? tr("%1\n不叫").arg(who) : tr("%1\n叫 %2 分").arg(who, QString::number(f.bid));
+    case ReplayFrame::BOTTOM: return tr("%1\n挖坑, 拿走底牌").arg(who);
+    case ReplayFrame::PLAY:
+      return tr("%1\n出牌: %2").arg(who, f.row >= 0 && f.row < NO_PATTERN ? QString::fromLatin1(g_patterns[f.row].face)
+                                                                        : QString());
+    case ReplayFrame::PASS: return tr("%1\n不出").arg(who);
+    case ReplayFrame::END: break;
+  }
+  if (f.seat == 0) return tr("%1\n认输").arg(name(m_deal.HumanSeat() != 0 ? m_deal.HumanSeat() : SEAT_HUMAN));
+  const int digger = f.table.m_digger;
+  if (f.seat == digger || digger < 1 || digger > 3) return tr("获胜者:\n%1\n").arg(who);
+  return tr("获胜者:\n%1\n%2").arg(who, name(6 - f.seat - digger));
 }
 
 void CReplayDlg::Compose() {
@@ -161,7 +183,9 @@ void CReplayDlg::Compose() {
     m_picture.fill(Qt::darkGreen);
     return;
   }
-  DealState table = m_replay.frames[static_cast<std::size_t>(m_step)].table;
+  const ReplayFrame& frame = m_replay.frames[static_cast<std::size_t>(m_step)];
+  DealState table = frame.table;
+  table.m_infoText = Caption(frame).toStdString();
   table.m_layout = ComputeTableLayout(size.width(), size.height());
   if (m_builtFor != size) {
     m_pictures.Rebuild(table.m_layout, m_bgColor, m_cardBack);

@@ -36,6 +36,8 @@ class CReplayDlg : public QDialog {
   void ToggleAutoPlay();
   // Milliseconds between steps of the automatic play for each speed choice.
   static int AutoPlayDelay(int speedIndex);
+  // What the table's status text says at this step.
+  QString Caption(const ReplayFrame& frame) const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -17,10 +17,9 @@
 
 #include "history/history_store.h"
 #include "players/gbk.h"
+#include "table/history/history_dlg.h"
 
 namespace {
-
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
 
 // Opponents beyond this many are summed up in the last bar.
 constexpr int kOpponentBars = 8;
@@ -69,9 +68,9 @@ void Attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
 }
 
 QChart* ScoreChart(const HistoryFigures& f) {
-  QChart* chart = NewChart(U("总分走势"));
+  QChart* chart = NewChart(CStatsDlg::tr("总分走势"));
   auto* line = new QLineSeries;
-  line->setName(U("累计得分"));
+  line->setName(CStatsDlg::tr("累计得分"));
   QList<QPointF> points;
   points.reserve(static_cast<qsizetype>(f.runningScore.size()) + 1);
   points.append(QPointF(0, 0));
@@ -85,24 +84,24 @@ QChart* ScoreChart(const HistoryFigures& f) {
   }
   line->replace(points);
   QValueAxis* x = IntegerAxis(0, f.deals);
-  x->setTitleText(U("局数"));
+  x->setTitleText(CStatsDlg::tr("局数"));
   Attach(chart, line, x, IntegerAxis(low, high));
   chart->legend()->hide();
   return chart;
 }
 
 QChart* WinRateChart(const HistoryFigures& f) {
-  QChart* chart = NewChart(U("胜率 (%)"));
-  auto* digger = new QBarSet(U("挖坑时"));
-  auto* defender = new QBarSet(U("守坑时"));
+  QChart* chart = NewChart(CStatsDlg::tr("胜率 (%)"));
+  auto* digger = new QBarSet(CStatsDlg::tr("挖坑时"));
+  auto* defender = new QBarSet(CStatsDlg::tr("守坑时"));
   digger->setColor(kWinColour);
   defender->setColor(kLossColour);
   QStringList categories;
   for (int type : {1, 2}) {
     *digger << f.asDigger[type].Percent();
     *defender << f.asDefender[type].Percent();
-    categories << (type == 1 ? U("三人挖坑") : U("宝鸡挖坑")) +
-                      U(" (%1 局)").arg(f.asDigger[type].deals + f.asDefender[type].deals);
+    categories << GameTypeName(type) +
+                      CStatsDlg::tr(" (%n 局)", nullptr, f.asDigger[type].deals + f.asDefender[type].deals);
   }
   auto* series = new QBarSeries;
   series->append(digger);
@@ -116,7 +115,7 @@ QChart* WinRateChart(const HistoryFigures& f) {
 }
 
 QChart* OpponentChart(const HistoryFigures& f) {
-  QChart* chart = NewChart(U("对各虚拟玩家的胜负"));
+  QChart* chart = NewChart(CStatsDlg::tr("对各虚拟玩家的胜负"));
   QStringList names;
   QList<qreal> wins;
   QList<qreal> losses;
@@ -130,7 +129,7 @@ QChart* OpponentChart(const HistoryFigures& f) {
       losses << o.losses;
     } else {
       if (names.size() < kOpponentBars) {
-        names << U("其他");
+        names << CStatsDlg::tr("其他");
         wins << 0;
         losses << 0;
       }
@@ -143,8 +142,8 @@ QChart* OpponentChart(const HistoryFigures& f) {
   std::reverse(names.begin(), names.end());
   std::reverse(wins.begin(), wins.end());
   std::reverse(losses.begin(), losses.end());
-  auto* winSet = new QBarSet(U("胜"));
-  auto* lossSet = new QBarSet(U("负"));
+  auto* winSet = new QBarSet(CStatsDlg::tr("胜"));
+  auto* lossSet = new QBarSet(CStatsDlg::tr("负"));
   winSet->setColor(kWinColour);
   lossSet->setColor(kLossColour);
   winSet->append(wins);
@@ -164,9 +163,9 @@ QChart* OpponentChart(const HistoryFigures& f) {
 }
 
 QChart* BidChart(const HistoryFigures& f) {
-  QChart* chart = NewChart(U("挖坑者的叫分"));
-  auto* mine = new QBarSet(U("我挖坑"));
-  auto* theirs = new QBarSet(U("对手挖坑"));
+  QChart* chart = NewChart(CStatsDlg::tr("挖坑者的叫分"));
+  auto* mine = new QBarSet(CStatsDlg::tr("我挖坑"));
+  auto* theirs = new QBarSet(CStatsDlg::tr("对手挖坑"));
   mine->setColor(kWinColour);
   theirs->setColor(kLossColour);
   int top = 0;
@@ -180,7 +179,7 @@ QChart* BidChart(const HistoryFigures& f) {
   series->append(theirs);
   series->setLabelsVisible(true);
   auto* x = new QBarCategoryAxis;
-  x->append({U("1 分"), U("2 分"), U("3 分")});
+  x->append({CStatsDlg::tr("1 分"), CStatsDlg::tr("2 分"), CStatsDlg::tr("3 分")});
   Attach(chart, series, x, IntegerAxis(0, top));
   return chart;
 }
@@ -188,7 +187,7 @@ QChart* BidChart(const HistoryFigures& f) {
 }  // namespace
 
 CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(U("统计"));
+  setWindowTitle(tr("统计"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   resize(900, 660);
 
@@ -204,13 +203,11 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
   const long long total = m_figures.runningScore.empty() ? 0 : m_figures.runningScore.back();
   int wins = 0;
   for (const DealSummary& d : deals) wins += d.humanWon ? 1 : 0;
-  m_summary->setText(m_figures.deals == 0
-                         ? U("%1 还没有牌局记录。").arg(QString::fromStdString(NicknameUtf8(human)))
-                         : U("%1: 记录了 %2 局, 胜 %3 局, 累计得分 %4")
-                               .arg(QString::fromStdString(NicknameUtf8(human)))
-                               .arg(m_figures.deals)
-                               .arg(wins)
-                               .arg(total));
+  const QString nickname = QString::fromStdString(NicknameUtf8(human));
+  m_summary->setText(m_figures.deals == 0 ? tr("%1 还没有牌局记录。").arg(nickname)
+                                          : tr("%1: 记录了 %2 局, 胜 %3 局, 累计得分 %4")
+                                                .arg(nickname, QString::number(m_figures.deals), QString::number(wins),
+                                                     QString::number(total)));
   layout->addWidget(m_summary);
 
   auto* grid = new QGridLayout;
@@ -224,7 +221,7 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
   layout->addLayout(grid, 1);
 
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(U("关闭"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
+  buttons->addButton(tr("关闭"), QDialogButtonBox::RejectRole)->setAutoDefault(false);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
 }

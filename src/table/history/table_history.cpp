@@ -8,22 +8,22 @@
 #include "table/history/stats_dlg.h"
 #include "table/widgets/message_box.h"
 
-QString HistoryProblemText(const HistoryWriter& writer) {
+QString TableHistory::ProblemText(const HistoryWriter& writer) {
   const QString file = QString::fromStdString(writer.KeptCopy());
   switch (writer.Fault()) {
     case HistoryFault::None: return {};
     case HistoryFault::Damaged:
       if (!writer.KeptCopy().empty())
-        return QString::fromUtf8("牌局记录文件已损坏，原文件已另存为:\n%1\n以后的牌局记入新建的记录文件。").arg(file);
+        return tr("牌局记录文件已损坏，原文件已另存为:\n%1\n以后的牌局记入新建的记录文件。").arg(file);
       break;
     case HistoryFault::Newer:
-      return QString::fromUtf8("牌局记录文件由更新版本的程序写成，本程序不改动它，\n本次的牌局不作记录。");
+      return tr("牌局记录文件由更新版本的程序写成，本程序不改动它，\n本次的牌局不作记录。");
     case HistoryFault::Foreign:
-      return QString::fromUtf8("牌局记录文件的位置上是别的文件，本程序不改动它，\n本次的牌局不作记录。");
+      return tr("牌局记录文件的位置上是别的文件，本程序不改动它，\n本次的牌局不作记录。");
     case HistoryFault::Locked:
     case HistoryFault::Unwritable: break;
   }
-  return QString::fromUtf8("牌局记录文件无法写入，牌局未能记录:\n%1").arg(QString::fromStdString(writer.Detail()));
+  return tr("牌局记录文件无法写入，牌局未能记录:\n%1").arg(QString::fromStdString(writer.Detail()));
 }
 
 TableHistory::TableHistory(const std::string& dataDir, QWidget* window)
@@ -46,15 +46,15 @@ void TableHistory::Write(DealRecord& deal) {
   if (!m_writer) return;
   if (m_writer->Append(deal)) ++m_written;
   // The deal goes on; the message waits for the event loop.
-  if (!m_told && !HistoryProblemText(*m_writer).isEmpty()) QTimer::singleShot(0, this, &TableHistory::TellOnce);
+  if (!m_told && !ProblemText(*m_writer).isEmpty()) QTimer::singleShot(0, this, &TableHistory::TellOnce);
 }
 
 void TableHistory::TellOnce() {
   if (m_told || !m_writer) return;
-  const QString text = HistoryProblemText(*m_writer);
+  const QString text = ProblemText(*m_writer);
   if (text.isEmpty()) return;
   m_told = true;
-  InfoBox(m_window, QString::fromUtf8("消息"), text);
+  InfoBox(m_window, InfoCaption(), text);
 }
 
 void TableHistory::ShowRecords(const CARDPLAYER& human) {

@@ -37,6 +37,9 @@ class TableHistory : public QObject {
   // Deals written in this run (tests).
   int Written() const { return m_written; }
 
+  // The text the player is told for a file that cannot be used; empty when all is well.
+  static QString ProblemText(const HistoryWriter& writer);
+
  private:
   void Write(DealRecord& deal);
 
@@ -47,6 +50,3 @@ class TableHistory : public QObject {
   bool m_told = false;
   int m_written = 0;
 };
-
-// The text the player is told for a file that cannot be used; empty when all is well.
-QString HistoryProblemText(const HistoryWriter& writer);
