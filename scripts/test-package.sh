@@ -43,7 +43,8 @@ for size in 48 64 128 256 512; do expect_file "usr/share/icons/hicolor/${size}x$
 # Every manual, translations included, lies beside the game's data.
 for manual in res/manual*.html; do expect_file "usr/share/quillan/$(basename "$manual")"; done
 depends=$(dpkg-deb -f "$DEB" Depends)
-for need in "fonts-noto-cjk | fonts-wqy-zenhei" qt6-wayland libqt6widgets6 libqt6multimedia6; do
+for need in "fonts-noto-cjk | fonts-wqy-zenhei" qt6-wayland libqt6widgets6 libqt6multimedia6 libqt6sql6-sqlite \
+            libqt6charts6; do
   grep -qF "$need" <<<"$depends" || { echo "FAILED: Depends lacks $need: $depends"; exit 1; }
 done
 
