@@ -20,8 +20,6 @@ start_game
 first_run_new_game "$NAME"
 xdotool windowsize "$TABLE" 808 541
 sleep 1
-[ -n "$SHOTS" ] && mkdir -p "$SHOTS"
-shot() { [ -z "$SHOTS" ] || import -window "$1" "$SHOTS/$2.png"; }
 
 click 392 231                           # the pack: the first deal
 for n in $(seq "$DEALS"); do
