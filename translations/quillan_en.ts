@@ -569,13 +569,6 @@ gave up</translation>
         <source>守坑时</source>
         <translation>As defender</translation>
     </message>
-    <message numerus="yes">
-        <source> (%n 局)</source>
-        <translation>
-            <numerusform> (%n deal)</numerusform>
-            <numerusform> (%n deals)</numerusform>
-        </translation>
-    </message>
     <message>
         <source>对各虚拟玩家的胜负</source>
         <translation>Results against each opponent</translation>
@@ -625,12 +618,12 @@ gave up</translation>
         <translation>%1 has no deals recorded yet.</translation>
     </message>
     <message>
-        <source>%1: 记录了 %2 局, 胜 %3 局, 累计得分 %4</source>
-        <translation>%1: %2 deals recorded, %3 won, total score %4</translation>
-    </message>
-    <message>
         <source>关闭</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8</source>
+        <translation>%1 — deals: %2 (%3 %4, %5 %6), won: %7, total score: %8</translation>
     </message>
 </context>
 <context>

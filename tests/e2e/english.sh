@@ -3,7 +3,8 @@
 # for a Chinese locale and English for any other, unless the player chose one
 # in 设置 > 语言, which the preferences file keeps for the next start. A first
 # run in English goes through the first-run dialogs, deals, opens every menu
-# and the dialogs behind them, and chooses 中文 for the next start; with a
+# and the dialogs behind them (a deal given up, in the deal history, its
+# replay and the statistics), and chooses 中文 for the next start; with a
 # screenshot folder each of them is saved there as english-*.png.
 #   english.sh <bin dir> [screenshot dir]
 set -euo pipefail
@@ -105,6 +106,30 @@ open_dialog "About Quillan" alt+h a
 shot "$DIALOG" english-about
 xdotool mousemove --window "$DIALOG" 200 20 click 1
 sleep 0.5
+
+# A deal given up for the next one is in Game > Deal History; its replay and
+# Game > Statistics.
+xdotool windowfocus --sync "$TABLE"
+xdotool key alt+g s
+WARN=$(wait_window "$WARNING_TITLE" 10)
+press "$WARN" Return
+sleep 8
+open_dialog "Deal History" alt+g h
+shot "$DIALOG" english-history-records
+press "$DIALOG" alt+r
+REPLAY=$(wait_window "Deal Replay" 10)
+sleep 0.5
+for _ in 1 2; do press "$REPLAY" Right; sleep 0.3; done
+shot "$REPLAY" english-history-replay
+press "$REPLAY" Escape
+wait_visibility "Deal Replay" hidden
+press "$DIALOG" Escape
+wait_visibility "Deal History" hidden
+open_dialog Statistics alt+g t
+sleep 1
+shot "$DIALOG" english-statistics
+press "$DIALOG" Escape
+wait_visibility Statistics hidden
 
 # 设置 > 语言 > 中文: kept for the next start, and the player is told so.
 open_dialog Message alt+s l c

@@ -90,26 +90,21 @@ QChart* ScoreChart(const HistoryFigures& f) {
   return chart;
 }
 
+// The two roles along the axis, a bar per game type: the game types' names
+// are too long for the axis in English and fit the legend.
 QChart* WinRateChart(const HistoryFigures& f) {
   QChart* chart = NewChart(CStatsDlg::tr("胜率 (%)"));
-  auto* digger = new QBarSet(CStatsDlg::tr("挖坑时"));
-  auto* defender = new QBarSet(CStatsDlg::tr("守坑时"));
-  digger->setColor(kWinColour);
-  defender->setColor(kLossColour);
-  QStringList categories;
-  for (int type : {1, 2}) {
-    *digger << f.asDigger[type].Percent();
-    *defender << f.asDefender[type].Percent();
-    categories << GameTypeName(type) +
-                      CStatsDlg::tr(" (%n 局)", nullptr, f.asDigger[type].deals + f.asDefender[type].deals);
-  }
   auto* series = new QBarSeries;
-  series->append(digger);
-  series->append(defender);
+  for (int type : {1, 2}) {
+    auto* rates = new QBarSet(GameTypeName(type));
+    rates->setColor(type == 1 ? kWinColour : kLossColour);
+    *rates << f.asDigger[type].Percent() << f.asDefender[type].Percent();
+    series->append(rates);
+  }
   series->setLabelsVisible(true);
   series->setLabelsFormat(QStringLiteral("@value%"));
   auto* x = new QBarCategoryAxis;
-  x->append(categories);
+  x->append({CStatsDlg::tr("挖坑时"), CStatsDlg::tr("守坑时")});
   Attach(chart, series, x, IntegerAxis(0, 100));
   return chart;
 }
@@ -204,10 +199,16 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
   int wins = 0;
   for (const DealSummary& d : deals) wins += d.humanWon ? 1 : 0;
   const QString nickname = QString::fromStdString(NicknameUtf8(human));
-  m_summary->setText(m_figures.deals == 0 ? tr("%1 还没有牌局记录。").arg(nickname)
-                                          : tr("%1: 记录了 %2 局, 胜 %3 局, 累计得分 %4")
-                                                .arg(nickname, QString::number(m_figures.deals), QString::number(wins),
-                                                     QString::number(total)));
+  const auto dealsOf = [&deals](int type) {
+    return QString::number(std::count_if(deals.begin(), deals.end(), [type](const DealSummary& d) {
+      return d.gameType == type;
+    }));
+  };
+  m_summary->setText(m_figures.deals == 0
+                         ? tr("%1 还没有牌局记录。").arg(nickname)
+                         : tr("%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8")
+                               .arg(nickname, QString::number(m_figures.deals), GameTypeName(1), dealsOf(1),
+                                    GameTypeName(2), dealsOf(2), QString::number(wins), QString::number(total)));
   layout->addWidget(m_summary);
 
   auto* grid = new QGridLayout;
