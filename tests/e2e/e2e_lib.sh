@@ -257,6 +257,14 @@ wait_result() {
 # Places on a table whose client area is 808 x 518 below the 23-pixel menu
 # bar (xdotool windowsize "$TABLE" 808 541): the pack, the bid row, the play row.
 MENU=23
+# A first run of player $1 in Xvfb on a table of that size.
+start_known_table() {
+  start_xvfb
+  start_game
+  first_run_new_game "$1"
+  xdotool windowsize "$TABLE" 808 541
+  sleep 1
+}
 pixel() { import -window "$TABLE" -crop "1x1+$1+$(($2 + MENU))" -depth 8 txt:- 2>/dev/null | tail -n1 | grep -o 'srgb([0-9,]*)' || true; }
 # A picture button's face, not the green table.
 is_button() { local rgb; rgb=$(pixel "$1" "$2" | tr -dc '0-9,'); [ -n "$rgb" ] || return 1

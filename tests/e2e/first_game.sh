@@ -13,14 +13,8 @@ NAME="E2E Tester"
 
 source "$(dirname "$0")/e2e_lib.sh"
 require_tools Xvfb xdotool import python3
-start_xvfb
-start_game
-first_run_new_game "$NAME"
-
-# A known client size (808 x 518 below the 23-pixel menu bar) gives known
-# places: the pack, the bid row and the play row.
-xdotool windowsize "$TABLE" 808 541
-sleep 1
+# A known client size gives known places: the pack, the bid row and the play row.
+start_known_table "$NAME"
 
 click 392 231
 sleep 8

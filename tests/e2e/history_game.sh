@@ -15,11 +15,7 @@ DEALS=${HISTORY_DEALS:-1}
 
 source "$(dirname "$0")/e2e_lib.sh"
 require_tools Xvfb xdotool import python3
-start_xvfb
-start_game
-first_run_new_game "$NAME"
-xdotool windowsize "$TABLE" 808 541
-sleep 1
+start_known_table "$NAME"
 
 click 392 231                           # the pack: the first deal
 for n in $(seq "$DEALS"); do

@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "cli/null_table.h"
 #include "history/deal_recorder.h"
 #include "history/history_store.h"
 #include "players/gbk.h"
+#include "recording_table.h"
 
 class TempFolder {
  public:
@@ -55,23 +55,6 @@ inline std::string ReadText(const std::string& path) {
 inline void WriteText(const std::string& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
-
-// The table the recorder listens to, as the window forwards the rules' steps.
-class RecordedTable : public NullTable {
- public:
-  explicit RecordedTable(DealRecorder& recorder) : m_recorder(recorder) {}
-  void NoteDealStep(const DealState& s, const DealStep& step) override { m_recorder.Note(s, step); }
-
- private:
-  DealRecorder& m_recorder;
-};
-
-// The same, answering Yes to every question.
-class AnsweringTable : public RecordedTable {
- public:
-  using RecordedTable::RecordedTable;
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
-};
 
 // Quick computer players: a shallow search keeps hundreds of deals short.
 inline SelfPlaySetup QuickSetup(int k) {

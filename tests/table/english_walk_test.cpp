@@ -32,9 +32,8 @@
 #include <set>
 
 #include "ai/self_play.h"
-#include "cli/null_table.h"
-#include "history/deal_recorder.h"
 #include "history/history_store.h"
+#include "history/recording_table.h"
 #include "modal_script.h"
 #include "players/dialogs/add_player_dlg.h"
 #include "players/dialogs/avatar_combo.h"
@@ -454,17 +453,6 @@ TEST_F(EnglishWalkTest, TheChooserAndTheEditDialogsFromTheNewGameDialog) {
   EXPECT_EQ(m_answered, 2) << "the empty name and the question before the reset";
 }
 
-// Deals played by the computer players for the seated human, recorded as
-// the table records them.
-class RecordingTable : public NullTable {
- public:
-  explicit RecordingTable(DealRecorder& recorder) : m_recorder(recorder) {}
-  void NoteDealStep(const DealState& s, const DealStep& step) override { m_recorder.Note(s, step); }
-
- private:
-  DealRecorder& m_recorder;
-};
-
 TEST_F(EnglishWalkTest, TheRecordListTheReplayAndTheStatistics) {
   char pattern[] = "/tmp/quillan-walk-history-XXXXXX";
   const std::string folder = mkdtemp(pattern);
@@ -472,7 +460,7 @@ TEST_F(EnglishWalkTest, TheRecordListTheReplayAndTheStatistics) {
   {
     HistoryWriter writer(file);
     DealRecorder recorder([&](DealRecord& r) { ASSERT_TRUE(writer.Append(r)) << writer.Detail(); });
-    RecordingTable table(recorder);
+    RecordedTable table(recorder);
     for (int k = 0; k < 4; ++k) {
       SelfPlaySetup setup;
       setup.gameType = 1 + k % 2;
