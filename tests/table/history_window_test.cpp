@@ -102,7 +102,7 @@ class HistoryWindowTest : public TableWindowTest {
   void PlayOneDeal() {
     m_window->OnDeal();
     for (int turn = 0; turn < 400; ++turn) {
-      ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay() || Results() > 0; }));
+      ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Results() > 0; }));
       if (Results() > 0) return;
       if (HumanToBid()) {
         ClickButton(BTN_NO_BID);
@@ -137,7 +137,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
   const int before = m_settings.rosters.m_humanPlayers.At(0).totalScore;
   PlayOneDeal();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(WaitFor([&] { return !m_window->ComputersPlaying(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
   EXPECT_EQ(m_window->History()->Written(), 1);
   std::vector<DealRecord> deals = Recorded();
   ASSERT_EQ(deals.size(), 1u);
@@ -156,7 +156,7 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
 
   // The next deal is given up for another one while the human is to act.
   m_window->OnDeal();
-  ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay(); }));
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
   m_window->History()->MarkAutoplay();  // as 托管 does when it plays for the human
   m_answers->yesNo = {true};
   m_window->OnDeal();
@@ -246,10 +246,10 @@ TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersB
 TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFilesAlone) {
   PlayOneDeal();
   ASSERT_FALSE(HasFatalFailure());
-  ASSERT_TRUE(WaitFor([&] { return !m_window->ComputersPlaying(); }));
+  ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying(); }));
   // A deal in progress while the replay runs.
   m_window->OnDeal();
-  ASSERT_TRUE(WaitFor([&] { return HumanToBid() || HumanToPlay(); }));
+  ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
   const DealState before = Deal();
   const std::string historyBefore = ReadFile(File());
   const SettingsData settingsBefore = m_settings;
@@ -271,7 +271,7 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   EXPECT_EQ(replay.Step(), 1);
   QTest::keyClick(&replay, Qt::Key_Space);
   EXPECT_TRUE(replay.AutoPlaying());
-  ASSERT_TRUE(WaitFor([&] { return replay.Step() >= 2; }, 5000)) << "the automatic play moves on";
+  ASSERT_TRUE(WaitUntil([&] { return replay.Step() >= 2; }, 5000)) << "the automatic play moves on";
   QTest::keyClick(&replay, Qt::Key_Space);
   EXPECT_FALSE(replay.AutoPlaying());
   for (int k = 0; k < steps + 3; ++k) replay.Next();

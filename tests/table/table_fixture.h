@@ -6,9 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTest>
-#include <functional>
 #include <memory>
 
 #include "players/gbk.h"
@@ -16,6 +14,7 @@
 #include "rules/dealing.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
+#include "wait_until.h"
 
 // Hears what the window would play.
 class RecordingSound : public SoundPlayer {
@@ -47,16 +46,6 @@ class TableWindowTest : public ::testing::Test {
     QApplication::processEvents();
   }
 
-  // Lets events run until done() holds; false when ms passed first.
-  static bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-      if (clock.elapsed() > ms) return false;
-      QTest::qWait(5);
-    }
-    return true;
-  }
   bool ButtonShown(int id) const { return !m_window->Button(id)->isHidden(); }
   void ClickButton(int id) {
     QAbstractButton* b = m_window->Button(id);

@@ -23,6 +23,7 @@ constexpr Speed kSpeeds[] = {{QT_TRANSLATE_NOOP("CReplayDlg", "慢"), 2000},
                              {QT_TRANSLATE_NOOP("CReplayDlg", "中"), 1000},
                              {QT_TRANSLATE_NOOP("CReplayDlg", "快"), 400}};
 constexpr int kDefaultSpeed = 1;
+// The players' pictures fill this much of the avatar buttons' width, as at the table.
 constexpr int kAvatarSize = 64;
 
 }  // namespace
@@ -38,7 +39,7 @@ class CReplayDlg::Canvas : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    if (m_owner.m_picture.size() != size()) m_owner.Compose();
+    if (m_owner.m_builtFor != size()) m_owner.Compose();
     QPainter p(this);
     p.drawImage(0, 0, m_owner.m_picture);
   }
@@ -53,7 +54,6 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   m_bgColor = viewer.bgColor;
   m_cardBack = viewer.cardBack;
-  m_fonts = MakeTableFonts();
   m_pictures.LoadSources();
 
   auto* layout = new QVBoxLayout(this);
@@ -187,19 +187,24 @@ void CReplayDlg::Compose() {
   DealState table = frame.table;
   table.m_infoText = Caption(frame).toStdString();
   table.m_layout = ComputeTableLayout(size.width(), size.height());
+  const TableLayout& l = table.m_layout;
+  const qreal dpr = m_canvas->devicePixelRatioF();
   if (m_builtFor != size) {
-    m_pictures.Rebuild(table.m_layout, m_bgColor, m_cardBack);
+    m_pictures.Rebuild(l, m_bgColor, m_cardBack, dpr);
+    m_fonts = MakeTableFonts(l, dpr);
     m_builtFor = size;
   }
   PlaceReplayCards(table);
   ComposeTable(m_picture, table, m_pictures, m_fonts);
   // The players' pictures where the table has its avatar buttons.
   QPainter p(&m_picture);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  const int side = kAvatarSize * l.avatarW / AVATAR_BUTTON_W;
   for (int position = 1; position <= 3; ++position) {
     const int seat = SeatAt(table, position);
-    const QPixmap avatar = AvatarPixmap(m_deal.seats[seat].avatar, kAvatarSize);
+    const QPixmap avatar = AvatarPixmap(m_deal.seats[seat].avatar, qRound(side * dpr));
     if (avatar.isNull()) continue;
-    const Point home = AvatarHome(table.m_layout, position);
-    p.drawPixmap(home.x + (AVATAR_BUTTON_W - kAvatarSize) / 2, home.y + (AVATAR_BUTTON_H - kAvatarSize) / 2, avatar);
+    const Point home = AvatarHome(l, position);
+    p.drawPixmap(QRect(home.x + (l.avatarW - side) / 2, home.y + (l.avatarW - side) / 2, side, side), avatar);
   }
 }
