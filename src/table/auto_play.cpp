@@ -172,6 +172,7 @@ void AutoPlay::CarryOut(const Decision& decision) {
   if (m_moment.turn == AutoPlayTurn::BID) {
     // Like a computer seat's bid: one that is not above the highest is no bid.
     const int bid = decision.bid > s.m_bid ? std::min(decision.bid, 3) : 0;
+    emit ActingForHuman();
     OnBidButton(s, m_view, BTN_NO_BID + bid);
     return;
   }
@@ -179,6 +180,7 @@ void AutoPlay::CarryOut(const Decision& decision) {
   const bool leading = s.m_lastPlaySeat == SEAT_HUMAN;
   if (d.choice < 0 && !leading) {
     LowerRaisedCards(s, m_view, false);  // no question about raised cards
+    emit ActingForHuman();
     PassTurn(s, m_view);
     return;
   }
@@ -188,5 +190,6 @@ void AutoPlay::CarryOut(const Decision& decision) {
     SetOn(false);
     return;
   }
+  emit ActingForHuman();
   PlaySelection(s, m_view);
 }

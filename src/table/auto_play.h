@@ -81,6 +81,9 @@ class AutoPlay : public QObject {
  signals:
   // It was turned on or off.
   void Switched(bool on);
+  // It is about to bid, play or pass for the human (the deal history marks
+  // the deal as played under 托管 before the step can end it).
+  void ActingForHuman();
 
  private slots:
   // Posted by the worker thread when its decision is made.

@@ -137,6 +137,7 @@ void CMorvelDlg::SetUpAssists() {
   m_autoPlay = std::make_unique<AutoPlay>(m_deal, *this);
   m_autoPlay->SetStepGate([this](const std::function<void()>& step) { return RunStepWhenFree(step); });
   m_autoPlay->FollowFairMode([this] { return m_runner->Fairness(); });
+  connect(m_autoPlay.get(), &AutoPlay::ActingForHuman, this, [this] { m_history->MarkAutoplay(); });
   m_autoPlayControls =
       new AutoPlayControls(*m_autoPlay, m_deal, Action(CMD_AUTO_PLAY), m_canvas, m_handCursorShape, [this] {
         RenderTable(1);

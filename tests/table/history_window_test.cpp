@@ -16,6 +16,7 @@
 #include "history/history_store.h"
 #include "modal_answerer.h"
 #include "rules/dealing.h"
+#include "table/auto_play.h"
 #include "table/history/history_dlg.h"
 #include "table/history/replay_dlg.h"
 #include "table/history/stats_dlg.h"
@@ -170,6 +171,20 @@ TEST_F(HistoryWindowTest, APlayedDealAndAForfeitedOneAreRecorded) {
   EXPECT_EQ(given.scores[2], -6 * Deal().m_baseScore);
   EXPECT_EQ(given.scores[1], 3 * Deal().m_baseScore);
   EXPECT_TRUE(ReplayRecordedDeal(given).consistent) << ReplayRecordedDeal(given).reason;
+}
+
+TEST_F(HistoryWindowTest, ADealPlayedUnderAutoPlayIsMarkedAndReplaysConsistent) {
+  m_window->OnDeal();
+  m_window->Action(CMD_AUTO_PLAY)->trigger();  // 托管 plays the human's seat
+  ASSERT_TRUE(m_window->AutoPlayer().IsOn());
+  ASSERT_TRUE(WaitUntil([&] { return Results() > 0; }, 60000)) << "托管 did not finish the deal";
+  m_window->AutoPlayer().SetOn(false);
+  const std::vector<DealRecord> deals = Recorded();
+  ASSERT_EQ(deals.size(), 1u);
+  EXPECT_TRUE(deals[0].autoplay);
+  EXPECT_FALSE(deals[0].forfeited);
+  const ReplayResult replay = ReplayRecordedDeal(deals[0]);
+  EXPECT_TRUE(replay.consistent) << replay.reason;
 }
 
 class DamagedHistoryWindowTest : public HistoryWindowTest {

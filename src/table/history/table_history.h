@@ -23,7 +23,8 @@ class TableHistory : public QObject {
 
   // Every step of the deal at the table; the deal's row is written at its end.
   void Note(const DealState& s, const DealStep& step);
-  // The 托管 controller calls this whenever it plays for the human.
+  // 托管 is about to bid, play or pass for the human: the deal under way is
+  // recorded as played under 托管.
   void MarkAutoplay() { m_recorder.MarkAutoplay(); }
 
   // Shows the message about an unusable history file, once per run.
