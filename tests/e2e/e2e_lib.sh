@@ -279,28 +279,27 @@ is_hint_up() { local rgb; rgb=$(pixel 455 340 | tr -dc '0-9,'); [ -n "$rgb" ] ||
 # "bid" as $1: 1分 while it is offered); on the human's turn the hint, then
 # 出牌 when it raised a play, else 不出. Sets RESULT to the result dialog.
 play_to_result() {
-  local rgb bid=${1:-}
-  RESULT=""
-  for _ in $(seq 600); do
-    RESULT=$(xdotool search --name "^本局得分\$" 2>/dev/null | head -n1 || true)
-    [ -n "$RESULT" ] && break
-    if is_button 263 340; then            # the bid row (不叫)
-      if [ -n "$bid" ]; then
-        click 367 349                     # 1分; a disabled button takes no click
-        sleep 0.5
-        is_button 263 340 && click 293 349
-      else
-        click 293 349
-      fi
-    elif is_hint_up; then                 # the play row (提示)
-      click 485 349
-      sleep 0.8
-      if is_hint_up; then
-        rgb=$(pixel 376 340 | tr -dc '0-9,')
-        if [ "$rgb" = "233,233,233" ]; then click 327 349; else click 406 349; fi
-      fi
+  PLAY_BID=${1:-}
+  wait_result 300 human_acts
+}
+# One look at the table on the human's behalf (play_to_result's step).
+human_acts() {
+  local rgb
+  if is_button 263 340; then            # the bid row (不叫)
+    if [ -n "$PLAY_BID" ]; then
+      click 367 349                     # 1分; a disabled button takes no click
+      sleep 0.5
+      is_button 263 340 && click 293 349
+    else
+      click 293 349
     fi
-    sleep 0.5
-  done
-  [ -n "$RESULT" ] || fail "the deal did not reach its result"
+  elif is_hint_up; then                 # the play row (提示)
+    click 485 349
+    sleep 0.8
+    if is_hint_up; then
+      rgb=$(pixel 376 340 | tr -dc '0-9,')
+      if [ "$rgb" = "233,233,233" ]; then click 327 349; else click 406 349; fi
+    fi
+  fi
+  sleep 0.5
 }
