@@ -132,12 +132,12 @@ def cost_ms(r):
     return None
 
 
-def speed_ratio(r, base):
-    """How many times as fast line r ran as line base."""
+def cost_ratio(r, base):
+    """Line r's cost per deal as a multiple of line base's; wall-clock when processor time is missing."""
     a, b = cost_ms(r), cost_ms(base)
     if a and b:
-        return b / a
-    return r["dealsPerSecond"] / base["dealsPerSecond"] if base["dealsPerSecond"] else 0
+        return a / b
+    return base["dealsPerSecond"] / r["dealsPerSecond"] if r["dealsPerSecond"] else 0
 
 
 def compare(a, b):
@@ -162,9 +162,8 @@ def findings(vps, results, default_sweep):
     base = default_sweep["players"][0]
     for extra, r in results["sweep"]:
         p = r["players"][0]
-        speed = speed_ratio(r, default_sweep)
         out.append(f"{setting_text(extra)}: {fmt(p['meanScore'])} per deal, {compare(p, base)} the defaults "
-                   f"({fmt(base['meanScore'])}), for {1 / speed:.2f} times the defaults' cost per deal.")
+                   f"({fmt(base['meanScore'])}), for {cost_ratio(r, default_sweep):.2f} times the defaults' cost per deal.")
     spread = [p["meanScore"] for r in results["all"] for p in r["players"]]
     out.append(f"Among the all-seeing built-in players the means per deal range from {fmt(min(spread))} to "
                f"{fmt(max(spread))}; each line is zero-sum, so a player's figure is relative to its two opponents.")
