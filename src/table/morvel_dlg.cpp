@@ -10,6 +10,7 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "players/dialogs/reveal_key.h"
@@ -335,6 +336,7 @@ void CMorvelDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   // Commands asked for just before the boss key hid the table.
   if (!m_waiting.empty()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
+  FollowScreenDensity();
   if (!m_fitOuterSize) return;
   m_fitOuterSize = false;
   // The frame is known only once the window manager has framed the window:
@@ -349,6 +351,20 @@ void CMorvelDlg::showEvent(QShowEvent* event) {
       const QRect area = scr->availableGeometry();
       move(area.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
     }
+  });
+}
+
+// A window dragged to a screen of another pixel density gets pictures drawn
+// for that density at once, not only at its next resize.
+void CMorvelDlg::FollowScreenDensity() {
+  QWindow* window = windowHandle();
+  if (m_followsScreen || !window) return;
+  m_followsScreen = true;
+  connect(window, &QWindow::screenChanged, this, [this] {
+    // The widget reports the new density only once the move is processed.
+    QTimer::singleShot(0, this, [this] {
+      if (m_initialized && m_canvas->devicePixelRatioF() != m_pictures.DevicePixelRatio()) OnResize();
+    });
   });
 }
 

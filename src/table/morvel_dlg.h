@@ -146,6 +146,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void ToggleReveal();
   void RunManager(int preselectedSeat);
   void OnResize();
+  void FollowScreenDensity();
   void ReplaceAllCards();
   void PlaceButtons();
   void ApplySizeLimits();
@@ -213,6 +214,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool m_initialized = false;
   bool m_renderBusy = false;
   bool m_fitOuterSize = false;  // the stored size is the outer one
+  bool m_followsScreen = false;  // screen changes are watched
   int m_soundSaved = 1;
   int m_operationDepth = 0;
   int m_timeDivisor = 1;

@@ -36,6 +36,7 @@ class TablePictures {
   // After an option change: background, back and mask at the current size.
   void Reload(const TableLayout& layout, int bgColor, int cardBack);
 
+  qreal DevicePixelRatio() const { return m_dpr; }
   const QImage& Background() const { return m_background; }
   // Premultiplied ARGB, transparent outside the card's rounded outline.
   const QImage& Card(int picture) const { return m_cards[picture]; }

@@ -1,6 +1,8 @@
 // The window lays the table out for its client size: card size, anchors,
 // both button rows and the avatar buttons.
 #include <QAbstractButton>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include "rules/table_view.h"
 #include "table/avatar_button.h"
@@ -95,6 +97,34 @@ TEST_F(TableWindowTest, MenuFollowsItsEnablingRules) {
   EXPECT_FALSE(m_window->Action(CMD_NEW_GAME)->isEnabled());
   EXPECT_TRUE(m_window->Action(CMD_VP_MANAGER)->isEnabled());
   EXPECT_TRUE(m_window->Action(CMD_ABOUT)->isEnabled());
+}
+
+}  // namespace
+
+namespace {
+
+// Run by the two-screen test entry (one screen at twice the other's density);
+// with one screen there is nowhere to move to.
+TEST_F(TableWindowTest, MovingToADenserScreenRedrawsTheTableForIt) {
+  if (QGuiApplication::screens().size() < 2) GTEST_SKIP() << "one screen only";
+  auto screenOf = [](qreal density) {
+    for (QScreen* screen : QGuiApplication::screens())
+      if (screen->devicePixelRatio() == density) return screen;
+    return static_cast<QScreen*>(nullptr);
+  };
+  QScreen* plain = screenOf(1.0);
+  QScreen* dense = screenOf(2.0);
+  ASSERT_TRUE(plain && dense);
+  auto moveTo = [&](QScreen* screen) {
+    m_window->move(screen->geometry().topLeft() + QPoint(20, 20));
+    return WaitUntil([&] { return m_window->BackBuffer().devicePixelRatio() == screen->devicePixelRatio(); }, 5000);
+  };
+
+  ASSERT_TRUE(moveTo(plain));
+  EXPECT_EQ(m_window->BackBuffer().size(), QSize(808, 518));
+  ASSERT_TRUE(moveTo(dense));
+  EXPECT_EQ(m_window->BackBuffer().size(), QSize(808 * 2, 518 * 2));
+  EXPECT_EQ(m_window->Canvas()->size(), QSize(808, 518));
 }
 
 }  // namespace
