@@ -2,6 +2,10 @@
 // one are recorded; a damaged file is kept aside and the player told once;
 // the record list, the replay and the statistics only read.
 #include <QComboBox>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QHeaderView>
 #include <QMessageBox>
 #include <QTableView>
 #include <QTest>
@@ -245,17 +249,70 @@ TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersB
   dialog.TypeFilter()->setCurrentIndex(2);  // 宝鸡挖坑
   ASSERT_EQ(dialog.VisibleRows(), 8);
   for (int row = 0; row < dialog.VisibleRows(); ++row) EXPECT_EQ(dialog.DealIdAt(row) % 2, 0) << "even ids are type 2";
-  dialog.List()->sortByColumn(HistoryListModel::SCORE, Qt::AscendingOrder);
+  // Newest on top: the arrow points down (Qt's header draws its ascending order so).
+  QHeaderView* header = dialog.List()->horizontalHeader();
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
+  // A first click on a heading sorts its column ascending, with the arrow up; a second the other way.
+  const auto clickHeading = [&](int column) {
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  };
   const QAbstractItemModel* m = dialog.List()->model();
-  for (int row = 1; row < dialog.VisibleRows(); ++row)
-    EXPECT_LE(m->index(row - 1, HistoryListModel::SCORE).data(Qt::UserRole).toInt(),
-              m->index(row, HistoryListModel::SCORE).data(Qt::UserRole).toInt());
+  const auto scoresRise = [&] {
+    for (int row = 1; row < dialog.VisibleRows(); ++row)
+      if (m->index(row - 1, HistoryListModel::SCORE).data(Qt::UserRole).toInt() >
+          m->index(row, HistoryListModel::SCORE).data(Qt::UserRole).toInt())
+        return false;
+    return true;
+  };
+  clickHeading(HistoryListModel::SCORE);
+  EXPECT_TRUE(scoresRise());
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::DescendingOrder) << "drawn as an upward arrow";
   EXPECT_EQ(m->index(0, HistoryListModel::TYPE).data().toString(), QString::fromUtf8("宝鸡挖坑"));
+  clickHeading(HistoryListModel::SCORE);
+  EXPECT_FALSE(scoresRise());
+  EXPECT_EQ(header->sortIndicatorOrder(), Qt::AscendingOrder);
 
   CStatsDlg stats(File(), Deal().Human());
   EXPECT_EQ(stats.Figures().deals, 16);
   EXPECT_EQ(stats.Figures().opponents.size(), 2u);
   for (int i = 0; i < CStatsDlg::CHARTS; ++i) EXPECT_NE(stats.Chart(i), nullptr);
+}
+
+// Many opponents with long nicknames: the charts at their first size show
+// every axis label whole, the opponents beyond the last bar summed up.
+TEST_F(HistoryWindowTest, TheChartsShowEveryLabelWholeWithManyOpponents) {
+  {
+    HistoryWriter writer(File());
+    const char* opponents[] = {"葡萄小丸子", "主席夸我帅", "绝世坑神", "怕瓦落地", "埃及公主",
+                               "法号智障", "一二三四五六七八", "Lucky", "Zed"};
+    for (int k = 0; k < 40; ++k) {
+      DealRecord r;
+      r.started = r.ended = "2026-12-13T12:00:00Z";
+      r.gameType = 1;
+      r.level = 1;
+      r.baseScore = 1;
+      r.seats[1].nickname = opponents[k % 9];
+      r.seats[2].nickname = "Tester";
+      r.seats[2].human = true;
+      r.seats[3].nickname = "早起的虫子被鸟吃";
+      r.digger = r.winner = 1 + k % 3;
+      r.diggerBid = 1 + k % 3;
+      for (int seat = 1; seat <= 3; ++seat) r.scores[seat] = seat == r.digger ? 2 : -1;
+      ASSERT_TRUE(writer.Append(r));
+    }
+  }
+  CStatsDlg stats(File(), Deal().Human());
+  stats.show();
+  QTest::qWait(50);
+  QStringList labels;
+  for (int i = 0; i < CStatsDlg::CHARTS; ++i)
+    for (QGraphicsItem* item : stats.Chart(i)->scene()->items())
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) labels << text->toPlainText();
+  EXPECT_TRUE(labels.contains(QString::fromUtf8("早起的虫子被鸟吃"))) << labels.join(u'|').toStdString();
+  EXPECT_TRUE(labels.contains(QString::fromUtf8("其他")));
+  for (const QString& label : labels)
+    EXPECT_FALSE(label.endsWith(QChar(0x2026)) || label.endsWith(QLatin1String("..."))) << label.toStdString();
 }
 
 TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFilesAlone) {

@@ -22,7 +22,7 @@
 namespace {
 
 // Opponents beyond this many are summed up in the last bar.
-constexpr int kOpponentBars = 8;
+constexpr int kOpponentBars = 6;
 
 const QColor kWinColour(200, 50, 40);
 const QColor kLossColour(70, 110, 170);
