@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "players/dialogs/report_sort.h"
+#include "players/dialogs/sort_arrow.h"
 
 namespace {
 
@@ -135,10 +136,7 @@ void ReportList::SortByColumn(int column, bool ascending) {
   m_sortAscending = ascending;
   const Qt::SortOrder order = ascending ? Qt::AscendingOrder : Qt::DescendingOrder;
   sortItems(column, order);
-  // The header draws a downward arrow for Qt's ascending order; the arrow
-  // here points up when the smallest value is at the top, as players expect.
-  if (horizontalHeader()->isSortIndicatorShown())
-    horizontalHeader()->setSortIndicator(column, ascending ? Qt::DescendingOrder : Qt::AscendingOrder);
+  if (horizontalHeader()->isSortIndicatorShown()) ShowSortArrow(horizontalHeader(), column, order);
 }
 
 void ReportList::OnHeadingClicked(int column) {

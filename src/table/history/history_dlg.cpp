@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "history/deal_replay.h"
+#include "players/dialogs/sort_arrow.h"
 #include "players/gbk.h"
 #include "table/history/replay_dlg.h"
 #include "table/widgets/message_box.h"
@@ -188,7 +189,9 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   m_list->verticalHeader()->hide();
   m_list->verticalHeader()->setDefaultSectionSize(22);
   m_list->horizontalHeader()->setHighlightSections(false);
-  m_list->setSortingEnabled(true);
+  // Sorted here rather than by the view, so that the arrow can point the way players expect.
+  m_list->horizontalHeader()->setSectionsClickable(true);
+  m_list->horizontalHeader()->setSortIndicatorShown(true);
   int widths = 0;
   for (int c = 0; c < HistoryListModel::COLUMNS; ++c) {
     m_list->setColumnWidth(c, ColumnWidth(*m_list, c));
@@ -197,7 +200,11 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   // Every column in view, with room for the frame and a scroll bar.
   resize(std::max(width(), widths + 64), height());
   m_list->horizontalHeader()->setStretchLastSection(true);
-  m_list->sortByColumn(HistoryListModel::DATE, Qt::DescendingOrder);
+  SortBy(HistoryListModel::DATE, Qt::DescendingOrder);
+  connect(m_list->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) {
+    const bool again = column == m_proxy->sortColumn() && m_proxy->sortOrder() == Qt::AscendingOrder;
+    SortBy(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+  });
   layout->addWidget(m_list);
 
   auto* buttons = new QDialogButtonBox(this);
@@ -228,6 +235,11 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   ApplyFilter();
   if (m_proxy->rowCount() > 0) m_list->setCurrentIndex(m_proxy->index(0, 0));
   UpdateButtons();
+}
+
+void CHistoryDlg::SortBy(int column, Qt::SortOrder order) {
+  m_proxy->sort(column, order);
+  ShowSortArrow(m_list->horizontalHeader(), column, order);
 }
 
 std::int64_t CHistoryDlg::DealIdAt(int row) const {

@@ -45,6 +45,8 @@ class CHistoryDlg : public QDialog {
   // The id of the deal in view row `row`, or 0.
   std::int64_t DealIdAt(int row) const;
   int VisibleRows() const;
+  // A click on a heading sorts by its column, ascending first, then the other way.
+  void SortBy(int column, Qt::SortOrder order);
   // Replays the deal in view row `row` (the 回放 button, a double click, Enter).
   void ReplayRow(int row);
 
