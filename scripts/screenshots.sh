@@ -2,10 +2,11 @@
 # Pictures of the table for the documentation, taken of the real window in a
 # private X server: a dealt table, the human's bid, a trick on the table and a
 # deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
-# a screen of twice the pixel density. The deal is fixed, so every run draws
-# the same pictures.
-#   scripts/screenshots.sh [--english] [out-dir]
-# The default folder is docs/screenshots, with --english docs/screenshots/en.
+# a screen of twice the pixel density; then 牌局记录, 牌局回放 and 统计 over a few
+# evenings of deals. The deals are fixed, so every run draws the same pictures.
+#   scripts/screenshots.sh [--english] [out-dir] [history-out-dir]
+# The default folders are docs/screenshots and docs, with --english
+# docs/screenshots/en and docs/english.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 language=zh
@@ -16,12 +17,15 @@ fi
 default=docs/screenshots
 [ "$language" = en ] && default=docs/screenshots/en
 out=${1:-$default}
+history_default=docs
+[ "$language" = en ] && history_default=docs/english
+history_out=${2:-$history_default}
 clock=${QUILLAN_SHOT_CLOCK:-1700000004}
 
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null
-cmake --build --preset default --target table_screenshots quillan_resource_files
-mkdir -p "$out"
+cmake --build --preset default --target table_screenshots history_screenshots quillan_resource_files
+mkdir -p "$out" "$history_out"
 
 work=$(mktemp -d)
 xvfb_pid=""
@@ -51,3 +55,6 @@ shoot 808x518
 shoot 1680x1050
 shoot 808x518 2
 ls -1 "$out"
+echo "history windows"
+build/bin/history_screenshots "$history_out" "$language"
+ls -1 "$history_out"/history-*.png
