@@ -43,8 +43,14 @@ bool IsCard(int c) { return c >= 0 && c < CARD_COUNT; }
 class Composer {
  public:
   Composer(QImage& buffer, const DealState& s, const TablePictures& pics, const TableFonts& fonts,
-           DrawnItems* drawn)
-      : m_p(&buffer), m_s(s), m_l(s.m_layout), m_pics(pics), m_fonts(fonts), m_drawn(drawn) {}
+           DrawnItems* drawn, bool humanStatistics)
+      : m_p(&buffer),
+        m_s(s),
+        m_l(s.m_layout),
+        m_pics(pics),
+        m_fonts(fonts),
+        m_drawn(drawn),
+        m_humanStatistics(humanStatistics) {}
 
   void Run();
 
@@ -89,6 +95,7 @@ class Composer {
   const TablePictures& m_pics;
   const TableFonts& m_fonts;
   DrawnItems* m_drawn;
+  bool m_humanStatistics;
 };
 
 void Composer::Run() {
@@ -100,8 +107,10 @@ void Composer::Run() {
   m_p.setPen(Qt::white);
   DrawPanelTexts();
   DrawHumanPanel();
-  m_p.setPen(StatisticsColor(m_s.Human().bgColor));
-  DrawHumanStatistics();
+  if (m_humanStatistics) {
+    m_p.setPen(StatisticsColor(m_s.Human().bgColor));
+    DrawHumanStatistics();
+  }
   DrawStatusText();
 }
 
@@ -423,5 +432,11 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
                   const TableFonts& fonts, DrawnItems* drawn) {
   StartFromBackground(buffer, pictures.Background());
-  Composer(buffer, s, pictures, fonts, drawn).Run();
+  Composer(buffer, s, pictures, fonts, drawn, true).Run();
+}
+
+void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
+                          const TableFonts& fonts, DrawnItems* drawn) {
+  StartFromBackground(buffer, pictures.Background());
+  Composer(buffer, s, pictures, fonts, drawn, false).Run();
 }

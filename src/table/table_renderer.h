@@ -56,3 +56,7 @@ using DrawnItems = std::vector<DrawnItem>;
 // lists what it drew in `drawn` when given.
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
                   const TableFonts& fonts, DrawnItems* drawn = nullptr);
+// The same for a recorded deal, without the human's statistics block: the
+// figures of today say nothing about a deal of the past.
+void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
+                          const TableFonts& fonts, DrawnItems* drawn = nullptr);

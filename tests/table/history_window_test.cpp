@@ -25,6 +25,7 @@
 #include "table/history/replay_dlg.h"
 #include "table/history/stats_dlg.h"
 #include "table/history/table_history.h"
+#include "table/table_renderer.h"
 #include "table_fixture.h"
 
 namespace {
@@ -335,6 +336,21 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   EXPECT_EQ(steps, static_cast<int>(1 + deals[0].bids.size() + 1 + deals[0].plays.size() + 1));
   EXPECT_EQ(replay.Step(), 0);
   const QImage dealt = replay.Picture();
+  {
+    // The viewer's statistics of today are left out of the recorded deal's table.
+    DealState shown = replay.Replay().frames.back().table;
+    shown.m_layout = m_window->Layout();
+    const auto groups = [&](auto compose) {
+      QImage buffer;
+      DrawnItems drawn;
+      compose(buffer, shown, m_window->Pictures(), m_window->Fonts(), &drawn);
+      QStringList names;
+      for (const DrawnItem& item : drawn) names << item.group;
+      return names;
+    };
+    EXPECT_TRUE(groups(ComposeTable).contains(QStringLiteral("statistics")));
+    EXPECT_FALSE(groups(ComposeRecordedTable).contains(QStringLiteral("statistics")));
+  }
   QTest::keyClick(&replay, Qt::Key_Right);
   QTest::keyClick(&replay, Qt::Key_Right);
   EXPECT_EQ(replay.Step(), 2);

@@ -195,7 +195,7 @@ void CReplayDlg::Compose() {
     m_builtFor = size;
   }
   PlaceReplayCards(table);
-  ComposeTable(m_picture, table, m_pictures, m_fonts);
+  ComposeRecordedTable(m_picture, table, m_pictures, m_fonts);
   // The players' pictures where the table has its avatar buttons.
   QPainter p(&m_picture);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
