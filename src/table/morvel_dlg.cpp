@@ -91,6 +91,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_menu = BuildTableMenu(this);
   layout->setMenuBar(m_menu.bar);
   m_canvas = new TableCanvas(m_backBuffer, *this, this);
+  m_canvas->setFocus();
   layout->addWidget(m_canvas);
 
   BuildButtons();

@@ -7,7 +7,9 @@ TableCanvas::TableCanvas(const QImage& buffer, CanvasInput& input, QWidget* pare
     : QWidget(parent), m_buffer(buffer), m_input(input) {
   setAttribute(Qt::WA_OpaquePaintEvent);
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
+  // The table holds the keyboard focus, so that the menu bar hands it back
+  // after a menu is left with Escape (its letters would open menus).
+  setFocusPolicy(Qt::ClickFocus);
 }
 
 void TableCanvas::paintEvent(QPaintEvent* event) {

@@ -2,6 +2,7 @@
 // of the game buttons (only while a button is shown and enabled), F2 on the
 // full pack, nothing while a dialog is open, and a whole deal by keys alone.
 #include <QAction>
+#include <QMenuBar>
 #include <QTest>
 
 #include "table/dialogs/about_dlg.h"
@@ -91,6 +92,35 @@ TEST_F(KeyboardPlayTest, KeysDoNothingWhileADialogIsOpen) {
   EXPECT_EQ(Focus(), -1);
   EXPECT_EQ(Raised(), 0);
   EXPECT_EQ(Deal().m_bidTurns, bidTurns);
+}
+
+// A menu opened and closed with Escape gives the keys back to the table; if
+// the menu bar kept the focus, H would open 帮助 and Enter run its first item.
+TEST_F(KeyboardPlayTest, KeysReachTheTableAgainAfterAMenuIsClosedWithEscape) {
+  m_window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(m_window.get()));
+  ASSERT_NO_FATAL_FAILURE(DealUntilTheHumanBids());
+  Key(Qt::Key_3);  // the digger leads
+  ASSERT_TRUE(WaitUntil([&] { return HumanToPlay() && Enabled(BTN_HINT); }));
+  const auto typed = [](Qt::Key key) {
+    QWidget* target = QApplication::focusWidget();
+    ASSERT_NE(target, nullptr);
+    QTest::keyClick(target, key);
+  };
+
+  QMenuBar* bar = m_window->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QAction* settingsMenu = bar->actions().value(1);
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(settingsMenu).center());
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+  QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
+  // Escape once more leaves the menu bar, then the table's own keys work.
+  typed(Qt::Key_Escape);
+  typed(Qt::Key_H);
+  QTest::qWait(50);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "H opened a menu";
+  EXPECT_GT(Raised(), 0) << "H gave no hint";
 }
 
 TEST_F(KeyboardPlayTest, F2DealsOnlyWhenAClickOnThePackWould) {
