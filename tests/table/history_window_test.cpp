@@ -244,6 +244,10 @@ void WriteDeals(const std::string& file, int count) {
 TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersByGame) {
   WriteDeals(File(), 20);
   CHistoryDlg dialog(File(), Deal().Human());
+  dialog.show();
+  dialog.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+  EXPECT_EQ(QApplication::focusWidget(), dialog.List()) << "Enter and the arrows work on the list at once";
   ASSERT_EQ(dialog.VisibleRows(), 16) << "only Tester's deals";
   EXPECT_EQ(dialog.DealIdAt(0), 19) << "newest first";
   EXPECT_EQ(dialog.DealIdAt(15), 1);

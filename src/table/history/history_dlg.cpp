@@ -234,6 +234,8 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   m_model->SetDeals(std::move(deals));
   ApplyFilter();
   if (m_proxy->rowCount() > 0) m_list->setCurrentIndex(m_proxy->index(0, 0));
+  // Enter replays the chosen deal and the arrows move along the list from the start.
+  m_list->setFocus();
   UpdateButtons();
 }
 
