@@ -221,8 +221,9 @@ class TextAudit {
         if (text.isEmpty()) continue;
         Text(where + QStringLiteral(" cell"), text);
         const QSize need = TextSize(fm, text);
+        // The cell as drawn: without the grid line, when there is one.
         Fits(where + QStringLiteral(" cell"), text, need.width() + 6, need.height(),
-             QSize(table->columnWidth(c), table->rowHeight(r)));
+             table->visualRect(model->index(r, c)).size());
       }
     }
   }
@@ -261,6 +262,10 @@ class EnglishWalkTest : public WholeDealTest {
  protected:
   void SetUp() override {
     ShowLanguage(UiLanguage::English);
+    // A custom virtual player too, so that the lists show every kind of player.
+    CARDPLAYER custom = NewCustomVirtualPlayer();
+    SetNickname(custom, "Robo");
+    m_settings.rosters.m_virtualPlayers.Append(custom);
     WholeDealTest::SetUp();
   }
   void TearDown() override {

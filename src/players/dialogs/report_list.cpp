@@ -120,8 +120,9 @@ int ReportList::ColumnNeed(int column, const QStringList& cellTexts) const {
   };
   const QTableWidgetItem* heading = horizontalHeaderItem(column);
   int need = width(header->fontMetrics(), heading ? heading->text() : QString()) + 2 * margin + arrow;
-  // The item's text margins on both sides.
-  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1);
+  // The item's text margins on both sides, and the grid line the cell gives up.
+  const int cellMargin = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) +
+                         (showGrid() ? 1 : 0);
   for (const QString& text : cellTexts) need = qMax(need, width(fontMetrics(), text) + cellMargin);
   return need;
 }
