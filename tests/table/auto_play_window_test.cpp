@@ -80,8 +80,7 @@ TEST_F(AutoPlayWindowTest, ClicksAndKeysHandTheSeatBackAtOnceAndTheDecisionIsDro
         return 3;
       },
       nullptr);
-  ClickPack();
-  ASSERT_TRUE(WaitUntil([&] { return HumanToBid(); })) << "the human never got to bid";
+  ASSERT_NO_FATAL_FAILURE(DealUntilTheHumanBids([&] { ClickPack(); }));
   const int bidTurns = Deal().m_bidTurns;
 
   struct Case {

@@ -20,19 +20,7 @@ class KeyboardPlayTest : public WholeDealTest {
     for (int i = 0; i < Deal().m_handLen[SEAT_HUMAN]; ++i) n += Deal().m_selected[i];
     return n;
   }
-  // Deals by F2 until the human is asked to bid (a bid of 3 before his turn
-  // ends the bidding without him).
-  void DealUntilTheHumanBids() {
-    for (int attempt = 0; attempt < 8; ++attempt) {
-      Deal().m_clock = CalendarClock::Fixed(1700000000 + 31 * attempt);
-      LayOutNewGame(Deal(), *m_window);
-      Key(Qt::Key_F2);
-      ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Deal().m_dealOver != 0; }));
-      if (HumanToBid()) return;
-      Deal().m_dealOver = 1;
-    }
-    FAIL() << "the human never got to bid";
-  }
+  void DealUntilTheHumanBids() { WholeDealTest::DealUntilTheHumanBids([&] { Key(Qt::Key_F2); }); }
 };
 
 TEST_F(KeyboardPlayTest, ArrowsMoveTheMarkAndRaiseOrLowerTheMarkedCard) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QTest>
+#include <functional>
 
 #include "modal_answerer.h"
 #include "rules/dealing.h"
@@ -47,6 +48,20 @@ class WholeDealTest : public TableWindowTest {
   }
 
   bool HumanToBid() { return Shown(BTN_NO_BID) && Enabled(BTN_NO_BID); }
+
+  // Deals with fixed clocks until the human is asked to bid (a bid of 3
+  // before his turn ends the bidding without him); `deal` starts a deal.
+  void DealUntilTheHumanBids(const std::function<void()>& deal) {
+    for (int attempt = 0; attempt < 8; ++attempt) {
+      Deal().m_clock = CalendarClock::Fixed(1700000000 + 31 * attempt);
+      LayOutNewGame(Deal(), *m_window);
+      deal();
+      ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay() || Deal().m_dealOver != 0; }));
+      if (HumanToBid()) return;
+      Deal().m_dealOver = 1;
+    }
+    FAIL() << "the human never got to bid";
+  }
   bool HumanToPlay() { return Shown(BTN_PLAY) && !m_window->ComputersPlaying(); }
 
   // One decision of the human when it is its turn: bids 1 when it may,
