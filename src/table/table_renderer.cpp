@@ -74,6 +74,7 @@ class Composer {
   void DrawHumanPanel();
   int DrawInfoBlock();
   void DrawHumanStatistics();
+  bool IsNickname(const QString& line) const;
   void DrawStatusText();
   // One line of a panel text in the line box at `top`: `x` is its left edge.
   void DrawLine(const QString& group, int x, int top, const QString& text);
@@ -367,6 +368,12 @@ void Composer::DrawHumanStatistics() {
     DrawLine(QStringLiteral("statistics"), x, top + i * m_l.lineH, Fit(lines[i], right - x));
 }
 
+bool Composer::IsNickname(const QString& line) const {
+  for (int seat = 1; seat <= 3; ++seat)
+    if (line == Nickname(m_s.m_player[seat])) return true;
+  return false;
+}
+
 void Composer::DrawStatusText() {
   const QStringList lines = RulesTexts::Status(m_s.m_infoText).split(QLatin1Char('\n'));
   const int top = m_l.height - ScaleUi(m_l, 70);
@@ -376,11 +383,14 @@ void Composer::DrawStatusText() {
   int cardsLeft = 0;
   int cardsRight = 0;
   if (HumanCardsSpan(top, bottom, cardsLeft, cardsRight)) right = cardsLeft - m_l.gap;
-  const int margin = m_l.statusX > 0 ? 0 : m_l.sideMargin / 2;
+  // Inside the felt's rim, in line with the left column's cards.
+  const int margin = m_l.statusX > 0 ? 0 : m_l.sideMargin;
   const int left = m_l.statusX + margin;
   const int boxRight = std::min(m_l.statusX + ScaleUi(m_l, 200), right);
   for (int i = 0; i < lines.size(); ++i) {
-    const QString text = Fit(lines[i], right - left);
+    // A nickname on a line of its own (the winners) is shortened to the box
+    // rather than run across the table; the rules' texts may use the room beside it.
+    const QString text = Fit(lines[i], (IsNickname(lines[i]) ? boxRight : right) - left);
     const int width = Width(text);
     const int x = std::max(left, std::min(m_l.statusX + (boxRight - m_l.statusX - width) / 2, right - width));
     DrawLine(QStringLiteral("status"), x, top + i * m_l.lineH, text);

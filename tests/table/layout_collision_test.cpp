@@ -165,8 +165,13 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
       return item.group.toStdString() + " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
              std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
     };
+    // Lines of text stay inside the felt's rim, about as far from the sides as the cards.
+    const int margin = D().m_layout.sideMargin - 1;
+    const QRect felt = window.adjusted(margin, 0, -margin, 0);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       if (!window.contains(drawn[i].rect)) faults += "  outside the window: " + text(drawn[i]) + "\n";
+      if (!drawn[i].text.isEmpty() && !felt.contains(drawn[i].rect))
+        faults += "  on the rim: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       if (drawn[i].text.contains(QChar(0x2026)) && !CutInANickname(drawn[i].text))
         faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       for (std::size_t j = i + 1; j < drawn.size(); ++j)
