@@ -43,6 +43,8 @@ class KeyboardPlay {
 
   // The marked entry of the human's hand, -1 while no mark is shown.
   int FocusEntry() const;
+  // Hides the mark until the next hand key (a deal is over).
+  void HideMark() { m_marked = false; }
   // Draws the mark onto the composed table.
   void PaintFocusMark(QImage& table) const;
 

@@ -191,7 +191,11 @@ void CMorvelDlg::WriteBackSeats() {
   SaveSettingsNow();
 }
 
-void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) { m_history->Note(s, step); }
+void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
+  m_history->Note(s, step);
+  // The next deal starts without a mark on the card the last one ended on.
+  if (step.kind == DealStep::ENDED || step.kind == DealStep::FORFEITED) m_keyboardPlay->HideMark();
+}
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();

@@ -143,7 +143,8 @@ TEST_F(KeyboardPlayTest, AWholeDealByKeysAlone) {
       Key(Enabled(BTN_BID_1) ? Qt::Key_1 : Qt::Key_0);
       continue;
     }
-    // The hint raises a play, or passes when there is none.
+    // The mark along the hand, then the hint raises a play, or passes when there is none.
+    Key(Qt::Key_Right);
     Key(Qt::Key_H);
     if (!Shown(BTN_PLAY)) continue;
     if (Enabled(BTN_PLAY)) {
@@ -155,6 +156,7 @@ TEST_F(KeyboardPlayTest, AWholeDealByKeysAlone) {
   }
   EXPECT_EQ(m_answers.results, 1);
   EXPECT_GT(plays, 0);
+  EXPECT_EQ(Focus(), -1) << "the mark is gone with the deal";
   ExpectConsistent("after the deal");
 }
 
