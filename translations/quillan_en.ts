@@ -1080,7 +1080,7 @@ and takes the 4 bottom cards</translation>
         <translation>The heart 4 leads.
 Your turn
 Click cards to choose them
-Double-click table: none</translation>
+Double-click to clear</translation>
     </message>
     <message>
         <source>请出牌
@@ -1088,7 +1088,7 @@ Double-click table: none</translation>
 双击桌面空白处取消选择</source>
         <translation>Your turn
 Click cards to choose them
-Double-click table: none</translation>
+Double-click to clear</translation>
     </message>
     <message>
         <source>1 分</source>
