@@ -116,6 +116,19 @@ Rect DiggerMarkerRect(const TableLayout& l, int position) {
   }
 }
 
+Rect InfoBlockRect(const TableLayout& l) {
+  const int left = l.bottomRowX + 3 * l.step + l.cardW + K(l, 10);
+  const int top = l.topMargin + (l.cardH - 5 * l.lineH) / 2;
+  const int width = std::min(U(l, 300), DiggerMarkerRect(l, 3).x - l.gap - left);
+  return {left, top, width, 5 * l.lineH};
+}
+
+Rect BandUnderInfoBlock(const TableLayout& l) {
+  const Rect info = InfoBlockRect(l);
+  const int top = info.Bottom() + l.gap;
+  return {info.x, top, info.w, l.sidePlayY - l.gap - top};
+}
+
 int ButtonRowTop(const TableLayout& l) { return l.humanHandY - l.buttonH - l.raise - K(l, 5); }
 
 int BidRowLeft(const TableLayout& l) {

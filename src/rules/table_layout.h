@@ -92,6 +92,12 @@ Point AvatarHome(const TableLayout& layout, int position);
 int HumanPanelTop(const TableLayout& layout);
 // The digger marker beside the avatar at a screen position.
 Rect DiggerMarkerRect(const TableLayout& layout, int position);
+// The game information block's five line boxes at the top centre: right of
+// the bottom cards, up to the right digger marker.
+Rect InfoBlockRect(const TableLayout& layout);
+// The band under the information block and above the played cards, where
+// nothing else is drawn; its height is 0 or less where there is none.
+Rect BandUnderInfoBlock(const TableLayout& layout);
 // Top of the two bid and action button rows, and the left edge of each row.
 int ButtonRowTop(const TableLayout& layout);
 int BidRowLeft(const TableLayout& layout);

@@ -94,18 +94,22 @@ void CardTracker::Apply() {
 
 void CardTracker::ShowChoice(bool on) {
   m_on = on;
-  setVisible(on);
+  setVisible(on && !m_tableRoom);
   Refresh();
+}
+
+void CardTracker::SetTableRoom(bool room) {
+  if (room == m_tableRoom) return;
+  m_tableRoom = room;
+  setVisible(m_on && !m_tableRoom);
 }
 
 void CardTracker::Refresh() {
   if (!m_on) return;  // counted again when it shows
-  const FaceCounts counts = UnseenCounts(m_deal);
-  const bool applies = TrackerApplies(m_deal);
-  if (counts == m_counts && applies == m_applies) return;
-  m_counts = counts;
-  m_applies = applies;
-  setAccessibleDescription(applies ? Description(counts) : QString());
+  const TrackerView view{UnseenCounts(m_deal), TrackerApplies(m_deal)};
+  if (view == m_view) return;
+  m_view = view;
+  setAccessibleDescription(view.applies ? Description(view.counts) : QString());
   update();
 }
 
@@ -157,8 +161,8 @@ void CardTracker::paintEvent(QPaintEvent*) {
     const QRectF count(face.right() + 2, box.top(), box.right() - 1 - face.right() - 2, box.height());
     p.setPen(Qt::white);
     p.drawText(face, Qt::AlignCenter, TrackerFaceLabel(i));
-    const int n = m_counts[i];
-    p.setPen(!m_applies || n == 0 ? QColor(150, 150, 150) : QColor(255, 220, 60));
-    p.drawText(count, Qt::AlignCenter, m_applies ? QString::number(n) : QStringLiteral("-"));
+    const int n = m_view.counts[i];
+    p.setPen(!m_view.applies || n == 0 ? QColor(150, 150, 150) : QColor(255, 220, 60));
+    p.drawText(count, Qt::AlignCenter, m_view.applies ? QString::number(n) : QStringLiteral("-"));
   }
 }

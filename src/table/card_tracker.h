@@ -5,8 +5,10 @@
 // 46 without the aces and one 2 and one 3) is unseen. It counts faces only
 // and never says which seat holds what.
 //
-// The strip stands at the right end of the menu bar, no taller than the
-// menu's titles, so it takes nothing from the table at any size.
+// Where the table has room for it, the strip is drawn on the felt near the
+// play (see felt_tracker.h); elsewhere it stands at the right end of the
+// menu bar, no taller than the menu's titles, so it takes nothing from the
+// table at any size. Never in both places at once.
 #pragma once
 
 #include <QWidget>
@@ -20,6 +22,13 @@ class QAction;
 inline constexpr int TRACKER_FACES = 13;
 // Counts in the game's order of faces, lowest first: 4 5 6 7 8 9 10 J Q K A 2 3.
 using FaceCounts = std::array<int, TRACKER_FACES>;
+
+// What the strip shows: the unseen cards of each face, or dashes while no game is chosen.
+struct TrackerView {
+  FaceCounts counts{};
+  bool applies = false;
+  bool operator==(const TrackerView&) const = default;
+};
 
 // "4" .. "3" for the positions of FaceCounts.
 QString TrackerFaceLabel(int index);
@@ -39,10 +48,18 @@ class CardTracker : public QWidget {
 
   // The item was chosen: shows or hides the strip and keeps the choice.
   void Apply();
-  // Counts again from the deal; called after every picture of the table.
+  // Counts again from the deal; called before every picture of the table.
   void Refresh();
+  // Whether the table has room for the strip on the felt; the menu bar's
+  // strip shows only where it has none.
+  void SetTableRoom(bool room);
+  bool HasTableRoom() const { return m_tableRoom; }
+  // The choice is on, wherever the strip stands.
+  bool Shown() const { return m_on; }
+  // What the felt shows, or null while the strip is off or in the menu bar.
+  const TrackerView* OnTable() const { return m_on && m_tableRoom ? &m_view : nullptr; }
 
-  const FaceCounts& Counts() const { return m_counts; }
+  const FaceCounts& Counts() const { return m_view.counts; }
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -61,7 +78,7 @@ class CardTracker : public QWidget {
   Preferences& m_preferences;
   const DealState& m_deal;
   const QImage& m_table;
-  FaceCounts m_counts{};
-  bool m_applies = false;
+  TrackerView m_view;
   bool m_on = false;
+  bool m_tableRoom = false;
 };

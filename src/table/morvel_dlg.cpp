@@ -150,10 +150,15 @@ void CMorvelDlg::SetUpAssists() {
   m_autoPlayControls->WatchButtons(gameButtons);
   m_commands[CMD_AUTO_PLAY] = [this] { m_autoPlayControls->Apply(); };
 
-  // 记牌器: at the right end of the menu bar, clear of the table.
+  // 记牌器: on the felt where the table has room for it, else at the right
+  // end of the menu bar, clear of the table.
   m_cardTracker = new CardTracker(Action(CMD_CARD_TRACKER), m_preferences, m_deal, m_backBuffer, this);
   m_menu.bar->setCornerWidget(m_cardTracker, Qt::TopRightCorner);
-  m_commands[CMD_CARD_TRACKER] = [this] { m_cardTracker->Apply(); };
+  m_cardTracker->SetTableRoom(!m_fonts.tracker.band.isEmpty());
+  m_commands[CMD_CARD_TRACKER] = [this] {
+    m_cardTracker->Apply();
+    if (m_cardTracker->HasTableRoom()) RenderTable(0);
+  };
 
   KeyboardPlay::Host host;
   host.table = this;
@@ -242,6 +247,7 @@ void CMorvelDlg::OnResize() {
   const qreal dpr = m_canvas->devicePixelRatioF();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack, dpr);
   m_fonts = MakeTableFonts(m_deal.m_layout, dpr);
+  m_cardTracker->SetTableRoom(!m_fonts.tracker.band.isEmpty());
   for (int position = 1; position <= 3; ++position)
     m_avatarButtons[position]->SetAvatar(AvatarPicture(m_deal.m_player[SeatAt(m_deal, position)].avatar));
   ReplaceAllCards();

@@ -79,9 +79,10 @@ void CMorvelDlg::RenderTable(int mode) {
   m_renderBusy = true;
   // Sound comes back with the window (the boss key silences a hidden table).
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
-  ComposeTable(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts);
-  m_keyboardPlay->PaintFocusMark(m_backBuffer);
   m_cardTracker->Refresh();
+  ComposeTable(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts, nullptr,
+               m_cardTracker->OnTable());
+  m_keyboardPlay->PaintFocusMark(m_backBuffer);
   if (mode == 1) {
     QRegion region(m_canvas->rect());
     for (int position = 1; position <= 3; ++position)

@@ -43,14 +43,15 @@ bool IsCard(int c) { return c >= 0 && c < CARD_COUNT; }
 class Composer {
  public:
   Composer(QImage& buffer, const DealState& s, const TablePictures& pics, const TableFonts& fonts,
-           DrawnItems* drawn, bool humanStatistics)
+           DrawnItems* drawn, bool humanStatistics, const TrackerView* tracker = nullptr)
       : m_p(&buffer),
         m_s(s),
         m_l(s.m_layout),
         m_pics(pics),
         m_fonts(fonts),
         m_drawn(drawn),
-        m_humanStatistics(humanStatistics) {}
+        m_humanStatistics(humanStatistics),
+        m_tracker(tracker) {}
 
   void Run();
 
@@ -68,6 +69,7 @@ class Composer {
     DrawCardAt(group, m_pics.Card(pos.faceUp ? g_cardInfo[c].imageIndex : BACK_PICTURE), pos.x, pos.y);
   }
   void DrawDiggerMarker();
+  void DrawTracker();
   void DrawCards();
   void DrawCallBubbles();
   void DrawPanelTexts();
@@ -97,10 +99,12 @@ class Composer {
   const TableFonts& m_fonts;
   DrawnItems* m_drawn;
   bool m_humanStatistics;
+  const TrackerView* m_tracker;
 };
 
 void Composer::Run() {
   DrawDiggerMarker();
+  DrawTracker();
   DrawCards();
   DrawCallBubbles();
   m_p.setRenderHint(QPainter::TextAntialiasing);
@@ -122,6 +126,26 @@ void Composer::DrawDiggerMarker() {
   const Rect r = DiggerMarkerRect(m_l, SeatAt(m_s, m_s.m_digger));
   m_p.drawImage(r.x, r.y, marker);
   Report(QStringLiteral("marker"), QRect(r.x, r.y, r.w, r.h));
+}
+
+void Composer::DrawTracker() {
+  const FeltTracker& strip = m_fonts.tracker;
+  if (!m_tracker || strip.band.isEmpty()) return;
+  // Under the cards, so that a card in flight passes over it.
+  m_p.drawImage(strip.band.topLeft(), FeltTrackerPicture(strip, *m_tracker, m_fonts.devicePixelRatio));
+  if (!m_drawn) return;
+  const QString group = QStringLiteral("tracker");
+  Report(group, strip.band);
+  const QFontMetrics fm(strip.font);
+  const int baseline = strip.band.top() + strip.baseline;
+  for (int i = 0; i < TRACKER_FACES; ++i) {
+    const int x = strip.band.left() + FeltTrackerCellX(strip, i) + strip.pad;
+    const QString face = TrackerFaceLabel(i);
+    const QString count = FeltTrackerCount(*m_tracker, i);
+    const int countX = x + strip.faceW[i] + strip.faceGap + (strip.countW - fm.horizontalAdvance(count)) / 2;
+    Report(group, fm.tightBoundingRect(face).translated(x, baseline), face);
+    Report(group, fm.tightBoundingRect(count).translated(countX, baseline), count);
+  }
 }
 
 void Composer::DrawCards() {
@@ -331,11 +355,11 @@ QString InfoBlockText(const DealState& s) {
 namespace {
 
 int Composer::DrawInfoBlock() {
-  const int left = m_l.bottomRowX + 3 * m_l.step + m_l.cardW + ScaleGap(m_l, 10);
-  const int top = m_l.topMargin + (m_l.cardH - 5 * m_l.lineH) / 2;
   // Up to the right digger marker, which sits level with the lower lines.
-  const int room = std::min(ScaleUi(m_l, 300),
-                            DiggerMarkerRect(m_l, 3).x - m_l.gap - left);
+  const Rect block = InfoBlockRect(m_l);
+  const int left = block.x;
+  const int top = block.y;
+  const int room = block.w;
   const QStringList lines = InfoBlockText(m_s).split(QLatin1Char('\n'));
   // The right edge of the lines level with the right panel text.
   int panelRight = 0;
@@ -397,14 +421,14 @@ void Composer::DrawStatusText() {
   }
 }
 
+}  // namespace
+
 QFont PanelFont(int pixels) {
   QFont f(QStringList{QStringLiteral("Noto Sans CJK SC"), QStringLiteral("WenQuanYi Zen Hei")});
   f.setPixelSize(std::max(1, pixels));
   f.setHintingPreference(QFont::PreferFullHinting);
   return f;
 }
-
-}  // namespace
 
 QImage CallPicture(const QString& text, const QFont& font, qreal dpr) {
   QPainterPath path;
@@ -430,6 +454,7 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
   f.info = PanelFont(layout.infoPx);
   f.infoMetrics = QFontMetrics(f.info);
   f.devicePixelRatio = devicePixelRatio;
+  f.tracker = PlaceFeltTracker(layout);
   // A rounded cartoon face where one is installed, else a bold sans.
   f.call = QFont(QStringList{QStringLiteral("方正卡通简体"), QStringLiteral("FZKaTong-M19S"), QStringLiteral("Noto Sans CJK SC"),
                              QStringLiteral("WenQuanYi Zen Hei")});
@@ -440,9 +465,9 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
 }
 
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn) {
+                  const TableFonts& fonts, DrawnItems* drawn, const TrackerView* tracker) {
   StartFromBackground(buffer, pictures.Background());
-  Composer(buffer, s, pictures, fonts, drawn, true).Run();
+  Composer(buffer, s, pictures, fonts, drawn, true, tracker).Run();
 }
 
 void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,

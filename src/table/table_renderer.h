@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "rules/deal_state.h"
+#include "table/felt_tracker.h"
 #include "table/table_pictures.h"
 
 struct TableFonts {
@@ -31,10 +32,14 @@ struct TableFonts {
   };
   std::shared_ptr<QHash<QString, Line>> lines = std::make_shared<QHash<QString, Line>>();
   std::shared_ptr<QHash<QString, int>> widths = std::make_shared<QHash<QString, int>>();
+  // The 记牌器 strip's place on the felt, when the table has room for it.
+  FeltTracker tracker;
 };
 // At the design size, or grown with the layout, for a device pixel ratio.
 TableFonts MakeTableFonts();
 TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio);
+// The panel texts' typeface at a pixel size.
+QFont PanelFont(int pixels);
 // A call text in yellow with a dark rim all round, drawn from the glyph
 // outlines, so that it is outlined whatever typeface the system supplies.
 QImage CallPicture(const QString& text, const QFont& font, qreal devicePixelRatio);
@@ -46,16 +51,17 @@ QString InfoBlockText(const DealState& s);
 // (a pile, a text block) may overlap each other; items of different groups
 // must not.
 struct DrawnItem {
-  QString group;  // "hand 1", "play 3", "pack", "bottom", "bubble 2", "panel 3", "info", ...
+  QString group;  // "hand 1", "play 3", "pack", "bottom", "bubble 2", "panel 3", "info", "tracker", ...
   QRect rect;     // the pixels it covers
   QString text{};  // for a line of text, the words drawn
 };
 using DrawnItems = std::vector<DrawnItem>;
 
 // Resizes the buffer to the layout's size when needed and draws into it;
-// lists what it drew in `drawn` when given.
+// lists what it drew in `drawn` when given. With `tracker`, the 记牌器 strip
+// is drawn on the felt where the fonts found room for it.
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn = nullptr);
+                  const TableFonts& fonts, DrawnItems* drawn = nullptr, const TrackerView* tracker = nullptr);
 // The same for a recorded deal, without the human's statistics block: the
 // figures of today say nothing about a deal of the past.
 void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,

@@ -1,7 +1,8 @@
 // Pictures of the real table window for the documentation: a dealt table,
 // the human's bid, a trick on the table and a deal end, at one client size.
 // The deal is fixed by the clock value, so every run draws the same pictures.
-//   table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en]
+// With "tracker" the 记牌器 is on, and the pictures' names say so.
+//   table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker]
 // Run it under Xvfb (scripts/screenshots.sh); QT_SCALE_FACTOR=2 gives the
 // pictures of a high-density screen.
 #include <QApplication>
@@ -48,8 +49,9 @@ int main(int argc, char** argv) {
   const QStringList args = app.arguments();
   const QStringList size = args.value(2).split(QLatin1Char('x'));
   const QString language = args.value(4, QStringLiteral("zh"));
+  const bool tracker = args.value(5) == QLatin1String("tracker");
   if (args.size() < 3 || size.size() != 2 || (language != QLatin1String("zh") && language != QLatin1String("en"))) {
-    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en]\n");
+    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker]\n");
     return 2;
   }
   const QString outDir = args[1];
@@ -89,6 +91,7 @@ int main(int argc, char** argv) {
   s.m_baseScore = 1;
   window.setWindowTitle(QStringLiteral("Quillan - 小明"));
   window.show();
+  if (tracker) window.Action(CMD_CARD_TRACKER)->trigger();
   window.ResizeClient(client);
   QTest::qWait(200);
   for (int position = 1; position <= 3; ++position) window.AvatarAt(position)->show();
@@ -100,7 +103,8 @@ int main(int argc, char** argv) {
                           .arg(client.width())
                           .arg(client.height())
                           .arg(window.devicePixelRatioF() > 1 ? QStringLiteral("@%1x").arg(window.devicePixelRatioF())
-                                                               : QString());
+                                                               : QString()) +
+                    (tracker ? QStringLiteral("-tracker") : QString());
   std::set<QString> taken;
   const auto shoot = [&](const char* name) {
     if (taken.count(QString::fromUtf8(name))) return;
