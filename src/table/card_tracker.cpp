@@ -1,7 +1,9 @@
 #include "table/card_tracker.h"
 
 #include <QAction>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 #include <algorithm>
 
 #include "table/preferences.h"
@@ -94,14 +96,26 @@ void CardTracker::Apply() {
 
 void CardTracker::ShowChoice(bool on) {
   m_on = on;
-  setVisible(on && !m_tableRoom);
+  setVisible(on && !HasTableRoom());
   Refresh();
 }
 
-void CardTracker::SetTableRoom(bool room) {
-  if (room == m_tableRoom) return;
-  m_tableRoom = room;
-  setVisible(m_on && !m_tableRoom);
+void CardTracker::SetTableRoom(const QRect& band) {
+  m_band = band;
+  setVisible(m_on && !HasTableRoom());
+}
+
+void CardTracker::ExplainOn(QWidget* table) {
+  m_canvas = table;
+  table->installEventFilter(this);
+}
+
+bool CardTracker::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != m_canvas || event->type() != QEvent::ToolTip || !OnTable()) return false;
+  const auto* help = static_cast<QHelpEvent*>(event);
+  if (!m_band.contains(help->pos())) return false;
+  QToolTip::showText(help->globalPos(), toolTip(), m_canvas, m_band);
+  return true;
 }
 
 void CardTracker::Refresh() {

@@ -50,14 +50,16 @@ class CardTracker : public QWidget {
   void Apply();
   // Counts again from the deal; called before every picture of the table.
   void Refresh();
-  // Whether the table has room for the strip on the felt; the menu bar's
-  // strip shows only where it has none.
-  void SetTableRoom(bool room);
-  bool HasTableRoom() const { return m_tableRoom; }
+  // The strip's band on the felt, empty where the table has no room for it;
+  // the menu bar's strip shows only where it has none.
+  void SetTableRoom(const QRect& band);
+  bool HasTableRoom() const { return !m_band.isEmpty(); }
+  // The table's picture, whose strip shows the same tip as the menu bar's.
+  void ExplainOn(QWidget* table);
   // The choice is on, wherever the strip stands.
   bool Shown() const { return m_on; }
   // What the felt shows, or null while the strip is off or in the menu bar.
-  const TrackerView* OnTable() const { return m_on && m_tableRoom ? &m_view : nullptr; }
+  const TrackerView* OnTable() const { return m_on && HasTableRoom() ? &m_view : nullptr; }
 
   const FaceCounts& Counts() const { return m_view.counts; }
   QSize sizeHint() const override;
@@ -65,6 +67,7 @@ class CardTracker : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowChoice(bool on);
@@ -80,5 +83,6 @@ class CardTracker : public QWidget {
   const QImage& m_table;
   TrackerView m_view;
   bool m_on = false;
-  bool m_tableRoom = false;
+  QRect m_band;
+  QWidget* m_canvas = nullptr;
 };

@@ -154,7 +154,8 @@ void CMorvelDlg::SetUpAssists() {
   // end of the menu bar, clear of the table.
   m_cardTracker = new CardTracker(Action(CMD_CARD_TRACKER), m_preferences, m_deal, m_backBuffer, this);
   m_menu.bar->setCornerWidget(m_cardTracker, Qt::TopRightCorner);
-  m_cardTracker->SetTableRoom(!m_fonts.tracker.band.isEmpty());
+  m_cardTracker->SetTableRoom(m_fonts.tracker.band);
+  m_cardTracker->ExplainOn(m_canvas);
   m_commands[CMD_CARD_TRACKER] = [this] {
     m_cardTracker->Apply();
     if (m_cardTracker->HasTableRoom()) RenderTable(0);
@@ -247,7 +248,7 @@ void CMorvelDlg::OnResize() {
   const qreal dpr = m_canvas->devicePixelRatioF();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack, dpr);
   m_fonts = MakeTableFonts(m_deal.m_layout, dpr);
-  m_cardTracker->SetTableRoom(!m_fonts.tracker.band.isEmpty());
+  m_cardTracker->SetTableRoom(m_fonts.tracker.band);
   for (int position = 1; position <= 3; ++position)
     m_avatarButtons[position]->SetAvatar(AvatarPicture(m_deal.m_player[SeatAt(m_deal, position)].avatar));
   ReplaceAllCards();

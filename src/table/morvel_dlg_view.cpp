@@ -80,8 +80,8 @@ void CMorvelDlg::RenderTable(int mode) {
   // Sound comes back with the window (the boss key silences a hidden table).
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
   m_cardTracker->Refresh();
-  ComposeTable(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts, nullptr,
-               m_cardTracker->OnTable());
+  ComposeTableWithTracker(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts,
+                          m_cardTracker->OnTable());
   m_keyboardPlay->PaintFocusMark(m_backBuffer);
   if (mode == 1) {
     QRegion region(m_canvas->rect());

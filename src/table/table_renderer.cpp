@@ -465,7 +465,12 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
 }
 
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn, const TrackerView* tracker) {
+                  const TableFonts& fonts, DrawnItems* drawn) {
+  ComposeTableWithTracker(buffer, s, pictures, fonts, nullptr, drawn);
+}
+
+void ComposeTableWithTracker(QImage& buffer, const DealState& s, const TablePictures& pictures,
+                             const TableFonts& fonts, const TrackerView* tracker, DrawnItems* drawn) {
   StartFromBackground(buffer, pictures.Background());
   Composer(buffer, s, pictures, fonts, drawn, true, tracker).Run();
 }

@@ -58,10 +58,13 @@ struct DrawnItem {
 using DrawnItems = std::vector<DrawnItem>;
 
 // Resizes the buffer to the layout's size when needed and draws into it;
-// lists what it drew in `drawn` when given. With `tracker`, the 记牌器 strip
-// is drawn on the felt where the fonts found room for it.
+// lists what it drew in `drawn` when given.
 void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn = nullptr, const TrackerView* tracker = nullptr);
+                  const TableFonts& fonts, DrawnItems* drawn = nullptr);
+// The same with the 记牌器 strip on the felt, where the fonts found room for
+// it, when `tracker` is given.
+void ComposeTableWithTracker(QImage& buffer, const DealState& s, const TablePictures& pictures,
+                             const TableFonts& fonts, const TrackerView* tracker, DrawnItems* drawn = nullptr);
 // The same for a recorded deal, without the human's statistics block: the
 // figures of today say nothing about a deal of the past.
 void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,

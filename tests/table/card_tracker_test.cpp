@@ -1,13 +1,15 @@
 // 记牌器: the counts of unseen cards through whole deals of both packs,
 // checked after every picture of the table against what the human was shown
 // (the hand dealt to him, every played card, the bottom cards once shown);
-// the choice kept in the preferences; and a strip that takes nothing from
-// the table at the smallest and the largest window.
+// the choice kept in the preferences; and a strip on the felt where the
+// table has room for it, else in the menu bar, taking nothing from the table.
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <set>
 
 #include "rules/dealing.h"
@@ -120,7 +122,7 @@ class CardTrackerDealsTest : public WholeDealTest {
 
 TEST_F(CardTrackerDealsTest, CountsWhatTheHumanHasNotSeenThroughWholeDealsOfBothPacks) {
   m_window->Action(CMD_CARD_TRACKER)->trigger();
-  ASSERT_TRUE(m_window->Tracker().isVisible());
+  ASSERT_TRUE(m_window->Tracker().Shown());
   for (int gameType : {1, 2}) {
     SCOPED_TRACE(gameType);
     Deal().m_gameType = gameType;
@@ -203,27 +205,82 @@ TEST(CardTrackerChoice, IsKeptInThePreferencesAndShownFromThem) {
   EXPECT_FALSE(odd.Note().isEmpty());
 }
 
-TEST_F(TableWindowTest, TheStripTakesNothingFromTheTableAtAnySize) {
+// The pixels where two pictures of the table differ, as one rectangle.
+QRect Differences(const QImage& a, const QImage& b) {
+  EXPECT_TRUE(a.depth() == 32 && a.format() == b.format() && a.size() == b.size());
+  QRect r;
+  for (int y = 0; y < a.height(); ++y) {
+    const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+    const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+    for (int x = 0; x < a.width(); ++x)
+      if (pa[x] != pb[x]) r |= QRect(x, y, 1, 1);
+  }
+  return r;
+}
+
+// On the felt where the table has room for the strip, else in the menu bar;
+// never both, and it moves as the window is resized across the line. The
+// table keeps its size, and the strip's picture changes nothing but its band.
+TEST_F(TableWindowTest, TheStripStandsOnTheFeltWhereTheTableHasRoomElseInTheMenuBar) {
   const QMenuBar* menu = m_window->findChild<QMenuBar*>();
   ASSERT_NE(menu, nullptr);
+  SeatHuman();
+  LayOutNewGame(m_window->Deal(), *m_window);
   const CardTracker& strip = m_window->Tracker();
-  for (const QSize window : {QSize(MIN_WINDOW_W, MIN_WINDOW_H), QSize(MAX_WINDOW_W, MAX_WINDOW_H),
-                             QSize(DESIGN_WIDTH, DESIGN_HEIGHT + 60)}) {
-    SCOPED_TRACE(window.width());
-    m_window->resize(window);
+  struct Case {
+    QSize window;  // empty for the design size of the table
+    bool onFelt;
+  };
+  const Case cases[] = {{QSize(MIN_WINDOW_W, MIN_WINDOW_H), false},
+                        {QSize(MAX_WINDOW_W, MAX_WINDOW_H), true},
+                        {QSize(MIN_WINDOW_W, MIN_WINDOW_H), false},
+                        {QSize(), true},
+                        {QSize(MAX_WINDOW_W, MAX_WINDOW_H), true},
+                        {QSize(MIN_WINDOW_W, MIN_WINDOW_H), false}};
+  m_window->Action(CMD_CARD_TRACKER)->trigger();  // on through the resizes
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.window.isEmpty() ? std::string("design size") : std::to_string(c.window.width()));
+    if (c.window.isEmpty())
+      ResizeClient(DESIGN_WIDTH, DESIGN_HEIGHT);
+    else
+      m_window->resize(c.window);
     QApplication::processEvents();
-    const QRect tableWithout = m_window->Canvas()->geometry();
+    ASSERT_TRUE(strip.Shown());
+    EXPECT_EQ(strip.OnTable() != nullptr, c.onFelt);
+    EXPECT_EQ(strip.isVisible(), !c.onFelt) << "in the menu bar exactly when not on the felt";
+    const QImage with = m_window->BackBuffer().copy();
+    const QRect tableWith = m_window->Canvas()->geometry();
+    if (c.onFelt) {
+      // Its tip, as in the menu bar.
+      const QPoint at = m_window->Fonts().tracker.band.center();
+      QHelpEvent tip(QEvent::ToolTip, at, m_window->Canvas()->mapToGlobal(at));
+      QApplication::sendEvent(m_window->Canvas(), &tip);
+      EXPECT_EQ(QToolTip::text(), strip.toolTip());
+      QToolTip::hideText();
+    }
+
     m_window->Action(CMD_CARD_TRACKER)->trigger();
     QApplication::processEvents();
-    ASSERT_TRUE(strip.isVisible());
-    EXPECT_EQ(m_window->Canvas()->geometry(), tableWithout);
+    m_window->RenderTable(0);
+    EXPECT_FALSE(strip.isVisible());
+    EXPECT_EQ(m_window->Canvas()->geometry(), tableWith);
+    const QRect changed = Differences(with, m_window->BackBuffer());
+    const QRect band = m_window->Fonts().tracker.band;
+    if (c.onFelt) {
+      EXPECT_FALSE(changed.isEmpty()) << "the strip is not drawn";
+      EXPECT_TRUE(band.contains(changed)) << "the strip's picture spills out of its band";
+      EXPECT_TRUE(QRect(QPoint(0, 0), m_window->Canvas()->size()).contains(band));
+    } else {
+      EXPECT_TRUE(changed.isEmpty()) << "drawn on the felt as well";
+      EXPECT_TRUE(band.isEmpty());
+    }
+    m_window->Action(CMD_CARD_TRACKER)->trigger();
+    QApplication::processEvents();
+    if (c.onFelt) continue;
     EXPECT_EQ(strip.parentWidget(), menu);
     EXPECT_TRUE(menu->rect().contains(strip.geometry()));
     EXPECT_EQ(strip.size(), strip.sizeHint()) << "a face does not fit";
     for (QAction* title : menu->actions()) EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()));
-    m_window->Action(CMD_CARD_TRACKER)->trigger();
-    QApplication::processEvents();
-    EXPECT_FALSE(strip.isVisible());
   }
 }
 

@@ -536,9 +536,12 @@ TEST_F(EnglishWalkTest, AutoPlayTheTrackerAndTheKeysOfTheGameButtons) {
   ClickPack();
   m_window->Action(CMD_CARD_TRACKER)->trigger();
   m_window->Action(CMD_AUTO_PLAY)->trigger();
-  ASSERT_TRUE(m_window->Tracker().isVisible());
+  ASSERT_TRUE(m_window->Tracker().Shown());
   ASSERT_TRUE(m_window->AutoPlayUi().CancelButton()->isVisible());
   AuditTable(audit);  // the two items, the strip and 取消托管 with their tips and names
+  // The strip on the felt has the same tip and name as in the menu bar.
+  audit.Text(QStringLiteral("记牌器 tip"), m_window->Tracker().toolTip());
+  audit.Text(QStringLiteral("记牌器 name"), m_window->Tracker().accessibleName());
   // The hidden game buttons say their keys too.
   for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PLAY, BTN_PASS, BTN_HINT}) {
     QAbstractButton* b = m_window->Button(id);

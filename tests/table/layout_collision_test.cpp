@@ -6,6 +6,7 @@
 // in English, whose words are mostly longer.
 #include <QAbstractButton>
 #include <QMenuBar>
+#include <algorithm>
 #include <functional>
 #include <tuple>
 
@@ -145,7 +146,8 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     DrawnItems drawn;
     QImage buffer;
     // As the table shows it: with 托管中 above the status text while 托管 is on.
-    ComposeTable(buffer, m_window->AutoPlayUi().AsShown(D()), m_window->Pictures(), m_window->Fonts(), &drawn);
+    ComposeTableWithTracker(buffer, m_window->AutoPlayUi().AsShown(D()), m_window->Pictures(), m_window->Fonts(),
+                            m_window->Tracker().OnTable(), &drawn);
     for (int id : kAllButtons)
       if (m_window->IsButtonVisible(id)) drawn.push_back({QStringLiteral("buttons"), m_window->Button(id)->geometry()});
     const QAbstractButton* cancel = m_window->AutoPlayUi().CancelButton();
@@ -168,10 +170,14 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     // Lines of text stay inside the felt's rim, about as far from the sides as the cards.
     const int margin = D().m_layout.sideMargin - 1;
     const QRect felt = window.adjusted(margin, 0, -margin, 0);
+    // The 记牌器 strip's band comes first, then each of its texts, all within it.
+    const auto band = std::find_if(drawn.begin(), drawn.end(), [](const DrawnItem& item) { return item.group == "tracker"; });
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       if (!window.contains(drawn[i].rect)) faults += "  outside the window: " + text(drawn[i]) + "\n";
       if (!drawn[i].text.isEmpty() && !felt.contains(drawn[i].rect))
         faults += "  on the rim: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
+      if (drawn[i].group == "tracker" && !band->rect.contains(drawn[i].rect))
+        faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       if (drawn[i].text.contains(QChar(0x2026)) && !CutInANickname(drawn[i].text))
         faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       for (std::size_t j = i + 1; j < drawn.size(); ++j)
@@ -344,9 +350,10 @@ TEST_P(TableStates, NothingCoversAnythingElse) {
   ExpectEveryStateClear();
 }
 
-// With 托管 on and the 记牌器 strip shown: the strip stands in the menu bar
-// beside the menu's titles with room for its thirteen faces, and 取消托管 and
-// the marked status text cover nothing on the table.
+// With 托管 on and the 记牌器 strip shown: the strip is drawn on the felt
+// with its thirteen faces and counts where the table has room for it, else it
+// stands in the menu bar beside the menu's titles with room for its thirteen
+// faces; and 取消托管 and the marked status text cover nothing on the table.
 TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
   // 托管 carries nothing out here: the staged deals are not played.
   AutoPlay& autoPlay = m_window->AutoPlayer();
@@ -355,15 +362,23 @@ TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
   autoPlay.SetOn(true);
   m_window->Action(CMD_CARD_TRACKER)->trigger();
   const CardTracker& strip = m_window->Tracker();
-  ASSERT_TRUE(strip.isVisible());
+  ASSERT_TRUE(strip.Shown());
   SizeTheWindow();
   if (HasFatalFailure()) return;
-  const QMenuBar* menu = m_window->findChild<QMenuBar*>();
-  EXPECT_TRUE(menu->rect().contains(strip.geometry()));
-  EXPECT_EQ(strip.size(), strip.sizeHint());
-  for (QAction* title : menu->actions())
-    EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()))
-        << title->text().toStdString();
+  if (strip.OnTable()) {
+    EXPECT_FALSE(strip.isVisible()) << "in the menu bar as well";
+    const DrawnItems drawn = Drawn();
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const DrawnItem& item) { return item.group == "tracker"; }),
+              1 + 2 * TRACKER_FACES);
+  } else {
+    ASSERT_TRUE(strip.isVisible());
+    const QMenuBar* menu = m_window->findChild<QMenuBar*>();
+    EXPECT_TRUE(menu->rect().contains(strip.geometry()));
+    EXPECT_EQ(strip.size(), strip.sizeHint());
+    for (QAction* title : menu->actions())
+      EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()))
+          << title->text().toStdString();
+  }
   ExpectEveryStateClear();
 }
 
