@@ -1,6 +1,7 @@
 // The table's composition (what every RenderTable costs, once per frame of
 // card motion) for a dealt table at the design size and at the largest
-// window, and at the design size on a screen of twice the pixel density.
+// window, and at the design size on a screen of twice the pixel density;
+// and the same with the 记牌器 on the felt.
 // Target: under 4 ms at 1680 x 1050.
 #include <benchmark/benchmark.h>
 
@@ -70,7 +71,8 @@ DealState DealtTable(int width, int height) {
   return s;
 }
 
-void BM_ComposeTable(benchmark::State& state) {
+// With the 记牌器 on the felt when `tracker`.
+void ComposeRepeatedly(benchmark::State& state, bool tracker) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   const qreal dpr = static_cast<qreal>(state.range(2));
@@ -79,18 +81,25 @@ void BM_ComposeTable(benchmark::State& state) {
   pictures.LoadSources();
   pictures.Rebuild(s.m_layout, s.Human().bgColor, s.Human().cardBack, dpr);
   const TableFonts fonts = MakeTableFonts(s.m_layout, dpr);
+  const TrackerView view{UnseenCounts(s), TrackerApplies(s)};
+  const TrackerView* shown = tracker ? &view : nullptr;
   QImage buffer;
-  ComposeTable(buffer, s, pictures, fonts);  // warm the glyph cache
+  ComposeTableWithTracker(buffer, s, pictures, fonts, shown);  // warm the glyph cache
   for (auto _ : state) {
-    ComposeTable(buffer, s, pictures, fonts);
+    ComposeTableWithTracker(buffer, s, pictures, fonts, shown);
     benchmark::DoNotOptimize(buffer.constBits());
   }
 }
+
+void BM_ComposeTable(benchmark::State& state) { ComposeRepeatedly(state, false); }
 BENCHMARK(BM_ComposeTable)
     ->Args({808, 518, 1})
     ->Args({1680, 1050, 1})
     ->Args({808, 518, 2})
     ->Unit(benchmark::kMillisecond);
+
+void BM_ComposeTableWithTracker(benchmark::State& state) { ComposeRepeatedly(state, true); }
+BENCHMARK(BM_ComposeTableWithTracker)->Args({1680, 1050, 1})->Args({808, 518, 2})->Unit(benchmark::kMillisecond);
 
 // What a resize costs beside the composition: every card, the felt and the
 // markers scaled anew, and the fonts and call bubbles made for the new size.

@@ -35,7 +35,7 @@ FeltTracker PlaceFeltTracker(const TableLayout& layout) {
   FeltTracker strip;
   const Rect room = BandUnderInfoBlock(layout);
   // As large as the panel texts where the band has room for that, else smaller.
-  for (int px = layout.infoPx; px >= kSmallestPx; --px) {
+  for (int px = layout.infoPx; px >= kSmallestPx;) {
     QFont font = PanelFont(px);
     font.setBold(true);
     const QFontMetrics fm(font);
@@ -60,6 +60,9 @@ FeltTracker PlaceFeltTracker(const TableLayout& layout) {
       strip.band = QRect(room.x, room.y + (room.h - height) / 2, width, height);
       return strip;
     }
+    // Smaller by the share it is too large, which spares measuring each size on the way.
+    const double share = std::min(static_cast<double>(room.w) / width, static_cast<double>(room.h) / height);
+    px = std::min(px - 1, static_cast<int>(px * share));
   }
   return FeltTracker{};
 }
