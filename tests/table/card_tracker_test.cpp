@@ -259,9 +259,10 @@ TEST_F(TableWindowTest, TheStripStandsOnTheFeltWhereTheTableHasRoomElseInTheMenu
       QToolTip::hideText();
     }
 
+    // Turned off, the table is drawn again at once where the strip was on it.
     m_window->Action(CMD_CARD_TRACKER)->trigger();
     QApplication::processEvents();
-    m_window->RenderTable(0);
+    if (!c.onFelt) m_window->RenderTable(0);
     EXPECT_FALSE(strip.isVisible());
     EXPECT_EQ(m_window->Canvas()->geometry(), tableWith);
     const QRect changed = Differences(with, m_window->BackBuffer());
