@@ -1,4 +1,4 @@
-// 记牌器: a strip in the menu bar that shows, for each face from 4 up to 3,
+// 记牌器: a strip that shows, for each face from 4 up to 3,
 // how many cards of it the human has not seen yet. Seen are the cards in the
 // human's hand, every card somebody has played, and the bottom cards once
 // they have been shown; everything else in this game's pack (52 cards, or
