@@ -42,9 +42,8 @@ FeltTracker PlaceFeltTracker(const TableLayout& layout) {
     strip.font = font;
     strip.pad = Part(px, 0.15);
     strip.faceGap = Part(px, 0.08);
-    QRect ink;
     strip.countW = fm.horizontalAdvance(QLatin1Char('-'));
-    ink = fm.tightBoundingRect(QStringLiteral("-"));
+    QRect ink = fm.tightBoundingRect(QStringLiteral("-"));
     for (char digit = '0'; digit <= '4'; ++digit) {
       strip.countW = std::max(strip.countW, fm.horizontalAdvance(QLatin1Char(digit)));
       ink |= fm.tightBoundingRect(QString(QLatin1Char(digit)));
