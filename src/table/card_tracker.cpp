@@ -98,11 +98,22 @@ void CardTracker::ShowChoice(bool on) {
   m_on = on;
   setVisible(on && !HasTableRoom());
   Refresh();
+  TellTheTable();
 }
 
 void CardTracker::SetTableRoom(const QRect& band) {
   m_band = band;
   setVisible(m_on && !HasTableRoom());
+  TellTheTable();
+}
+
+// On the felt the strip is only pixels: the table itself then carries its
+// name and counts for a screen reader, as the strip does in the menu bar.
+void CardTracker::TellTheTable() {
+  if (!m_canvas) return;
+  const QString counts = accessibleDescription();
+  m_canvas->setAccessibleDescription(OnTable() && !counts.isEmpty() ? accessibleName() + QStringLiteral(": ") + counts
+                                                                    : QString());
 }
 
 void CardTracker::ExplainOn(QWidget* table) {
@@ -124,6 +135,7 @@ void CardTracker::Refresh() {
   if (view == m_view) return;
   m_view = view;
   setAccessibleDescription(view.applies ? Description(view.counts) : QString());
+  TellTheTable();
   update();
 }
 

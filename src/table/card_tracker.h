@@ -71,6 +71,7 @@ class CardTracker : public QWidget {
 
  private:
   void ShowChoice(bool on);
+  void TellTheTable();
   // Room for the strip's name before the faces, in the shown language.
   int LabelWidth() const;
   QFont CellFont() const;

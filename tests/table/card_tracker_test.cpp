@@ -248,6 +248,12 @@ TEST_F(TableWindowTest, TheStripStandsOnTheFeltWhereTheTableHasRoomElseInTheMenu
     ASSERT_TRUE(strip.Shown());
     EXPECT_EQ(strip.OnTable() != nullptr, c.onFelt);
     EXPECT_EQ(strip.isVisible(), !c.onFelt) << "in the menu bar exactly when not on the felt";
+    // A screen reader hears the counts wherever the strip stands.
+    const QString heard = m_window->Canvas()->accessibleDescription();
+    EXPECT_EQ(!heard.isEmpty(), c.onFelt) << heard.toStdString();
+    if (c.onFelt) {
+      EXPECT_TRUE(heard.endsWith(strip.accessibleDescription())) << heard.toStdString();
+    }
     const QImage with = m_window->BackBuffer().copy();
     const QRect tableWith = m_window->Canvas()->geometry();
     if (c.onFelt) {
