@@ -2,8 +2,8 @@
 # Pictures of the table for the documentation, taken of the real window in a
 # private X server: a dealt table, the human's bid, a trick on the table and a
 # deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
-# a screen of twice the pixel density; then 牌局记录, 牌局回放 and 统计 over a few
-# evenings of deals. The deals are fixed, so every run draws the same pictures.
+# a screen of twice the pixel density, and 1680x1050 with the 记牌器 shown;
+# then 牌局记录, 牌局回放 and 统计 over a few evenings of deals. The deals are fixed, so every run draws the same pictures.
 #   scripts/screenshots.sh [--english] [out-dir] [history-out-dir]
 # The default folders are docs/screenshots and docs, with --english
 # docs/screenshots/en and docs/english.
@@ -54,6 +54,8 @@ shoot 680x375
 shoot 808x518
 shoot 1680x1050
 shoot 808x518 2
+echo "table at 1680x1050 with the 记牌器"
+build/bin/table_screenshots "$out" 1680x1050 "$clock" "$language" tracker
 ls -1 "$out"
 echo "history windows"
 build/bin/history_screenshots "$history_out" "$language"
