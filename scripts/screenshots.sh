@@ -3,7 +3,8 @@
 # private X server: a dealt table, the human's bid, a trick on the table and a
 # deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
 # a screen of twice the pixel density, and 1680x1050 with the 记牌器 shown;
-# then 牌局记录, 牌局回放 and 统计 over a few evenings of deals. The deals are fixed, so every run draws the same pictures.
+# then 牌局记录, 牌局回放 and 统计 over a few evenings of deals. The deals are
+# fixed, so every run draws the same pictures.
 #   scripts/screenshots.sh [--english] [out-dir] [history-out-dir]
 # The default folders are docs/screenshots and docs, with --english
 # docs/screenshots/en and docs/english.
