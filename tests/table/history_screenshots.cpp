@@ -5,7 +5,6 @@
 // Run it under Xvfb (scripts/screenshots.sh --history).
 #include <QApplication>
 #include <QDir>
-#include <QResource>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -16,15 +15,12 @@
 #include "history/history_store.h"
 #include "players/gbk.h"
 #include "players/settings.h"
+#include "picture_tool.h"
 #include "recording_table.h"
 #include "table/history/history_dlg.h"
 #include "table/history/replay_dlg.h"
 #include "table/history/stats_dlg.h"
-#include "table/widgets/ui_language.h"
 
-#if QUILLAN_HAVE_OWN_RESOURCES
-#include "own_resources.h"
-#endif
 
 namespace {
 
@@ -68,19 +64,13 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   const QStringList args = app.arguments();
   const QString language = args.value(2, QStringLiteral("zh"));
-  if (args.size() < 2 || (language != QLatin1String("zh") && language != QLatin1String("en"))) {
+  if (args.size() < 2 || !IsPictureLanguage(language)) {
     std::fprintf(stderr, "usage: history_screenshots <out-dir> [zh|en]\n");
     return 2;
   }
   const QString outDir = args[1];
   QDir().mkpath(outDir);
-#if QUILLAN_HAVE_OWN_RESOURCES
-  InitOwnResources();
-#endif
-  ShowLanguage(language == QLatin1String("en") ? UiLanguage::English : UiLanguage::Chinese);
-  const QString bin = QCoreApplication::applicationDirPath();
-  for (const char* file : {"/CardImg.rcc", "/avatar.rcc"})
-    if (!QResource::registerResource(bin + file)) std::fprintf(stderr, "missing %s%s\n", qPrintable(bin), file);
+  PrepareForPictures(language);
 
   const SettingsData settings;
   CARDPLAYER human;

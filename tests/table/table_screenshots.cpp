@@ -7,24 +7,20 @@
 // pictures of a high-density screen.
 #include <QApplication>
 #include <QDir>
-#include <QResource>
 #include <QTest>
 #include <cstdio>
 #include <functional>
 #include <set>
 
 #include "modal_answerer.h"
+#include "picture_tool.h"
 #include "players/gbk.h"
 #include "players/settings.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/morvel_dlg.h"
-#include "table/widgets/ui_language.h"
 #include "wait_until.h"
 
-#if QUILLAN_HAVE_OWN_RESOURCES
-#include "own_resources.h"
-#endif
 
 namespace {
 
@@ -50,7 +46,7 @@ int main(int argc, char** argv) {
   const QStringList size = args.value(2).split(QLatin1Char('x'));
   const QString language = args.value(4, QStringLiteral("zh"));
   const bool tracker = args.value(5) == QLatin1String("tracker");
-  if (args.size() < 3 || size.size() != 2 || (language != QLatin1String("zh") && language != QLatin1String("en"))) {
+  if (args.size() < 3 || size.size() != 2 || !IsPictureLanguage(language)) {
     std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker]\n");
     return 2;
   }
@@ -59,13 +55,7 @@ int main(int argc, char** argv) {
   const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000004;
   QDir().mkpath(outDir);
 
-#if QUILLAN_HAVE_OWN_RESOURCES
-  InitOwnResources();
-#endif
-  ShowLanguage(language == QLatin1String("en") ? UiLanguage::English : UiLanguage::Chinese);
-  const QString bin = QCoreApplication::applicationDirPath();
-  for (const char* file : {"/CardImg.rcc", "/avatar.rcc"})
-    if (!QResource::registerResource(bin + file)) std::fprintf(stderr, "missing %s%s\n", qPrintable(bin), file);
+  PrepareForPictures(language);
 
   SettingsData settings;
   CARDPLAYER human;
