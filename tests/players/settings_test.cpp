@@ -459,6 +459,34 @@ TEST(SettingsSave, KilledSaveNeverLeavesATruncatedFile) {
   EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});
 }
 
+// Only what a killed save of ours can have left goes: a plain file of this
+// account named as mkostemp names them. Anything else that looks alike stays.
+TEST(SettingsSave, StartUpRemovesOnlyOurOwnLeftoverTemporaryFiles) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  ASSERT_TRUE(SaveSettings(dir, WithHumans(1)));
+  const std::string save = home.SaveDir() + "/";
+  for (const char* name : {"save.cfg.tmp-Ab12Cd", "save.cfg.tmp-zzzzzz", "save.cfg.tmp-my.cfg", "save.cfg.tmp-old",
+                           "save.cfg.tmp-Ab12Cd7", "notes.tmp-Ab12Cd"})
+    WriteBytes(save + name, Bytes{1, 2});
+  std::filesystem::create_directory(save + "save.cfg.tmp-Folder");
+  std::filesystem::create_symlink(save + "save.cfg", save + "save.cfg.tmp-Link00");
+  std::set<std::string> stays = {"save.cfg",          "save.cfg.tmp-my.cfg", "save.cfg.tmp-old",
+                                 "save.cfg.tmp-Ab12Cd7", "notes.tmp-Ab12Cd",  "save.cfg.tmp-Folder",
+                                 "save.cfg.tmp-Link00"};
+  // Another account's file (root can make one here).
+  if (geteuid() == 0) {
+    WriteBytes(save + "save.cfg.tmp-Other1", Bytes{3});
+    ASSERT_EQ(lchown((save + "save.cfg.tmp-Other1").c_str(), 65534, 65534), 0);
+    stays.insert("save.cfg.tmp-Other1");
+  }
+
+  SettingsData d;
+  EXPECT_EQ(LoadSettings(dir, d).status, LoadStatus::Ok);
+  EXPECT_EQ(FolderNames(home.SaveDir()), stays);
+  EXPECT_EQ(ReadBytes(save + "save.cfg.tmp-my.cfg"), (Bytes{1, 2}));
+}
+
 // ---- data folder ----------------------------------------------------------------
 
 TEST(DataFolder, FollowsXdgDataHomeElseHome) {
