@@ -140,6 +140,29 @@ std::string RepairSettings(SettingsData& data) {
   return repairs.Text();
 }
 
+// The statistics change only together: every deal adds one to deals and one
+// to wins or losses, and digs counts deals. A record that breaks this was not
+// written by the game. A counter held at its limit no longer counts.
+std::string ImpossibleStatistics(const CARDPLAYER& p) {
+  const std::int64_t deals = p.deals, wins = p.wins, losses = p.losses, digs = p.digs;
+  if (deals < 0 || wins < 0 || losses < 0 || digs < 0) return "a negative count";
+  if (deals == INT32_MAX || wins == INT32_MAX || losses == INT32_MAX) return {};
+  if (wins + losses != deals)
+    return std::to_string(wins) + " wins and " + std::to_string(losses) + " losses in " + std::to_string(deals) +
+           " deals";
+  if (digs > deals) return std::to_string(digs) + " digs in " + std::to_string(deals) + " deals";
+  return {};
+}
+
+// The first record whose statistics cannot be, named; empty when all can.
+std::string FirstImpossibleRecord(const std::vector<CARDPLAYER>& records, const char* roster) {
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    const std::string why = ImpossibleStatistics(records[i]);
+    if (!why.empty()) return std::string(roster) + " " + std::to_string(i) + " has " + why;
+  }
+  return {};
+}
+
 std::vector<CARDPLAYER> ReadRecords(const std::uint8_t* at, std::int32_t count) {
   std::vector<CARDPLAYER> records(static_cast<std::size_t>(count));
   if (count > 0) std::memcpy(static_cast<void*>(records.data()), at, records.size() * kRecordBytes);
@@ -199,10 +222,16 @@ LoadResult ParseSettings(const std::vector<std::uint8_t>& bytes, SettingsData& o
     return Damaged(sizeText + ", its counts (" + std::to_string(n) + " virtual, " + std::to_string(m) +
                    " human) need " + std::to_string(expected));
 
+  std::vector<CARDPLAYER> virtuals = ReadRecords(data + kVirtualRecordsAt, n);
+  std::vector<CARDPLAYER> humans = ReadRecords(data + humanCountAt + 4, m);
+  std::string impossible = FirstImpossibleRecord(virtuals, "virtual player");
+  if (impossible.empty()) impossible = FirstImpossibleRecord(humans, "human player");
+  if (!impossible.empty()) return Damaged(impossible);
+
   std::memcpy(out.m_windowRect, data + 4, sizeof out.m_windowRect);
   out.m_windowMaximized = data[20];
-  out.rosters.m_virtualPlayers = Roster(ReadRecords(data + kVirtualRecordsAt, n));
-  out.rosters.m_humanPlayers = Roster(ReadRecords(data + humanCountAt + 4, m));
+  out.rosters.m_virtualPlayers = Roster(std::move(virtuals));
+  out.rosters.m_humanPlayers = Roster(std::move(humans));
   out.rosters.m_currentHuman = -1;  // every run starts with nobody at the table
 
   LoadResult r;
