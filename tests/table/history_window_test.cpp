@@ -199,6 +199,32 @@ TEST_F(HistoryWindowTest, ADealPlayedUnderAutoPlayIsMarkedAndReplaysConsistent) 
   EXPECT_TRUE(replay.consistent) << replay.reason;
 }
 
+// From the moment the result shows, the settings file holds the deal's
+// statistics and score: whatever ends the program then, the two files agree.
+TEST_F(HistoryWindowTest, TheResultShowsOnceTheSettingsFileAgreesWithTheHistory) {
+  const CARDPLAYER human = m_settings.rosters.m_humanPlayers.At(0);
+  std::optional<SettingsData> onDisk;
+  std::vector<DealRecord> recorded;
+  m_answers->look = [&](QWidget* w) {
+    if (onDisk || !qobject_cast<CGameOverDlg*>(w)) return;
+    onDisk.emplace();
+    PeekSettings(m_dir, *onDisk);
+    recorded = Recorded();
+  };
+  PlayOneDeal();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(onDisk.has_value());
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_EQ(onDisk->rosters.m_humanPlayers.Size(), 1);
+  const CARDPLAYER& saved = onDisk->rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(saved.deals, 1);
+  EXPECT_EQ(saved.wins + saved.losses, 1);
+  EXPECT_EQ(saved.totalScore - human.totalScore, recorded[0].scores[2]);
+  const CARDPLAYER& left = onDisk->rosters.m_virtualPlayers.At(human.seat1VP);
+  EXPECT_EQ(left.deals, 1);
+  EXPECT_EQ(left.totalScore, recorded[0].scores[1]);
+}
+
 class DamagedHistoryWindowTest : public HistoryWindowTest {
  protected:
   void PrepareDataFolder() override {
