@@ -885,6 +885,24 @@ Do you want to go on?</translation>
     </message>
 </context>
 <context>
+    <name>HistoryNotice</name>
+    <message>
+        <source>牌局记录文件已损坏，无法读取其中的牌局。</source>
+        <translation>The deal history file is damaged; its deals cannot be read.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件由更新版本的程序写成，这里无法显示其中的牌局。</source>
+        <translation>The deal history file was written by a newer version of the program; its deals cannot be shown here.</translation>
+    </message>
+    <message numerus="yes">
+        <source>有 %n 局的记录已损坏，无法显示。</source>
+        <translation>
+            <numerusform>%n deal cannot be shown: its record is damaged.</numerusform>
+            <numerusform>%n deals cannot be shown: their records are damaged.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>HotKeyEdit</name>
     <message>
         <source>无</source>
@@ -1294,10 +1312,28 @@ and the deals of this session are not recorded.</translation>
 and the deals of this session are not recorded.</translation>
     </message>
     <message>
-        <source>牌局记录文件无法写入，牌局未能记录:
-%1</source>
-        <translation>The deal history file cannot be written; the deal was not recorded:
-%1</translation>
+        <source>这一局先留着，等下一局能写入时一并记入。</source>
+        <translation>This deal is kept and will be recorded together with the next deal that can be written.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件已损坏，无法写入。</source>
+        <translation>The deal history file is damaged and cannot be written.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件正被别的程序占用，暂时无法写入。</source>
+        <translation>The deal history file is in use by another program and cannot be written just now.</translation>
+    </message>
+    <message>
+        <source>磁盘已满，牌局记录无法写入。</source>
+        <translation>The disk is full; the deal history cannot be written.</translation>
+    </message>
+    <message>
+        <source>牌局记录文件或它所在的文件夹是只读的（或没有写入权限），牌局记录无法写入。</source>
+        <translation>The deal history file or its folder is read-only (or may not be written by you); the deal history cannot be written.</translation>
+    </message>
+    <message>
+        <source>写入牌局记录文件时出错。</source>
+        <translation>Writing the deal history file failed.</translation>
     </message>
 </context>
 <context>

@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QWidget>
+#include <cstdio>
+#include <cstring>
+#include <exception>
 
 #include "app/resource_files.h"
+#include "app/session_end.h"
 #include "app/single_instance.h"
 #include "players/dialogs/message_boxes.h"
 #include "table/boss_key/boss_key_hider.h"
@@ -59,6 +63,23 @@ void CMorvelApp::ComeForward() {
   }
 }
 
+void CMorvelApp::KeepBeforeTheEnd(const SettingsFile& file) {
+  // Between deals the seats hold the human's latest options; during a deal
+  // they hold statistics not yet complete, which stay out.
+  if (m_window && m_window->Deal().m_dealOver != 0) {
+    try {
+      WriteBackSeats(m_settings.rosters, m_window->Deal().m_player);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "quillan: %s\n", e.what());
+    }
+  }
+  if (!file.Writable()) return;
+  // Nobody is asked anything now: a failure is only written down.
+  if (const int error = WriteSettings(file.DataDir(), m_settings))
+    std::fprintf(stderr, "quillan: cannot save %s: %s\n", SettingsFilePath(file.DataDir()).c_str(),
+                 std::strerror(error));
+}
+
 int CMorvelApp::InitInstance() {
   SingleInstance instance(InstanceName(), DataFolderPath());
   switch (instance.Claim()) {
@@ -87,6 +108,8 @@ int CMorvelApp::InitInstance() {
   SettingsFile settingsFile(m_dataDir);
   settingsFile.Load(m_settings, nullptr);
   m_settings.rosters.m_currentHuman = -1;
+  // From here on the rosters are the player's: an end from outside keeps them.
+  const SessionEnd sessionEnd([&settingsFile, this] { KeepBeforeTheEnd(settingsFile); });
 
   if (resourcesLoaded) {
     WavFolderPlayer sound;

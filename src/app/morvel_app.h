@@ -8,6 +8,7 @@
 #include "players/settings.h"
 
 class CMorvelDlg;
+class SettingsFile;
 
 class CMorvelApp {
  public:
@@ -17,6 +18,9 @@ class CMorvelApp {
  private:
   bool LoadResourceFiles();
   void ComeForward();
+  // The program ends from outside (a signal, the session's end, a lost
+  // display): what the game holds goes to disk without a word to the player.
+  void KeepBeforeTheEnd(const SettingsFile& file);
 
   SettingsData m_settings;
   std::string m_dataDir;

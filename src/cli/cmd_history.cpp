@@ -33,6 +33,15 @@ bool OpenHistory(HistoryReader& reader) {
   throw CliError("the history file cannot be read: " + reader.Error());
 }
 
+// "deal 4 cannot be read", "deals 4, 9 cannot be read", at most ten named.
+std::string BadDealsText(const std::vector<std::int64_t>& ids) {
+  constexpr std::size_t kNamed = 10;
+  std::string text = ids.size() == 1 ? "deal " : "deals ";
+  for (std::size_t i = 0; i < ids.size() && i < kNamed; ++i) text += (i ? ", " : "") + std::to_string(ids[i]);
+  if (ids.size() > kNamed) text += " and " + std::to_string(ids.size() - kNamed) + " more";
+  return text + " cannot be read";
+}
+
 void WriteBid(JsonWriter& json, const BidEntry& b) { json.BeginObject().Int("seat", b.seat).Int("bid", b.bid).EndObject(); }
 
 void WritePlay(JsonWriter& json, const PlayEntry& p) {
@@ -95,7 +104,7 @@ std::string DealCsv(const DealRecord& r) {
 
 }  // namespace
 
-std::string RunHistoryCommand(const CliArguments& args) {
+void RunHistoryCommand(const CliArguments& args, const CliOutput& output) {
   // --json and --csv are switches; the other options take a value.
   CliArguments rest;
   bool csv = false;
@@ -113,12 +122,20 @@ std::string RunHistoryCommand(const CliArguments& args) {
   NoPositional(parsed);
   if (parsed.Has("player") && parsed.Text("player").empty()) throw CliError("--player: empty nickname");
   HistoryReader reader(HistoryFileFrom(parsed));
-  if (!OpenHistory(reader)) return {};
+  if (!OpenHistory(reader)) return;
   std::vector<DealRecord> deals;
   if (!reader.ReadDeals(deals, parsed.OptionalText("player").value_or("")))
     throw CliError("the history file cannot be read: " + reader.Error());
   std::string out;
   for (const DealRecord& r : deals) out += csv ? DealCsv(r) : DealJson(r);
+  output(out);
+  // The readable deals are out; the file is still damaged.
+  if (!reader.BadDeals().empty()) throw CliError("the history file is damaged: " + BadDealsText(reader.BadDeals()));
+}
+
+std::string RunHistoryCommand(const CliArguments& args) {
+  std::string out;
+  RunHistoryCommand(args, [&out](const std::string& text) { out += text; });
   return out;
 }
 

@@ -23,6 +23,9 @@ void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);
 std::string RunTournamentCommand(const CliArguments& args);
+// Hands the readable deals' lines to `out`; when some deal cannot be read it
+// then throws CliError naming them (a damaged file).
+void RunHistoryCommand(const CliArguments& args, const CliOutput& out);
 std::string RunHistoryCommand(const CliArguments& args);
 // Hands the replayed steps' lines and the verdict to `out`; returns the exit
 // status: 0 only when the deal replays consistent.

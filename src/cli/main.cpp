@@ -57,7 +57,7 @@ const Command kCommands[] = {
     {"selfplay", Streamed<RunSelfPlayCommand>},
     {"bench", Whole<RunBenchCommand>},
     {"tournament", Whole<RunTournamentCommand>},
-    {"history", Whole<RunHistoryCommand>},
+    {"history", Streamed<RunHistoryCommand>},
     {"replay", RunReplayCommand},
 };
 

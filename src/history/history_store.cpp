@@ -4,28 +4,34 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QVariant>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <map>
 
+#include "history/deal_columns.h"
 #include "history/history_schema.h"
+#include "history/pending_deals.h"
+#include "history/private_copy.h"
 #include "players/kept_copy.h"
 
 namespace {
 
 // SQLite's primary result codes as the Qt driver reports them.
+constexpr int SQLITE_PERM_CODE = 3;
 constexpr int SQLITE_BUSY_CODE = 5;
 constexpr int SQLITE_LOCKED_CODE = 6;
+constexpr int SQLITE_READONLY_CODE = 8;
 constexpr int SQLITE_CORRUPT_CODE = 11;
+constexpr int SQLITE_FULL_CODE = 13;
+constexpr int SQLITE_CANTOPEN_CODE = 14;
 constexpr int SQLITE_NOTADB_CODE = 26;
 
 // A lock held by someone else is waited for this long before the row is skipped.
@@ -37,19 +43,24 @@ std::string NewConnectionName(const char* role) {
 }
 
 HistoryFault FaultOfCode(int code) {
-  switch (code) {
+  // An extended code carries its primary one in the low byte.
+  switch (code & 0xff) {
     case SQLITE_BUSY_CODE:
     case SQLITE_LOCKED_CODE: return HistoryFault::Locked;
     case SQLITE_CORRUPT_CODE:
     case SQLITE_NOTADB_CODE: return HistoryFault::Damaged;
-    default: return HistoryFault::Unwritable;
+    case SQLITE_FULL_CODE: return HistoryFault::Full;
+    case SQLITE_PERM_CODE:
+    case SQLITE_READONLY_CODE:
+    case SQLITE_CANTOPEN_CODE: return HistoryFault::Unwritable;
+    default: return HistoryFault::WriteError;
   }
 }
 
 HistoryFault FaultOf(const QSqlError& e) {
   bool ok = false;
   const int code = e.nativeErrorCode().toInt(&ok);
-  return ok ? FaultOfCode(code) : HistoryFault::Unwritable;
+  return ok ? FaultOfCode(code) : HistoryFault::WriteError;
 }
 
 std::string Text(const QSqlError& e) { return e.text().toStdString(); }
@@ -59,96 +70,12 @@ bool FileExists(const std::string& path) {
   return lstat(path.c_str(), &st) == 0;
 }
 
-// ---- The columns that hold lists, as compact JSON ----------------------------
+// ---- The columns that hold lists ----------------------------------------------
 
-QJsonArray IntArray(const std::vector<int>& values) {
+// The column's text parsed by `read`; false when it is not what it must be.
+bool ParseColumn(const QVariant& column, bool (*read)(const QJsonValue&, DealRecord&), DealRecord& r) {
   QJsonArray a;
-  for (int v : values) a.append(v);
-  return a;
-}
-
-QString Compact(const QJsonArray& a) {
-  return QString::fromUtf8(QJsonDocument(a).toJson(QJsonDocument::Compact));
-}
-
-QString HandsJson(const DealRecord& r) {
-  QJsonArray hands;
-  for (int seat = 1; seat < HISTORY_SEATS; ++seat) hands.append(IntArray(r.hands[seat]));
-  return Compact(hands);
-}
-
-QString BidsJson(const DealRecord& r) {
-  QJsonArray bids;
-  for (const BidEntry& b : r.bids) bids.append(QJsonArray{b.seat, b.bid});
-  return Compact(bids);
-}
-
-QString PlaysJson(const DealRecord& r) {
-  QJsonArray plays;
-  for (const PlayEntry& p : r.plays) {
-    if (p.IsPass())
-      plays.append(QJsonArray{p.seat, -1});
-    else
-      plays.append(QJsonArray{p.seat, p.row, IntArray(p.cards)});
-  }
-  return Compact(plays);
-}
-
-bool ParseArray(const QVariant& column, QJsonArray& out) {
-  QJsonParseError error{};
-  const QJsonDocument doc = QJsonDocument::fromJson(column.toString().toUtf8(), &error);
-  if (error.error != QJsonParseError::NoError || !doc.isArray()) return false;
-  out = doc.array();
-  return true;
-}
-
-bool IsInt(const QJsonValue& v) { return v.isDouble() && v.toDouble() == static_cast<double>(v.toInteger()); }
-
-bool ParseInts(const QJsonValue& v, std::vector<int>& out) {
-  if (!v.isArray()) return false;
-  out.clear();
-  for (const QJsonValue& e : v.toArray()) {
-    if (!IsInt(e)) return false;
-    out.push_back(e.toInt());
-  }
-  return true;
-}
-
-bool ParseHands(const QVariant& column, DealRecord& r) {
-  QJsonArray hands;
-  if (!ParseArray(column, hands) || hands.size() != 3) return false;
-  for (int seat = 1; seat < HISTORY_SEATS; ++seat)
-    if (!ParseInts(hands[seat - 1], r.hands[seat])) return false;
-  return true;
-}
-
-bool ParseBids(const QVariant& column, DealRecord& r) {
-  QJsonArray bids;
-  if (!ParseArray(column, bids)) return false;
-  r.bids.clear();
-  for (const QJsonValue& v : bids) {
-    std::vector<int> pair;
-    if (!ParseInts(v, pair) || pair.size() != 2) return false;
-    r.bids.push_back({pair[0], pair[1]});
-  }
-  return true;
-}
-
-bool ParsePlays(const QVariant& column, DealRecord& r) {
-  QJsonArray plays;
-  if (!ParseArray(column, plays)) return false;
-  r.plays.clear();
-  for (const QJsonValue& v : plays) {
-    const QJsonArray a = v.toArray();
-    if (!v.isArray() || a.size() < 2 || !IsInt(a[0]) || !IsInt(a[1])) return false;
-    PlayEntry p;
-    p.seat = a[0].toInt();
-    p.row = a[1].toInt();
-    if (p.row >= 0 && (a.size() != 3 || !ParseInts(a[2], p.cards))) return false;
-    if (p.row < 0 && a.size() != 2) return false;
-    r.plays.push_back(std::move(p));
-  }
-  return true;
+  return ParseJsonArray(column.toString(), a) && read(a, r);
 }
 
 const char* KindName(bool human) { return human ? "human" : "virtual"; }
@@ -213,7 +140,7 @@ std::string HistoryFilePath(const std::string& dataDir) {
 
 // ---- HistoryWriter -------------------------------------------------------------
 
-HistoryWriter::HistoryWriter(std::string filePath) : m_path(std::move(filePath)) {}
+HistoryWriter::HistoryWriter(std::string filePath) : m_path(std::move(filePath)), m_kept(m_path) {}
 
 HistoryWriter::~HistoryWriter() { Close(); }
 
@@ -319,23 +246,20 @@ bool HistoryWriter::OpenOnce(bool& damaged) {
 
 namespace {
 
-// One transaction: the deal's row and its three seats. The queries are gone
-// when it returns, so the connection may be closed after a failure.
-bool WriteDeal(QSqlDatabase& db, const DealRecord& deal, qint64& id, QSqlError& error) {
-  QSqlQuery q(db);
-  bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
-  ok = ok && q.prepare(QStringLiteral(
-                 "INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids,"
-                 " plays, digger, digger_bid, winner, forfeited, autoplay)"
-                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+// The deal's row and its three seats; false with the query's error.
+bool InsertDeal(QSqlQuery& q, const DealRecord& deal, qint64& id) {
+  bool ok = q.prepare(QStringLiteral(
+      "INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids,"
+      " plays, digger, digger_bid, winner, forfeited, autoplay)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   if (ok) {
     for (const QVariant& v : {QVariant(QString::fromStdString(deal.started)),
                               QVariant(QString::fromStdString(deal.ended)), QVariant(deal.gameType),
                               QVariant(deal.level), QVariant(deal.baseScore), QVariant(qint64(deal.clock)),
-                              QVariant(HandsJson(deal)), QVariant(Compact(IntArray(deal.bottom))),
-                              QVariant(BidsJson(deal)), QVariant(PlaysJson(deal)), QVariant(deal.digger),
-                              QVariant(deal.diggerBid), QVariant(deal.winner), QVariant(deal.forfeited ? 1 : 0),
-                              QVariant(deal.autoplay ? 1 : 0)})
+                              QVariant(CompactJson(HandsArray(deal))), QVariant(CompactJson(BottomArray(deal))),
+                              QVariant(CompactJson(BidsArray(deal))), QVariant(CompactJson(PlaysArray(deal))),
+                              QVariant(deal.digger), QVariant(deal.diggerBid), QVariant(deal.winner),
+                              QVariant(deal.forfeited ? 1 : 0), QVariant(deal.autoplay ? 1 : 0)})
       q.addBindValue(v);
     ok = q.exec();
   }
@@ -352,6 +276,35 @@ bool WriteDeal(QSqlDatabase& db, const DealRecord& deal, qint64& id, QSqlError& 
       q.addBindValue(v);
     ok = q.exec();
   }
+  return ok;
+}
+
+// Whether the file holds this deal already: a kept deal may have been written
+// by a run that was killed before it could forget it.
+bool HoldsDeal(QSqlQuery& q, const DealRecord& deal, bool& ok) {
+  ok = q.prepare(QStringLiteral("SELECT 1 FROM deal WHERE started = ? AND ended = ? AND clock = ? AND hands = ?"));
+  if (!ok) return false;
+  q.addBindValue(QString::fromStdString(deal.started));
+  q.addBindValue(QString::fromStdString(deal.ended));
+  q.addBindValue(qint64(deal.clock));
+  q.addBindValue(CompactJson(HandsArray(deal)));
+  ok = q.exec();
+  const bool held = ok && q.next();
+  q.finish();
+  return held;
+}
+
+// One transaction: the kept deals not yet in the file, then the new deal. The
+// queries are gone when it returns, so the connection may be closed after a failure.
+bool WriteDeals(QSqlDatabase& db, const std::vector<DealRecord>& kept, const DealRecord& deal, qint64& id,
+                QSqlError& error) {
+  QSqlQuery q(db);
+  bool ok = q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+  for (const DealRecord& old : kept) {
+    qint64 oldId = 0;
+    if (ok && !HoldsDeal(q, old, ok) && ok) ok = InsertDeal(q, old, oldId);
+  }
+  ok = ok && InsertDeal(q, deal, id);
   ok = ok && q.exec(QStringLiteral("COMMIT"));
   if (ok) return true;
   error = q.lastError();
@@ -363,11 +316,22 @@ bool WriteDeal(QSqlDatabase& db, const DealRecord& deal, qint64& id, QSqlError& 
 }  // namespace
 
 bool HistoryWriter::Append(DealRecord& deal) {
+  if (!AppendWithKept(deal)) {
+    // Kept for the next deal that can be written, unless the file is left alone.
+    if (m_fault != HistoryFault::Newer && m_fault != HistoryFault::Foreign && !m_kept.Add(deal))
+      m_detail += "; the deal is kept in memory only: " + m_kept.Error();
+    return false;
+  }
+  m_kept.Clear();
+  return true;
+}
+
+bool HistoryWriter::AppendWithKept(DealRecord& deal) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     if (!Open()) return false;
     qint64 id = 0;
     QSqlError error;
-    if (WriteDeal(*m_db, deal, id, error)) {
+    if (WriteDeals(*m_db, m_kept.Deals(), deal, id, error)) {
       deal.id = id;
       if (m_fault != HistoryFault::Damaged) m_fault = HistoryFault::None;
       return true;
@@ -384,7 +348,7 @@ bool HistoryWriter::Append(DealRecord& deal) {
 
 HistoryReader::HistoryReader(std::string filePath) : m_path(std::move(filePath)) {}
 
-HistoryReader::~HistoryReader() { Disconnect(m_db, m_connection); }
+HistoryReader::~HistoryReader() { Disconnect(m_db, m_connection); }  // before the private copy goes
 
 bool HistoryReader::Fail(const std::string& error) {
   m_error = error;
@@ -403,11 +367,20 @@ HistoryReader::Status HistoryReader::Open() {
     return Status::Damaged;
   }
   // A reader must not leave files behind. While the game has the file open
-  // its log and shared memory exist and are used; otherwise everything is in
-  // the file itself, which is then read as it stands, without locks.
-  const bool logInUse = FileExists(m_path + "-wal") && FileExists(m_path + "-shm");
-  QString name = QString::fromUtf8(QUrl::fromLocalFile(QString::fromStdString(m_path)).toEncoded());
-  name += logInUse ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1");
+  // its log and shared memory exist and are used. A log without its shared
+  // memory (a killed game's, the memory file since removed) still holds deals,
+  // but opening the file would make that memory file beside it: the two are
+  // read from a private copy instead. Without a log everything is in the file
+  // itself, which is then read as it stands, without locks.
+  const bool hasLog = FileExists(m_path + "-wal");
+  std::string file = m_path;
+  if (hasLog && !FileExists(m_path + "-shm")) {
+    m_copy = std::make_unique<PrivateCopy>();
+    if (!m_copy->Take(m_path, {"-wal"}, m_error)) return Status::Damaged;
+    file = m_copy->File();
+  }
+  QString name = QString::fromUtf8(QUrl::fromLocalFile(QString::fromStdString(file)).toEncoded());
+  name += hasLog ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=ro&immutable=1");
   m_connection = NewConnectionName("reader");
   m_db = Connect(m_connection, name,
                  QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(kBusyTimeoutMs));
@@ -461,6 +434,7 @@ bool HistoryReader::Query(const std::string& where, const std::vector<std::strin
                           std::vector<DealRecord>& out) {
   if (!m_db) return Fail("the file is not open");
   out.clear();
+  m_badDeals.clear();
   QVariant version;
   QSqlError error;
   if (!Scalar(*m_db, QStringLiteral("PRAGMA user_version"), version, error)) return Fail(Text(error));
@@ -483,10 +457,12 @@ bool HistoryReader::Query(const std::string& where, const std::vector<std::strin
     r.level = q.value(4).toInt();
     r.baseScore = q.value(5).toInt();
     r.clock = q.value(6).toLongLong();
-    QJsonArray bottomArray;
-    if (!ParseHands(q.value(7), r) || !ParseArray(q.value(8), bottomArray) ||
-        !ParseInts(bottomArray, r.bottom) || !ParseBids(q.value(9), r) || !ParsePlays(q.value(10), r))
-      return Fail("deal " + std::to_string(r.id) + ": its cards, bids or plays cannot be read");
+    if (!ParseColumn(q.value(7), ReadHands, r) || !ParseColumn(q.value(8), ReadBottom, r) ||
+        !ParseColumn(q.value(9), ReadBids, r) || !ParseColumn(q.value(10), ReadPlays, r)) {
+      // One damaged row must not hide the others.
+      m_badDeals.push_back(r.id);
+      continue;
+    }
     r.digger = q.value(11).toInt();
     r.diggerBid = q.value(12).toInt();
     r.winner = q.value(13).toInt();
@@ -523,8 +499,16 @@ bool HistoryReader::Query(const std::string& where, const std::vector<std::strin
     seen[it->second] |= 1 << seat;
   }
   if (seats.lastError().isValid()) return Fail(Text(seats.lastError()));
-  for (std::size_t i = 0; i < out.size(); ++i)
-    if (seen[i] != 0xE) return Fail("deal " + std::to_string(out[i].id) + ": its seats are missing");
+  std::vector<DealRecord> whole;
+  whole.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    if (seen[i] == 0xE)
+      whole.push_back(std::move(out[i]));
+    else
+      m_badDeals.push_back(out[i].id);
+  }
+  out = std::move(whole);
+  std::sort(m_badDeals.begin(), m_badDeals.end());
   return true;
 }
 
@@ -536,6 +520,8 @@ bool HistoryReader::ReadDeals(std::vector<DealRecord>& out, const std::string& n
 bool HistoryReader::ReadDeal(std::int64_t id, DealRecord& out) {
   std::vector<DealRecord> found;
   if (!Query("WHERE id = " + std::to_string(id), {}, found)) return false;
+  if (found.empty() && !m_badDeals.empty())
+    return Fail("deal " + std::to_string(id) + ": its cards, bids, plays or seats cannot be read");
   if (found.empty()) return Fail("no deal " + std::to_string(id));
   out = std::move(found.front());
   return true;
@@ -544,6 +530,7 @@ bool HistoryReader::ReadDeal(std::int64_t id, DealRecord& out) {
 bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<DealSummary>& out) {
   if (!m_db) return Fail("the file is not open");
   out.clear();
+  m_badDeals.clear();
   QSqlQuery q(*m_db);
   q.setForwardOnly(true);
   if (!q.prepare(QStringLiteral(
@@ -572,7 +559,10 @@ bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<
     s.humanScore = q.value(10).toInt();
     for (int seat = 1; seat < HISTORY_SEATS; ++seat) s.nicknames[seat] = q.value(10 + seat).toString().toStdString();
     DealRecord bids;
-    if (!ParseBids(q.value(14), bids)) return Fail("deal " + std::to_string(s.id) + ": its bids cannot be read");
+    if (!ParseColumn(q.value(14), ReadBids, bids)) {
+      m_badDeals.push_back(s.id);
+      continue;
+    }
     s.biddingEnded = BiddingEnded(bids.bids);
     s.humanWon = !s.forfeited && SideWon(s.humanSeat, s.digger, s.winner);
     out.push_back(std::move(s));

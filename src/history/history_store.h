@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "history/deal_record.h"
+#include "history/pending_deals.h"
 
+class PrivateCopy;
 class QSqlDatabase;
 
 // <data folder>/history.sqlite
@@ -23,7 +25,9 @@ enum class HistoryFault {
   Newer,       // written by a newer program: left alone
   Foreign,     // someone else's database, or not a plain file: left alone
   Locked,      // another program holds it
-  Unwritable,  // read-only file or folder, full disk, no permission
+  Full,        // no room left on the disk
+  Unwritable,  // read-only file or folder, no permission
+  WriteError,  // the disk failed otherwise
 };
 
 class HistoryWriter {
@@ -39,8 +43,13 @@ class HistoryWriter {
   bool Open();
   bool IsOpen() const;
   // Writes the deal in one transaction and sets its id. Opens the file first
-  // when it is not open (a lock may have gone). False: the row was skipped.
+  // when it is not open (a lock may have gone). Deals that could not be
+  // written before go in the same transaction, first. False: the row was
+  // skipped and the deal is kept for the next time (KeptDeals), unless the
+  // file is one left alone (Newer, Foreign).
   bool Append(DealRecord& deal);
+  // Deals waiting for the file to take them.
+  PendingDeals& KeptDeals() { return m_kept; }
 
   HistoryFault Fault() const { return m_fault; }
   // Where the damaged file went (set once it was kept aside).
@@ -49,12 +58,14 @@ class HistoryWriter {
   const std::string& Detail() const { return m_detail; }
 
  private:
+  bool AppendWithKept(DealRecord& deal);
   bool OpenOnce(bool& damaged);
   bool SetAsideAndStartAgain();
   void Close();
   bool Fail(HistoryFault fault, const std::string& detail);
 
   std::string m_path;
+  PendingDeals m_kept;
   std::string m_connection;
   std::unique_ptr<QSqlDatabase> m_db;
   HistoryFault m_fault = HistoryFault::None;
@@ -95,19 +106,25 @@ class HistoryReader {
   const std::string& Error() const { return m_error; }
 
   // Every deal, oldest first; with a nickname only the deals where some seat
-  // bore it. False (Error says why) when the file cannot be read.
+  // bore it. False (Error says why) when the file cannot be read. A deal
+  // whose row cannot be read is left out and named by BadDeals.
   bool ReadDeals(std::vector<DealRecord>& out, const std::string& nickname = {});
   // False when there is no such deal or it cannot be read.
   bool ReadDeal(std::int64_t id, DealRecord& out);
-  // The deals the human with this nickname played, oldest first.
+  // The deals the human with this nickname played, oldest first; as ReadDeals
+  // for a deal that cannot be read.
   bool ReadSummaries(const std::string& humanNickname, std::vector<DealSummary>& out);
+  // The ids of the deals the last read left out because their rows cannot be read.
+  const std::vector<std::int64_t>& BadDeals() const { return m_badDeals; }
 
  private:
   bool Query(const std::string& where, const std::vector<std::string>& binds, std::vector<DealRecord>& out);
   bool Fail(const std::string& error);
 
   std::string m_path;
+  std::unique_ptr<PrivateCopy> m_copy;  // what is read instead of the file, when it must be
   std::string m_connection;
   std::unique_ptr<QSqlDatabase> m_db;
   std::string m_error;
+  std::vector<std::int64_t> m_badDeals;
 };

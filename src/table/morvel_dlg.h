@@ -153,6 +153,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void ApplyStoredPlacement();
   void StorePlacement();
   void SaveSettingsNow();
+  // A finished deal's score has been applied: everything it changed goes to disk.
+  void KeepDealResult();
   void ShowAvatars();
   void MoveAvatarHome(int position);
   // The avatar's picture with enough pixels for the avatar buttons' size.

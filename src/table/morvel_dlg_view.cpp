@@ -182,7 +182,15 @@ bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 bool CMorvelDlg::ShowDealResult() {
   // The dialog applies the deal's score as it opens.
   CGameOverDlg result(m_deal, this);
+  KeepDealResult();
   return result.exec() == QDialog::Accepted;
+}
+
+void CMorvelDlg::KeepDealResult() {
+  // The deal's row is in the history already; its statistics and score, and
+  // any player added in this run, follow before the dialog waits, so that an
+  // end of the program from here on leaves the two files agreeing.
+  WriteBackSeats();
 }
 
 void CMorvelDlg::WriteBackSeats() {

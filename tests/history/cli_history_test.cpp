@@ -56,17 +56,21 @@ void Write(const std::string& file, std::vector<DealRecord> deals) {
 struct ToolRun {
   int status;
   std::string out;
+  std::string err;
 };
 
 // The real tool, for its exit statuses.
 ToolRun RunTool(const std::string& args) {
-  ToolRun run{-1, {}};
-  FILE* pipe = popen((std::string(QUILLAN_CLI) + " " + args + " 2>/dev/null").c_str(), "r");
+  ToolRun run{-1, {}, {}};
+  TempFolder errors;
+  const std::string errFile = errors.path + "/stderr";
+  FILE* pipe = popen((std::string(QUILLAN_CLI) + " " + args + " 2>" + errFile).c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
   while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) run.out.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.err = ReadText(errFile);
   return run;
 }
 
@@ -126,6 +130,54 @@ TEST(CliHistoryTest, NoFileIsNoDealsAndABadFileOrArgumentIsAnError) {
   const ToolRun run = RunTool("history --data-dir " + dir.path);
   EXPECT_EQ(run.status, 2);
   EXPECT_EQ(run.out, "");
+}
+
+// A file with a row that cannot be read is damaged (status 2, one line on
+// stderr naming the deal), but every readable deal is still printed.
+TEST(CliHistoryTest, ADamagedRowIsNamedAndTheOtherDealsListed) {
+  TempFolder dir;
+  Write(dir.File(), {HandMadeDeal(), HandMadeDeal(), HandMadeDeal()});
+  {
+    RawDatabase raw(dir.File());
+    raw.Exec("UPDATE deal SET plays = '[[2,' WHERE id = 2");
+  }
+  const std::set<std::string> files = dir.Names();
+  std::string out;
+  try {
+    RunHistoryCommand({"--data-dir", dir.path}, [&](const std::string& text) { out += text; });
+    ADD_FAILURE() << "a damaged row must be named";
+  } catch (const CliError& e) {
+    EXPECT_NE(std::string(e.what()).find("deal 2 cannot be read"), std::string::npos) << e.what();
+  }
+  const std::vector<std::string> lines = Lines(out);
+  ASSERT_EQ(lines.size(), 2u) << out;
+  EXPECT_EQ(lines[0] + "\n", kHandMadeJson);
+  EXPECT_EQ(lines[1].rfind(R"({"id":3,)", 0), 0u) << lines[1];
+
+  const ToolRun run = RunTool("history --csv --data-dir " + dir.path);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(Lines(run.out).size(), 2u) << run.out;
+  EXPECT_EQ(Lines(run.err).size(), 1u) << run.err;
+  EXPECT_NE(run.err.find("deal 2"), std::string::npos) << run.err;
+  EXPECT_EQ(dir.Names(), files);
+}
+
+// The deals a killed game left in the log are listed even when the log's
+// shared memory file has gone, and listing them makes no file.
+TEST(CliHistoryTest, DealsStillInTheLogAreListed) {
+  TempFolder running, left;
+  HistoryWriter writer(running.File());
+  for (int k = 0; k < 3; ++k) {
+    DealRecord r = HandMadeDeal();
+    ASSERT_TRUE(writer.Append(r)) << writer.Detail();
+  }
+  for (const char* suffix : {"", "-wal"})
+    WriteText(left.File() + suffix, ReadText(running.File() + suffix));
+  const std::set<std::string> files = left.Names();
+  const ToolRun run = RunTool("history --csv --data-dir " + left.path);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(Lines(run.out).size(), 3u) << run.out;
+  EXPECT_EQ(left.Names(), files);
 }
 
 TEST(CliHistoryTest, ReplayPrintsEachBidAndPlayThenItsVerdict) {

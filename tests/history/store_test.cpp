@@ -1,9 +1,11 @@
 // The history file: what a deal's row holds, the schema's versions, and the
 // files the game must never let stop a deal.
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "history/history_schema.h"
+#include "history/pending_deals.h"
 #include "history_support.h"
 
 namespace {
@@ -231,25 +233,87 @@ TEST(HistoryStoreTest, SomeoneElsesFileIsLeftAlone) {
   EXPECT_EQ(onFolder.Fault(), HistoryFault::Foreign);
 }
 
-TEST(HistoryStoreTest, ALockedFileSkipsTheRowAndTheNextDealIsWrittenOnceItIsFree) {
+// A deal that finds the file locked is kept beside it, owner-only, and goes
+// in with the next deal that can be written, in the order they were played.
+TEST(HistoryStoreTest, ALockedFileKeepsTheDealForTheNextOneThatCanBeWritten) {
   TempFolder dir;
   HistoryWriter writer(dir.File());
   DealRecord first = SampleDeal(0);
   ASSERT_TRUE(writer.Append(first));
+  const std::string kept = PendingDealsPath(dir.File());
+  DealRecord locked = SampleDeal(1);
+  locked.clock = 111;
   {
     RawDatabase other(dir.File());
     other.Exec("BEGIN EXCLUSIVE");
     other.Exec("INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids, plays,"
                " digger, digger_bid, winner, forfeited) VALUES ('', '', 1, 1, 1, 0, '', '', '', '', 0, 0, 0, 0)");
-    DealRecord r = SampleDeal(1);
-    EXPECT_FALSE(writer.Append(r));
+    EXPECT_FALSE(writer.Append(locked));
     EXPECT_EQ(writer.Fault(), HistoryFault::Locked);
     other.Exec("ROLLBACK");
   }
-  DealRecord r = SampleDeal(2);
-  EXPECT_TRUE(writer.Append(r)) << writer.Detail();
+  struct stat st {};
+  ASSERT_EQ(stat(kept.c_str(), &st), 0) << "the deal is kept on disk";
+  EXPECT_EQ(st.st_mode & 0777, 0600u);
+  DealRecord next = SampleDeal(2);
+  EXPECT_TRUE(writer.Append(next)) << writer.Detail();
   EXPECT_EQ(writer.Fault(), HistoryFault::None);
-  EXPECT_EQ(ReadAll(dir.File()).size(), 2u);
+  const std::vector<DealRecord> deals = ReadAll(dir.File());
+  ASSERT_EQ(deals.size(), 3u);
+  ExpectSameDeal(deals[1], locked);
+  EXPECT_EQ(deals[2].id, next.id);
+  EXPECT_EQ(dir.Names().count("history.sqlite.pending"), 0u) << "written, so no longer kept";
+}
+
+// Kept deals outlive the run that kept them, and a run killed after writing
+// them but before forgetting them does not write them twice.
+TEST(HistoryStoreTest, KeptDealsAreWrittenByALaterRunOnlyOnce) {
+  TempFolder dir;
+  WriteSampleDeals(dir.File(), 1);
+  const std::string kept = PendingDealsPath(dir.File());
+  std::vector<DealRecord> waiting = {SampleDeal(1), SampleDeal(2)};
+  waiting[1].clock = 222;
+  {
+    HistoryWriter writer(dir.File());
+    ASSERT_TRUE(writer.Open());
+    RawDatabase other(dir.File());
+    other.Exec("BEGIN EXCLUSIVE");
+    for (DealRecord& r : waiting) EXPECT_FALSE(writer.Append(r));
+    other.Exec("ROLLBACK");
+  }
+  const std::string keptText = ReadText(kept);
+  ASSERT_FALSE(keptText.empty());
+  {
+    HistoryWriter writer(dir.File());
+    DealRecord r = SampleDeal(3);
+    ASSERT_TRUE(writer.Append(r)) << writer.Detail();
+  }
+  std::vector<DealRecord> deals = ReadAll(dir.File());
+  ASSERT_EQ(deals.size(), 4u);
+  ExpectSameDeal(deals[1], waiting[0]);
+  ExpectSameDeal(deals[2], waiting[1]);
+  // As a kill between the write and the removal would leave it.
+  WriteText(kept, keptText);
+  {
+    HistoryWriter writer(dir.File());
+    DealRecord r = SampleDeal(0);
+    ASSERT_TRUE(writer.Append(r)) << writer.Detail();
+  }
+  EXPECT_EQ(ReadAll(dir.File()).size(), 5u) << "no deal twice";
+  EXPECT_EQ(dir.Names(), std::set<std::string>{"history.sqlite"});
+}
+
+// A line of the kept deals' file holds every field of the deal.
+TEST(HistoryStoreTest, AKeptDealComesBackWhole) {
+  DealRecord r = SampleDeal(3);
+  r.forfeited = true;
+  r.seats[1].nickname = "line\nbreak \"quoted\"";
+  DealRecord back;
+  ASSERT_TRUE(ParsePendingDealLine(PendingDealLine(r), back));
+  ExpectSameDeal(back, r);
+  EXPECT_EQ(PendingDealLine(r).find('\n'), std::string::npos);
+  for (const char* bad : {"", "{}", "[1,2]", "{\"started\":\"x\"}", "not json"})
+    EXPECT_FALSE(ParsePendingDealLine(bad, back)) << bad;
 }
 
 TEST(HistoryStoreTest, AReadOnlyFileSkipsTheRowWithoutHarm) {
@@ -265,6 +329,71 @@ TEST(HistoryStoreTest, AReadOnlyFileSkipsTheRowWithoutHarm) {
   EXPECT_TRUE(writer.KeptCopy().empty());
   EXPECT_EQ(ReadText(dir.File()), before);
   EXPECT_EQ(ReadAll(dir.File()).size(), 1u);
+}
+
+// A row that cannot be read is left out and named; every other deal is read.
+TEST(HistoryStoreTest, ADamagedRowHidesNoOtherDeal) {
+  TempFolder dir;
+  WriteSampleDeals(dir.File(), 20);
+  {
+    RawDatabase raw(dir.File());
+    raw.Exec("UPDATE deal SET bids = '[[1,' WHERE id = 7");
+    raw.Exec("UPDATE deal SET plays = 'not json' WHERE id = 12");
+    raw.Exec("DELETE FROM seat WHERE deal_id = 15");
+  }
+  HistoryReader reader(dir.File());
+  ASSERT_EQ(reader.Open(), HistoryReader::Status::Ok) << reader.Error();
+  std::vector<DealRecord> deals;
+  ASSERT_TRUE(reader.ReadDeals(deals)) << reader.Error();
+  EXPECT_EQ(deals.size(), 17u);
+  EXPECT_EQ(reader.BadDeals(), (std::vector<std::int64_t>{7, 12, 15}));
+  for (const DealRecord& r : deals) EXPECT_TRUE(r.id != 7 && r.id != 12 && r.id != 15) << r.id;
+
+  // The human's summaries need only the bids; a deal without seats has no human.
+  std::vector<DealSummary> summaries;
+  ASSERT_TRUE(reader.ReadSummaries("玩家 \"一号\"", summaries)) << reader.Error();
+  EXPECT_EQ(summaries.size(), 18u);
+  EXPECT_EQ(reader.BadDeals(), std::vector<std::int64_t>{7});
+
+  DealRecord one;
+  EXPECT_FALSE(reader.ReadDeal(7, one));
+  EXPECT_NE(reader.Error().find("deal 7"), std::string::npos) << reader.Error();
+  EXPECT_TRUE(reader.ReadDeal(8, one)) << reader.Error();
+  EXPECT_TRUE(reader.BadDeals().empty());
+}
+
+// What a killed game leaves once its shared memory file is gone: the deals
+// are in the log, and a reader must see them without making any file.
+TEST(HistoryStoreTest, AReaderSeesTheDealsOfALogWithoutItsSharedMemory) {
+  TempFolder running, left;
+  HistoryWriter writer(running.File());
+  for (int k = 0; k < 3; ++k) {
+    DealRecord r = SampleDeal(k);
+    ASSERT_TRUE(writer.Append(r)) << writer.Detail();
+  }
+  for (const char* suffix : {"", "-wal"})
+    WriteText(left.File() + suffix, ReadText(running.File() + suffix));
+  const std::set<std::string> files = left.Names();
+  ASSERT_EQ(files, (std::set<std::string>{"history.sqlite", "history.sqlite-wal"}));
+  EXPECT_EQ(ReadAll(left.File()).size(), 3u);
+  EXPECT_EQ(left.Names(), files);
+}
+
+// A full disk is told as such, not as some other failure. The disk is a
+// small file system of a private mount namespace; skipped where the system
+// does not allow one.
+TEST(HistoryStoreTest, AFullDiskIsKnownForWhatItIs) {
+  TempFolder dir;
+  const std::string script = "mount -t tmpfs -o size=256k tmpfs " + dir.path + " || exit 77; exec " +
+                             HISTORY_WRITER_CHILD + " " + dir.File();
+  FILE* pipe = popen(("unshare -rm sh -c '" + script + "' 2>/dev/null").c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  char line[256] = {};
+  const bool said = std::fgets(line, sizeof line, pipe) != nullptr;
+  const int status = pclose(pipe);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 1 || !said) GTEST_SKIP() << "no private file system here";
+  EXPECT_EQ(std::string(line).rfind("fault " + std::to_string(static_cast<int>(HistoryFault::Full)) + " ", 0), 0u)
+      << line;
 }
 
 TEST(HistoryStoreTest, ReadingNeverCreatesAFile) {

@@ -1,5 +1,6 @@
-// Writes deals to a history file as fast as it can until it is killed: the
-// other half of the kill test.
+// Writes deals to a history file as fast as it can until it is killed (the
+// other half of the kill test) or a deal cannot be written: then it prints
+// the writer's fault and ends with status 1.
 //   history_writer_child FILE
 #include <cstdio>
 #include <string>
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   for (long long n = 0;; ++n) {
     DealRecord r = SomeDeal(n);
     if (!writer.Append(r)) {
+      std::printf("fault %d after %lld deals\n", static_cast<int>(writer.Fault()), n);
       std::fprintf(stderr, "history_writer_child: %s\n", writer.Detail().c_str());
       return 1;
     }

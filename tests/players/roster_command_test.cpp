@@ -38,12 +38,13 @@ TEST(RosterCommand, ReportsTheFileAndTouchesNothing) {
          f.currentHuman = 0;
          f.rect[2] = 1024;
          std::memcpy(f.humans[0].data() + rec::nickname, "\xCD\xDA\xBF\xD3", 5);  // 挖坑
+         PutI32At(f.humans[0], rec::deals, 7);
          PutI32At(f.humans[0], rec::wins, 7);
          WriteBytes(home.File(), f.Build());
        },
        {R"({"status":"ok","reason":"","currentHuman":0,"windowRect":[0,0,1024,600],"maximized":0,)",
         R"("virtualPlayers":[{"avatar":1,"playerKind":1,"totalScore":0,)",
-        R"({"avatar":2,"playerKind":0,"totalScore":0,"deals":0,"losses":0,"wins":7,"seat1VP":0,)"
+        R"({"avatar":2,"playerKind":0,"totalScore":0,"deals":7,"losses":0,"wins":7,"seat1VP":0,)"
         R"("seat3VP":1,"soundOn":0,"animFrames":3,"sortBigFirst":0,"clockwise":0,"bgColor":1,)"
         R"("cardBack":0,"hotKeyVk":0,"hotKeyMods":0,"level":1,"autoChangeVP":0,"digs":0,"speed":0,)"
         R"("conservativeness":0,"cooperation":0,"randomness":0,"nickname":"挖坑"}]})"}},

@@ -151,6 +151,17 @@ Bytes Resized(Bytes b, std::size_t size) {
   return b;
 }
 constexpr std::size_t kHumanCountAt = 25 + 15 * 120;
+constexpr std::size_t kVirtualAt = 25;
+constexpr std::size_t kSecondHumanAt = kHumanCountAt + 4 + 120;
+
+// ValidBytes with the second human's deals, wins, losses and digs.
+Bytes WithStats(std::int32_t deals, std::int32_t wins, std::int32_t losses, std::int32_t digs) {
+  Bytes b = ValidBytes();
+  for (const auto& [offset, value] :
+       {std::pair{rec::deals, deals}, {rec::wins, wins}, {rec::losses, losses}, {rec::digs, digs}})
+    PutI32At(b, kSecondHumanAt + offset, value);
+  return b;
+}
 
 TEST(SettingsFile, DamagedFilesLoadDefaultsAndAreKeptAside) {
   const DamagedCase cases[] = {
@@ -166,6 +177,14 @@ TEST(SettingsFile, DamagedFilesLoadDefaultsAndAreKeptAside) {
       {"one byte short", [] { return Resized(ValidBytes(), ValidBytes().size() - 1); }, "need"},
       {"trailing byte", [] { return Resized(ValidBytes(), ValidBytes().size() + 1); }, "need"},
       {"count smaller than the records", [] { return WithI32(ValidBytes(), 21, 14); }, "need"},
+      // Statistics the game can never have written; the count of deals from a flipped byte among them.
+      {"deals without wins or losses", [] { return WithI32(ValidBytes(), kVirtualAt + rec::deals, 1000019); },
+       "virtual player 0 has 0 wins and 0 losses in 1000019 deals"},
+      {"more wins than deals", [] { return WithStats(3, 4, 0, 0); }, "human player 1 has 4 wins and 0 losses in 3"},
+      {"negative deals", [] { return WithStats(-2, 0, 0, 0); }, "human player 1 has a negative count"},
+      {"negative losses", [] { return WithStats(0, 1, -1, 0); }, "a negative count"},
+      {"negative digs", [] { return WithStats(2, 1, 1, -1); }, "a negative count"},
+      {"more digs than deals", [] { return WithStats(2, 1, 1, 3); }, "3 digs in 2 deals"},
   };
   for (const DamagedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -187,6 +206,33 @@ TEST(SettingsFile, DamagedFilesLoadDefaultsAndAreKeptAside) {
     ASSERT_TRUE(SaveSettings(dir, d));
     EXPECT_EQ(ReadBytes(r.keptCopy), original);
     EXPECT_EQ(ReadBytes(home.File()).size(), 1829u);
+  }
+}
+
+// Whatever the game itself can write loads as it stands: a score of any sign,
+// no digs at all, every deal dug, counters held at their limit.
+TEST(SettingsFile, PossibleStatisticsLoadAsTheyAre) {
+  const struct {
+    const char* name;
+    std::int32_t deals, wins, losses, digs, score;
+  } cases[] = {
+      {"nothing played", 0, 0, 0, 0, 0},
+      {"lost every deal", 5, 0, 5, 0, -3000},
+      {"dug every deal", 4, 3, 1, 4, 15},
+      {"a score beyond any one deal", 1, 1, 0, 1, 1000000},
+      {"counters at their limit", INT32_MAX, INT32_MAX, 12, 7, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Bytes bytes = WithStats(c.deals, c.wins, c.losses, c.digs);
+    PutI32At(bytes, kSecondHumanAt + rec::totalScore, c.score);
+    SettingsData d;
+    const LoadResult r = ParseSettings(bytes, d);
+    ASSERT_EQ(r.status, LoadStatus::Ok) << r.reason;
+    EXPECT_FALSE(r.Repaired()) << r.reason;
+    const CARDPLAYER& h = d.rosters.m_humanPlayers.At(1);
+    EXPECT_EQ(std::vector<std::int32_t>({h.deals, h.wins, h.losses, h.digs, h.totalScore}),
+              std::vector<std::int32_t>({c.deals, c.wins, c.losses, c.digs, c.score}));
   }
 }
 
@@ -457,6 +503,34 @@ TEST(SettingsSave, KilledSaveNeverLeavesATruncatedFile) {
   SettingsData d;
   EXPECT_EQ(LoadSettings(dir, d).status, LoadStatus::Ok);
   EXPECT_EQ(FolderNames(home.SaveDir()), std::set<std::string>{"save.cfg"});
+}
+
+// Only what a killed save of ours can have left goes: a plain file of this
+// account named as mkostemp names them. Anything else that looks alike stays.
+TEST(SettingsSave, StartUpRemovesOnlyOurOwnLeftoverTemporaryFiles) {
+  TempDataHome home;
+  const std::string dir = InitDataFolder();
+  ASSERT_TRUE(SaveSettings(dir, WithHumans(1)));
+  const std::string save = home.SaveDir() + "/";
+  for (const char* name : {"save.cfg.tmp-Ab12Cd", "save.cfg.tmp-zzzzzz", "save.cfg.tmp-my.cfg", "save.cfg.tmp-old",
+                           "save.cfg.tmp-Ab12Cd7", "notes.tmp-Ab12Cd"})
+    WriteBytes(save + name, Bytes{1, 2});
+  std::filesystem::create_directory(save + "save.cfg.tmp-Folder");
+  std::filesystem::create_symlink(save + "save.cfg", save + "save.cfg.tmp-Link00");
+  std::set<std::string> stays = {"save.cfg",          "save.cfg.tmp-my.cfg", "save.cfg.tmp-old",
+                                 "save.cfg.tmp-Ab12Cd7", "notes.tmp-Ab12Cd",  "save.cfg.tmp-Folder",
+                                 "save.cfg.tmp-Link00"};
+  // Another account's file (root can make one here).
+  if (geteuid() == 0) {
+    WriteBytes(save + "save.cfg.tmp-Other1", Bytes{3});
+    ASSERT_EQ(lchown((save + "save.cfg.tmp-Other1").c_str(), 65534, 65534), 0);
+    stays.insert("save.cfg.tmp-Other1");
+  }
+
+  SettingsData d;
+  EXPECT_EQ(LoadSettings(dir, d).status, LoadStatus::Ok);
+  EXPECT_EQ(FolderNames(home.SaveDir()), stays);
+  EXPECT_EQ(ReadBytes(save + "save.cfg.tmp-my.cfg"), (Bytes{1, 2}));
 }
 
 // ---- data folder ----------------------------------------------------------------

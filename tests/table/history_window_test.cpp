@@ -6,10 +6,16 @@
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMessageBox>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTableView>
 #include <QTest>
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -26,6 +32,7 @@
 #include "table/history/stats_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_renderer.h"
+#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
 
 namespace {
@@ -192,6 +199,32 @@ TEST_F(HistoryWindowTest, ADealPlayedUnderAutoPlayIsMarkedAndReplaysConsistent) 
   EXPECT_TRUE(replay.consistent) << replay.reason;
 }
 
+// From the moment the result shows, the settings file holds the deal's
+// statistics and score: whatever ends the program then, the two files agree.
+TEST_F(HistoryWindowTest, TheResultShowsOnceTheSettingsFileAgreesWithTheHistory) {
+  const CARDPLAYER human = m_settings.rosters.m_humanPlayers.At(0);
+  std::optional<SettingsData> onDisk;
+  std::vector<DealRecord> recorded;
+  m_answers->look = [&](QWidget* w) {
+    if (onDisk || !qobject_cast<CGameOverDlg*>(w)) return;
+    onDisk.emplace();
+    PeekSettings(m_dir, *onDisk);
+    recorded = Recorded();
+  };
+  PlayOneDeal();
+  ASSERT_FALSE(HasFatalFailure());
+  ASSERT_TRUE(onDisk.has_value());
+  ASSERT_EQ(recorded.size(), 1u);
+  ASSERT_EQ(onDisk->rosters.m_humanPlayers.Size(), 1);
+  const CARDPLAYER& saved = onDisk->rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(saved.deals, 1);
+  EXPECT_EQ(saved.wins + saved.losses, 1);
+  EXPECT_EQ(saved.totalScore - human.totalScore, recorded[0].scores[2]);
+  const CARDPLAYER& left = onDisk->rosters.m_virtualPlayers.At(human.seat1VP);
+  EXPECT_EQ(left.deals, 1);
+  EXPECT_EQ(left.totalScore, recorded[0].scores[1]);
+}
+
 class DamagedHistoryWindowTest : public HistoryWindowTest {
  protected:
   void PrepareDataFolder() override {
@@ -239,6 +272,73 @@ void WriteDeals(const std::string& file, int count) {
     for (int seat = 1; seat <= 3; ++seat) r.scores[seat] = seat == r.digger ? 2 * k : -k;
     ASSERT_TRUE(writer.Append(r));
   }
+}
+
+// Runs one statement on the file, as some other program might.
+void ExecOn(const std::string& file, const QString& sql) {
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tamper"));
+    db.setDatabaseName(QString::fromStdString(file));
+    ASSERT_TRUE(db.open());
+    QSqlQuery q(db);
+    ASSERT_TRUE(q.exec(sql)) << q.lastError().text().toStdString();
+  }
+  QSqlDatabase::removeDatabase(QStringLiteral("tamper"));
+}
+
+// A deal whose row cannot be read is left out of the list and the charts, the
+// player is told, and a file of a newer version is never shown as "no deals".
+TEST_F(HistoryWindowTest, DealsThatCannotBeReadAreToldNotHidden) {
+  WriteDeals(File(), 20);
+  ExecOn(File(), QStringLiteral("UPDATE deal SET bids = 'x' WHERE id = 3"));
+  {
+    CHistoryDlg list(File(), Deal().Human());
+    EXPECT_EQ(list.VisibleRows(), 15) << "Tester's sixteen deals but the damaged one";
+    EXPECT_TRUE(list.Notice().contains(QStringLiteral("1 局"))) << list.Notice().toStdString();
+    EXPECT_EQ(list.CountLabel()->text(), QStringLiteral("共 15 局"));
+    CStatsDlg stats(File(), Deal().Human());
+    EXPECT_EQ(stats.Figures().deals, 15);
+    EXPECT_TRUE(stats.Summary()->text().contains(list.Notice())) << stats.Summary()->text().toStdString();
+  }
+  ExecOn(File(), QStringLiteral("PRAGMA user_version = 99"));
+  CHistoryDlg list(File(), Deal().Human());
+  EXPECT_EQ(list.VisibleRows(), 0);
+  EXPECT_FALSE(list.Notice().isEmpty());
+  EXPECT_NE(list.CountLabel()->text(), QStringLiteral("还没有牌局记录"));
+  CStatsDlg stats(File(), Deal().Human());
+  EXPECT_EQ(stats.Summary()->text(), list.Notice());
+}
+
+// Why a deal could not be written, told in the player's language without the
+// database's own words, one text for each cause.
+TEST(HistoryProblemText, TellsEachCauseInThePlayersLanguage) {
+  const HistoryFault faults[] = {HistoryFault::Damaged, HistoryFault::Newer,      HistoryFault::Foreign,
+                                 HistoryFault::Locked,  HistoryFault::Full,       HistoryFault::Unwritable,
+                                 HistoryFault::WriteError};
+  const auto hasLatin = [](const QString& t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isLetter() && c.unicode() < 0x80; });
+  };
+  const auto hasHan = [](const QString& t) {
+    return std::any_of(t.begin(), t.end(), [](QChar c) { return c.unicode() >= 0x3000 && c.unicode() < 0xA000; });
+  };
+  for (UiLanguage language : {UiLanguage::Chinese, UiLanguage::English}) {
+    ShowLanguage(language);
+    const bool chinese = language == UiLanguage::Chinese;
+    std::set<QString> texts;
+    for (HistoryFault fault : faults) {
+      const QString text = TableHistory::ProblemText(fault, {});
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_FALSE(text.isEmpty());
+      EXPECT_FALSE(chinese ? hasLatin(text) : hasHan(text));
+      texts.insert(text);
+    }
+    EXPECT_EQ(texts.size(), std::size(faults)) << "each cause its own words";
+    EXPECT_TRUE(TableHistory::ProblemText(HistoryFault::Full, {}).contains(chinese ? "磁盘已满" : "full"));
+    EXPECT_TRUE(TableHistory::ProblemText(HistoryFault::Locked, {}).contains(chinese ? "占用" : "another program"));
+    EXPECT_TRUE(TableHistory::ProblemText(HistoryFault::Unwritable, {}).contains(chinese ? "只读" : "read-only"));
+    EXPECT_TRUE(TableHistory::ProblemText(HistoryFault::None, {}).isEmpty());
+  }
+  ShowLanguage(UiLanguage::Chinese);
 }
 
 TEST_F(HistoryWindowTest, TheRecordListShowsTheHumansDealsNewestFirstAndFiltersByGame) {

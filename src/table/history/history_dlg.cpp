@@ -19,6 +19,7 @@
 #include "history/deal_replay.h"
 #include "players/dialogs/sort_arrow.h"
 #include "players/gbk.h"
+#include "table/history/history_notice.h"
 #include "table/history/replay_dlg.h"
 #include "table/widgets/message_box.h"
 
@@ -223,15 +224,15 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
   connect(m_typeFilter, &QComboBox::currentIndexChanged, this, &CHistoryDlg::ApplyFilter);
   connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CHistoryDlg::UpdateButtons);
 
-  std::vector<DealSummary> deals;
-  if (!m_file.empty()) {
-    HistoryReader reader(m_file);
-    const HistoryReader::Status status = reader.Open();
-    if (status == HistoryReader::Status::Ok) {
-      if (!reader.ReadSummaries(NicknameUtf8(human), deals)) deals.clear();
-    }
+  HumanDeals read = ReadHumanDeals(m_file, human);
+  m_notice = read.notice;
+  if (!m_notice.isEmpty()) {
+    auto* notice = new QLabel(m_notice, this);
+    notice->setObjectName(QStringLiteral("notice"));
+    notice->setWordWrap(true);
+    layout->insertWidget(1, notice);
   }
-  m_model->SetDeals(std::move(deals));
+  m_model->SetDeals(std::move(read.deals));
   ApplyFilter();
   if (m_proxy->rowCount() > 0) m_list->setCurrentIndex(m_proxy->index(0, 0));
   // Enter replays the chosen deal and the arrows move along the list from the start.
@@ -255,7 +256,9 @@ void CHistoryDlg::ApplyFilter() {
   const int type = m_typeFilter->currentData().toInt();
   m_proxy->setFilterFixedString(type == 0 ? QString() : QString::number(type));
   const int shown = m_proxy->rowCount();
-  m_count->setText(shown == 0 && m_model->rowCount() == 0 ? tr("还没有牌局记录") : tr("共 %n 局", nullptr, shown));
+  // A file that could not be read in full may well hold deals.
+  const bool none = shown == 0 && m_model->rowCount() == 0 && m_notice.isEmpty();
+  m_count->setText(none ? tr("还没有牌局记录") : tr("共 %n 局", nullptr, shown));
   UpdateButtons();
 }
 

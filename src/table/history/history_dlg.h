@@ -42,6 +42,9 @@ class CHistoryDlg : public QDialog {
 
   QTableView* List() const { return m_list; }
   QComboBox* TypeFilter() const { return m_typeFilter; }
+  // What the player is told about deals that could not be read; empty when none.
+  const QString& Notice() const { return m_notice; }
+  QLabel* CountLabel() const { return m_count; }
   // The id of the deal in view row `row`, or 0.
   std::int64_t DealIdAt(int row) const;
   int VisibleRows() const;
@@ -56,6 +59,7 @@ class CHistoryDlg : public QDialog {
 
   std::string m_file;
   CARDPLAYER m_human;
+  QString m_notice;  // what could not be read
   HistoryListModel* m_model = nullptr;
   QSortFilterProxyModel* m_proxy = nullptr;
   QTableView* m_list = nullptr;

@@ -18,6 +18,7 @@
 #include "history/history_store.h"
 #include "players/gbk.h"
 #include "table/history/history_dlg.h"
+#include "table/history/history_notice.h"
 
 namespace {
 
@@ -186,11 +187,8 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
   resize(900, 660);
 
-  std::vector<DealSummary> deals;
-  if (!historyFile.empty()) {
-    HistoryReader reader(historyFile);
-    if (reader.Open() == HistoryReader::Status::Ok && !reader.ReadSummaries(NicknameUtf8(human), deals)) deals.clear();
-  }
+  HumanDeals read = ReadHumanDeals(historyFile, human);
+  const std::vector<DealSummary>& deals = read.deals;
   m_figures = ComputeHistoryFigures(deals);
 
   auto* layout = new QVBoxLayout(this);
@@ -204,11 +202,14 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
       return d.gameType == type;
     }));
   };
-  m_summary->setText(m_figures.deals == 0
-                         ? tr("%1 还没有牌局记录。").arg(nickname)
-                         : tr("%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8")
-                               .arg(nickname, QString::number(m_figures.deals), GameTypeName(1), dealsOf(1),
-                                    GameTypeName(2), dealsOf(2), QString::number(wins), QString::number(total)));
+  QString summary = m_figures.deals == 0
+                        ? tr("%1 还没有牌局记录。").arg(nickname)
+                        : tr("%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8")
+                              .arg(nickname, QString::number(m_figures.deals), GameTypeName(1), dealsOf(1),
+                                   GameTypeName(2), dealsOf(2), QString::number(wins), QString::number(total));
+  // "No deals" only when the file said so in full.
+  if (!read.notice.isEmpty()) summary = m_figures.deals == 0 ? read.notice : summary + QLatin1Char('\n') + read.notice;
+  m_summary->setText(summary);
   layout->addWidget(m_summary);
 
   auto* grid = new QGridLayout;

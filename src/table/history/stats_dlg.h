@@ -19,6 +19,7 @@ class CStatsDlg : public QDialog {
 
   const HistoryFigures& Figures() const { return m_figures; }
   QChartView* Chart(int index) const { return m_charts[index]; }
+  QLabel* Summary() const { return m_summary; }
   static constexpr int CHARTS = 4;
 
  private:

@@ -2,6 +2,7 @@
 
 #include <QTimer>
 #include <QWidget>
+#include <cstdio>
 
 #include "history/history_store.h"
 #include "table/history/history_dlg.h"
@@ -9,21 +10,36 @@
 #include "table/widgets/message_box.h"
 
 QString TableHistory::ProblemText(const HistoryWriter& writer) {
-  const QString file = QString::fromStdString(writer.KeptCopy());
-  switch (writer.Fault()) {
+  return ProblemText(writer.Fault(), writer.KeptCopy());
+}
+
+namespace {
+
+QString Then(const QString& what, const QString& next) { return what + QLatin1Char('\n') + next; }
+
+}  // namespace
+
+QString TableHistory::ProblemText(HistoryFault fault, const std::string& keptCopy) {
+  const QString file = QString::fromStdString(keptCopy);
+  // A deal that could not be written waits for the next one.
+  const QString later = tr("这一局先留着，等下一局能写入时一并记入。");
+  switch (fault) {
     case HistoryFault::None: return {};
     case HistoryFault::Damaged:
-      if (!writer.KeptCopy().empty())
+      if (!keptCopy.empty())
         return tr("牌局记录文件已损坏，原文件已另存为:\n%1\n以后的牌局记入新建的记录文件。").arg(file);
-      break;
+      return Then(tr("牌局记录文件已损坏，无法写入。"), later);
     case HistoryFault::Newer:
       return tr("牌局记录文件由更新版本的程序写成，本程序不改动它，\n本次的牌局不作记录。");
     case HistoryFault::Foreign:
       return tr("牌局记录文件的位置上是别的文件，本程序不改动它，\n本次的牌局不作记录。");
-    case HistoryFault::Locked:
-    case HistoryFault::Unwritable: break;
+    case HistoryFault::Locked: return Then(tr("牌局记录文件正被别的程序占用，暂时无法写入。"), later);
+    case HistoryFault::Full: return Then(tr("磁盘已满，牌局记录无法写入。"), later);
+    case HistoryFault::Unwritable:
+      return Then(tr("牌局记录文件或它所在的文件夹是只读的（或没有写入权限），牌局记录无法写入。"), later);
+    case HistoryFault::WriteError: break;
   }
-  return tr("牌局记录文件无法写入，牌局未能记录:\n%1").arg(QString::fromStdString(writer.Detail()));
+  return Then(tr("写入牌局记录文件时出错。"), later);
 }
 
 TableHistory::TableHistory(const std::string& dataDir, QWidget* window)
@@ -33,7 +49,7 @@ TableHistory::TableHistory(const std::string& dataDir, QWidget* window)
       m_recorder([this](DealRecord& deal) { Write(deal); }) {
   if (m_path.empty()) return;
   m_writer = std::make_unique<HistoryWriter>(m_path);
-  m_writer->Open();
+  if (!m_writer->Open()) std::fprintf(stderr, "quillan: %s: %s\n", m_path.c_str(), m_writer->Detail().c_str());
 }
 
 TableHistory::~TableHistory() = default;
@@ -44,7 +60,10 @@ void TableHistory::Note(const DealState& s, const DealStep& step) {
 
 void TableHistory::Write(DealRecord& deal) {
   if (!m_writer) return;
-  if (m_writer->Append(deal)) ++m_written;
+  if (m_writer->Append(deal))
+    ++m_written;
+  else  // the player hears the reason in his words; the details are for whoever looks
+    std::fprintf(stderr, "quillan: %s: %s\n", m_path.c_str(), m_writer->Detail().c_str());
   // The deal goes on; the message waits for the event loop.
   if (!m_told && !ProblemText(*m_writer).isEmpty()) QTimer::singleShot(0, this, &TableHistory::TellOnce);
 }

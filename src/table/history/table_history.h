@@ -11,6 +11,7 @@
 #include "players/card_player.h"
 
 class HistoryWriter;
+enum class HistoryFault;
 class QWidget;
 
 class TableHistory : public QObject {
@@ -38,8 +39,10 @@ class TableHistory : public QObject {
   // Deals written in this run (tests).
   int Written() const { return m_written; }
 
-  // The text the player is told for a file that cannot be used; empty when all is well.
+  // The text the player is told for a file that cannot be used, in his
+  // language, without the database's own words; empty when all is well.
   static QString ProblemText(const HistoryWriter& writer);
+  static QString ProblemText(HistoryFault fault, const std::string& keptCopy);
 
  private:
   void Write(DealRecord& deal);
