@@ -22,11 +22,7 @@ trap '[ -n "$OTHER" ] && kill "$OTHER" 2>/dev/null; cleanup' EXIT
 # The first game plays a deal to its result under 托管 and stops there.
 start_game
 first_run_new_game "$NAME"
-xdotool windowfocus --sync "$TABLE"
-xdotool key F2
-sleep 0.5
-xdotool key ctrl+t
-wait_result 240
+auto_deal_to_result
 xdotool windowfocus --sync "$RESULT"
 xdotool key Escape                      # 不玩了
 wait_visibility "本局得分" hidden
