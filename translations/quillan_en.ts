@@ -329,6 +329,28 @@ Do you want to go on?</translation>
         <translation>Cannot start: there is no folder of this user alone to keep the lock that lets the game run only once.
 %1</translation>
     </message>
+    <message>
+        <source>Quillan 正在启动，请稍候。</source>
+        <translation>Quillan is starting; please wait a moment.</translation>
+    </message>
+    <message>
+        <source>Quillan 已在另一个会话或终端中运行，用的是同一个数据文件夹：
+%1
+无法把它的窗口调到这里。请先关闭那一个 Quillan，再启动。</source>
+        <translation>Quillan is already running in another session or terminal, with the same data folder:
+%1
+Its window cannot be brought here. Close that Quillan first, then start it again.</translation>
+    </message>
+    <message>
+        <source>Quillan 已在运行，但没有回应，无法把它的窗口调到前面。</source>
+        <translation>Quillan is already running but does not answer, so its window cannot be brought to the front.</translation>
+    </message>
+    <message>
+        <source>无法启动：无法锁定数据文件夹，以免两个 Quillan 同时改写同一份记录。
+%1</source>
+        <translation>Cannot start: the data folder cannot be locked, and without the lock two copies of Quillan could overwrite each other&apos;s records.
+%1</translation>
+    </message>
 </context>
 <context>
     <name>CMorvelDlg</name>

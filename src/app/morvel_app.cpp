@@ -47,20 +47,46 @@ bool CMorvelApp::LoadResourceFiles() {
   return ok;
 }
 
-void CMorvelApp::ComeForward() {
-  // Only a table with a game set up answers (its caption names the player).
-  if (!m_window || !m_window->windowTitle().contains(QStringLiteral("Quillan - "))) return;
-  m_window->BringForward();
-  const QWidgetList windows = QApplication::topLevelWidgets();
-  // The program's dialogs, brought forward after the table in this order.
-  for (const QString& title : BossKeyHider::DialogCaptions()) {
-    for (QWidget* w : windows) {
-      if (w != m_window && w->isVisible() && w->windowTitle() == title) {
-        ShowInFront(w);
-        break;
+bool CMorvelApp::ComeForward() {
+  // The table once it is on the screen, even before a game is set up.
+  const bool table = m_window && m_window->BringForward();
+  if (table) {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    // The program's dialogs, brought forward after the table in this order.
+    for (const QString& title : BossKeyHider::DialogCaptions()) {
+      for (QWidget* w : windows) {
+        if (w != m_window && w->isVisible() && w->windowTitle() == title) {
+          ShowInFront(w);
+          break;
+        }
       }
     }
   }
+  // A message that waits for the player ends in front, also one of the start-up.
+  QWidget* waiting = QApplication::activeModalWidget();
+  if (waiting && waiting->isVisible()) ShowInFront(waiting);
+  return table || (waiting && waiting->isVisible());
+}
+
+int CMorvelApp::SecondStart(SingleInstance& instance) {
+  switch (instance.AskFirstToComeForward()) {
+    case SingleInstance::Answer::Forward: break;
+    case SingleInstance::Answer::Starting:
+      InfoBox(nullptr, InfoCaption(), QCoreApplication::translate("CMorvelApp", "Quillan 正在启动，请稍候。"));
+      break;
+    case SingleInstance::Answer::Silent:
+      if (instance.RunsElsewhere())
+        ShowWarning(nullptr, QCoreApplication::translate(
+                                 "CMorvelApp",
+                                 "Quillan 已在另一个会话或终端中运行，用的是同一个数据文件夹：\n%1\n"
+                                 "无法把它的窗口调到这里。请先关闭那一个 Quillan，再启动。")
+                                 .arg(QString::fromStdString(DataFolderPath())));
+      else
+        ShowWarning(nullptr, QCoreApplication::translate("CMorvelApp",
+                                                         "Quillan 已在运行，但没有回应，无法把它的窗口调到前面。"));
+      break;
+  }
+  return 0;
 }
 
 void CMorvelApp::KeepBeforeTheEnd(const SettingsFile& file) {
@@ -83,17 +109,20 @@ void CMorvelApp::KeepBeforeTheEnd(const SettingsFile& file) {
 int CMorvelApp::InitInstance() {
   SingleInstance instance(InstanceName(), DataFolderPath());
   switch (instance.Claim()) {
-    case SingleInstance::Claimed::Running:
-      instance.AskFirstToComeForward();
-      return 0;
+    case SingleInstance::Claimed::Running: return SecondStart(instance);
     case SingleInstance::Claimed::Failed:
       ShowWarning(nullptr, QCoreApplication::translate("CMorvelApp", "无法启动：没有只属于本用户的文件夹来存放运行锁。\n%1")
+                               .arg(instance.FailureReason()));
+      return 1;
+    case SingleInstance::Claimed::DataFolderUnusable:
+      ShowWarning(nullptr, QCoreApplication::translate("CMorvelApp",
+                                                       "无法启动：无法锁定数据文件夹，以免两个 Quillan 同时改写同一份记录。\n%1")
                                .arg(instance.FailureReason()));
       return 1;
     case SingleInstance::Claimed::First:
       break;
   }
-  QObject::connect(&instance, &SingleInstance::ComeForwardRequested, [this] { ComeForward(); });
+  instance.SetComeForward([this] { return ComeForward(); });
 
 #if QUILLAN_HAVE_OWN_RESOURCES
   InitOwnResources();

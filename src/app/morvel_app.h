@@ -9,6 +9,7 @@
 
 class CMorvelDlg;
 class SettingsFile;
+class SingleInstance;
 
 class CMorvelApp {
  public:
@@ -17,7 +18,10 @@ class CMorvelApp {
 
  private:
   bool LoadResourceFiles();
-  void ComeForward();
+  // A later start asked: true when a window of this game came forward.
+  bool ComeForward();
+  // This start found another game: it comes forward, or the player hears why not.
+  static int SecondStart(SingleInstance& instance);
   // The program ends from outside (a signal, the session's end, a lost
   // display): what the game holds goes to disk without a word to the player.
   void KeepBeforeTheEnd(const SettingsFile& file);

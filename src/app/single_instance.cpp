@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -17,8 +18,11 @@
 
 namespace {
 constexpr char COME_FORWARD[] = "come-forward\n";
-constexpr int CONNECT_TRIES = 20;
+constexpr char CAME_FORWARD[] = "forward\n";
+constexpr char STILL_STARTING[] = "starting\n";
 constexpr int CONNECT_WAIT_MS = 100;
+constexpr int ANSWER_WAIT_MS = 2000;
+constexpr int RETRY_MS = 200;
 }  // namespace
 
 QString InstanceName() { return QStringLiteral("quillan-%1").arg(getuid()); }
@@ -80,32 +84,63 @@ SingleInstance::Claimed SingleInstance::Claim() {
     m_failure = tr("无法建立 %1").arg(lockPath);
     return Claimed::Failed;
   }
+  // A game with another runtime folder may still play on this data folder.
+  if (!m_dataDir.empty() && CreateFolderPath(m_dataDir)) {
+    switch (m_dataLock.Take(m_dataDir)) {
+      case DataFolderLock::Result::Taken:
+        m_lock->unlock();
+        m_elsewhere = true;
+        return Claimed::Running;
+      case DataFolderLock::Result::Failed:
+        m_lock->unlock();
+        m_failure = m_dataLock.FailureReason();
+        return Claimed::DataFolderUnusable;
+      case DataFolderLock::Result::Held:
+      case DataFolderLock::Result::NotNeeded: break;
+    }
+  }
 
   m_server = new QLocalServer(this);
   m_server->setSocketOptions(QLocalServer::UserAccessOption);
   const QString socket = QDir(m_folder).filePath(m_name);
   QLocalServer::removeServer(socket);
   // Without the socket the game still runs; a later start just cannot bring it forward.
-  if (!m_server->listen(socket))
+  if (m_server->listen(socket))
+    m_dataLock.Announce(socket);
+  else
     std::fprintf(stderr, "quillan: cannot listen on %s: %s\n", qPrintable(socket), qPrintable(m_server->errorString()));
   connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
   return Claimed::First;
 }
 
-bool SingleInstance::AskFirstToComeForward() {
-  // The first game may still be starting: give it a moment to listen.
-  for (int attempt = 0; attempt < CONNECT_TRIES; ++attempt) {
+QString SingleInstance::FirstSocket() const {
+  // Elsewhere the first game's socket is known only from what it announced.
+  return m_elsewhere ? m_dataLock.HolderSocket() : QDir(m_folder).filePath(m_name);
+}
+
+SingleInstance::Answer SingleInstance::AskFirstToComeForward(int waitMs) {
+  // The first game may still be starting: give it a moment to listen, and to
+  // have a window.
+  QElapsedTimer waited;
+  waited.start();
+  Answer answer = Answer::Silent;
+  for (;;) {
+    const QString path = FirstSocket();
     QLocalSocket socket;
-    socket.connectToServer(QDir(m_folder).filePath(m_name));
-    if (socket.waitForConnected(CONNECT_WAIT_MS)) {
+    if (!path.isEmpty()) socket.connectToServer(path);
+    if (!path.isEmpty() && socket.waitForConnected(CONNECT_WAIT_MS)) {
       socket.write(COME_FORWARD);
       socket.waitForBytesWritten(1000);
+      while (!socket.canReadLine() && socket.waitForReadyRead(ANSWER_WAIT_MS)) {
+      }
+      const QByteArray line = socket.canReadLine() ? socket.readLine() : QByteArray();
       socket.disconnectFromServer();
-      return true;
+      if (line == CAME_FORWARD) return Answer::Forward;
+      if (line == STILL_STARTING) answer = Answer::Starting;
     }
-    QThread::msleep(CONNECT_WAIT_MS);
+    if (waited.elapsed() >= waitMs) return answer;
+    QThread::msleep(RETRY_MS);
   }
-  return false;
 }
 
 void SingleInstance::OnConnection() {
@@ -113,7 +148,10 @@ void SingleInstance::OnConnection() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
       while (socket->canReadLine()) {
-        if (socket->readLine() == COME_FORWARD) emit ComeForwardRequested();
+        if (socket->readLine() != COME_FORWARD) continue;
+        const bool shown = m_comeForward && m_comeForward();
+        socket->write(shown ? CAME_FORWARD : STILL_STARTING);
+        socket->flush();
       }
     });
   }

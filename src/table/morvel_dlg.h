@@ -51,8 +51,9 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // Shows the window where it was last time, opens the new-game dialog and
   // returns when the window has closed.
   int RunModal();
-  // Brings the window forward (a second start of the program asked for it).
-  void BringForward();
+  // Brings the window forward (a second start of the program asked for it);
+  // false when it is not on the screen yet.
+  bool BringForward();
   // Saves through `file` (which must outlive the window) instead of a file of
   // the window's own for dataDir.
   void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }

@@ -91,18 +91,20 @@ int CMorvelDlg::RunModal() {
   return exec();
 }
 
-void CMorvelDlg::BringForward() {
-  if (m_closing) return;
+bool CMorvelDlg::BringForward() {
+  if (m_closing) return false;
   // What the boss key hid comes back with the table, as a second press would
   // bring it, so that the next press hides everything again.
   if (m_bossHider->Hiding()) {
     m_bossHider->Restore(m_deal.Human().soundOn, m_soundSaved);
-    return;
+    return true;
   }
+  // Not shown yet: the program is still starting.
+  if (!isVisible()) return false;
   if (isMinimized()) showNormal();
-  show();
   raise();
   activateWindow();
+  return true;
 }
 
 // ---- New game ------------------------------------------------------------------

@@ -1,9 +1,13 @@
 // The single-instance lock and socket never sit in a folder another account
 // can write: the runtime folder when it is private, else a private folder in
-// the data folder, else no start at all, with the reason.
+// the data folder, else no start at all, with the reason. One game per data
+// folder, whatever runtime folder a start sees.
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
@@ -11,8 +15,14 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <atomic>
+#include <functional>
+#include <memory>
 
 #include "app/single_instance.h"
+
+extern char** environ;
 
 namespace {
 
@@ -64,6 +74,47 @@ class InstanceFolderTest : public ::testing::Test {
 
   QString DataRun() const { return QString::fromStdString(m_dataDir) + QStringLiteral("run"); }
 
+  // A private runtime folder of that name, made the one in use.
+  QString UseRuntimeFolder(const char* name) {
+    const QString runtime = m_root.filePath(QString::fromLatin1(name));
+    QDir().mkpath(runtime);
+    chmod(QFile::encodeName(runtime).constData(), 0700);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
+    return runtime;
+  }
+
+  // The first game, answering later starts from a thread of its own as a
+  // running game's event loop would.
+  struct FirstGame {
+    explicit FirstGame(const std::string& dataDir, std::function<bool()> comeForward = [] { return true; },
+                       const QString& name = kName) {
+      thread.start();
+      instance = new SingleInstance(name, dataDir);
+      instance->moveToThread(&thread);
+      QMetaObject::invokeMethod(
+          instance,
+          [this, comeForward] {
+            claimed = instance->Claim();
+            instance->SetComeForward([this, comeForward] {
+              ++requests;
+              return comeForward();
+            });
+          },
+          Qt::BlockingQueuedConnection);
+    }
+    ~FirstGame() {
+      QMetaObject::invokeMethod(instance, [this] { delete instance; }, Qt::BlockingQueuedConnection);
+      thread.quit();
+      thread.wait();
+    }
+    std::string Reason() const { return instance->FailureReason().toStdString(); }
+
+    QThread thread;
+    SingleInstance* instance = nullptr;
+    SingleInstance::Claimed claimed = SingleInstance::Claimed::Failed;
+    std::atomic<int> requests{0};
+  };
+
   QTemporaryDir m_root;
   QString m_shared;
   std::string m_dataDir;
@@ -71,18 +122,104 @@ class InstanceFolderTest : public ::testing::Test {
 };
 
 TEST_F(InstanceFolderTest, APrivateRuntimeFolderIsUsed) {
-  const QString runtime = m_root.filePath(QStringLiteral("runtime"));
-  QDir().mkpath(runtime);
-  chmod(QFile::encodeName(runtime).constData(), 0700);
-  qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime));
-  SingleInstance first(kName, m_dataDir);
-  ASSERT_EQ(first.Claim(), SingleInstance::Claimed::First) << first.FailureReason().toStdString();
-  EXPECT_EQ(first.Folder(), runtime);
+  const QString runtime = UseRuntimeFolder("runtime");
+  FirstGame first(m_dataDir);
+  ASSERT_EQ(first.claimed, SingleInstance::Claimed::First) << first.Reason();
+  EXPECT_EQ(first.instance->Folder(), runtime);
   EXPECT_TRUE(QFile::exists(QDir(runtime).filePath(kName + QStringLiteral(".lock"))));
 
   SingleInstance second(kName, m_dataDir);
   EXPECT_EQ(second.Claim(), SingleInstance::Claimed::Running);
-  EXPECT_TRUE(second.AskFirstToComeForward());
+  EXPECT_FALSE(second.RunsElsewhere());
+  EXPECT_EQ(second.AskFirstToComeForward(), SingleInstance::Answer::Forward);
+  EXPECT_EQ(first.requests, 1);
+}
+
+// Another login or terminal sees another runtime folder, but the same data
+// folder: its start finds the first game there, asks it to come forward, and
+// never plays on the same files.
+TEST_F(InstanceFolderTest, OneGamePerDataFolderWhateverTheRuntimeFolder) {
+  UseRuntimeFolder("runtime-1");
+  auto first = std::make_unique<FirstGame>(m_dataDir);
+  ASSERT_EQ(first->claimed, SingleInstance::Claimed::First) << first->Reason();
+  const QString lock = QString::fromStdString(m_dataDir) + QStringLiteral("quillan.lock");
+  EXPECT_EQ(ModeOf(lock), 0600u);
+
+  UseRuntimeFolder("runtime-2");
+  {
+    SingleInstance second(kName, m_dataDir);
+    ASSERT_EQ(second.Claim(), SingleInstance::Claimed::Running);
+    EXPECT_TRUE(second.RunsElsewhere());
+    EXPECT_EQ(second.AskFirstToComeForward(), SingleInstance::Answer::Forward);
+    EXPECT_EQ(first->requests, 1);
+  }
+  // Another data folder is another game's.
+  {
+    SingleInstance other(kName, m_root.filePath(QStringLiteral("other/kessel3/")).toStdString());
+    EXPECT_EQ(other.Claim(), SingleInstance::Claimed::First) << other.FailureReason().toStdString();
+  }
+  first.reset();
+  SingleInstance later(kName, m_dataDir);
+  EXPECT_EQ(later.Claim(), SingleInstance::Claimed::First) << later.FailureReason().toStdString();
+}
+
+// A program the game starts (a browser for the manual, say) may outlive it;
+// it must not keep the data folder locked.
+TEST_F(InstanceFolderTest, AProgramTheGameStartedDoesNotHoldTheDataFolder) {
+  UseRuntimeFolder("runtime-1");
+  pid_t child = 0;
+  {
+    SingleInstance first(kName, m_dataDir);
+    ASSERT_EQ(first.Claim(), SingleInstance::Claimed::First) << first.FailureReason().toStdString();
+    char sleepName[] = "sleep", seconds[] = "30";
+    char* argv[] = {sleepName, seconds, nullptr};
+    ASSERT_EQ(posix_spawnp(&child, "sleep", nullptr, nullptr, argv, environ), 0);
+  }
+  UseRuntimeFolder("runtime-2");
+  SingleInstance next(kName, m_dataDir);
+  EXPECT_EQ(next.Claim(), SingleInstance::Claimed::First);
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+}
+
+// A start while the first game has no window yet waits a moment for it, and
+// says so when it does not come.
+TEST_F(InstanceFolderTest, ASecondStartWaitsForTheFirstGamesWindow) {
+  UseRuntimeFolder("runtime");
+  std::atomic<int> asked{0};
+  FirstGame first(m_dataDir, [&asked] { return ++asked >= 3; });  // its window shows at the third look
+  ASSERT_EQ(first.claimed, SingleInstance::Claimed::First) << first.Reason();
+  SingleInstance second(kName, m_dataDir);
+  ASSERT_EQ(second.Claim(), SingleInstance::Claimed::Running);
+  EXPECT_EQ(second.AskFirstToComeForward(3000), SingleInstance::Answer::Forward);
+  EXPECT_EQ(asked, 3);
+
+  FirstGame starting(m_root.filePath(QStringLiteral("b/kessel3/")).toStdString(), [] { return false; },
+                     QStringLiteral("quillan-test-b"));
+  ASSERT_EQ(starting.claimed, SingleInstance::Claimed::First) << starting.Reason();
+  SingleInstance third(QStringLiteral("quillan-test-b"), m_root.filePath(QStringLiteral("b/kessel3/")).toStdString());
+  ASSERT_EQ(third.Claim(), SingleInstance::Claimed::Running);
+  EXPECT_EQ(third.AskFirstToComeForward(500), SingleInstance::Answer::Starting);
+}
+
+// A lock file that is not a plain file of ours: no start, and the reason.
+TEST_F(InstanceFolderTest, ADataFolderThatCannotBeLockedStopsTheStart) {
+  UseRuntimeFolder("runtime");
+  QDir().mkpath(QString::fromStdString(m_dataDir));
+  const QString lock = QString::fromStdString(m_dataDir) + QStringLiteral("quillan.lock");
+  for (const char* what : {"symbolic link", "folder"}) {
+    SCOPED_TRACE(what);
+    QFile::remove(lock);
+    QDir().rmdir(lock);
+    if (std::string(what) == "folder")
+      QDir().mkpath(lock);
+    else
+      QFile::link(m_root.filePath(QStringLiteral("elsewhere")), lock);
+    SingleInstance instance(kName, m_dataDir);
+    EXPECT_EQ(instance.Claim(), SingleInstance::Claimed::DataFolderUnusable);
+    EXPECT_TRUE(instance.FailureReason().contains(lock)) << instance.FailureReason().toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(m_root.filePath(QStringLiteral("elsewhere"))));
 }
 
 TEST_F(InstanceFolderTest, WithoutARuntimeFolderALockPlantedInTheSharedFolderIsIgnored) {

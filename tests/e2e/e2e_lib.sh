@@ -254,6 +254,16 @@ wait_result() {
   fail "the deal did not reach its result"
 }
 
+# F2 deals and Ctrl+T (托管) plays the human's seat until the result shows,
+# which then waits for the player. Sets RESULT.
+auto_deal_to_result() {
+  xdotool windowfocus --sync "$TABLE"
+  xdotool key F2
+  sleep 0.5
+  xdotool key ctrl+t
+  wait_result 240
+}
+
 # Places on a table whose client area is 808 x 518 below the 23-pixel menu
 # bar (xdotool windowsize "$TABLE" 808 541): the pack, the bid row, the play row.
 MENU=23

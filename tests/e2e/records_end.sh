@@ -43,15 +43,6 @@ returning_new_game() {
   sleep 1
 }
 
-# A deal played by 托管 up to its result, which stays open. Sets RESULT.
-auto_deal_to_result() {
-  xdotool windowfocus --sync "$TABLE"
-  xdotool key F2
-  sleep 0.5
-  xdotool key ctrl+t
-  wait_result 240
-}
-
 # The human's statistics in save.cfg are those of the recorded deals.
 check_agreeing() {
   local deals=$1
