@@ -175,7 +175,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool DealingCards() const;
 
   void ApplyNewGame(int chosenHuman, int gameType, int level);
-  void KeepSeatAfterCancel(int chosenHuman);
+  // 新游戏 left without a new game: seat 2 takes the chooser's edits of its player.
+  void FollowChooserEdits();
   bool HumanChosen() const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;

@@ -33,6 +33,10 @@ struct Level {
 };
 constexpr Level kLevels[] = {{0, 0}, {1, 1}, {2, 10}, {3, 100}};
 
+QString TableCaption(const CARDPLAYER& human) {
+  return QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(human));
+}
+
 }  // namespace
 
 // ---- Operations --------------------------------------------------------------
@@ -120,33 +124,38 @@ void CMorvelDlg::OnNewGame() {
       EnableButton(id, false);
       ShowButton(id, false);
     }
+    const int humanBefore = m_rosters.m_currentHuman;
     CGameLevelDlg dialog(m_rosters, m_dataDir, this);
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenGameType() == 0) {
       if (!HumanChosen()) {
         closeProgram = true;
         return;
       }
-      KeepSeatAfterCancel(dialog.ChosenHuman());
-      return;
+      FollowChooserEdits();
+    } else {
+      ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
     }
-    ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
+    // Otherwise only a deal's end saves: a killed game would forget who sits here.
+    if (m_rosters.m_currentHuman != humanBefore) SaveSettingsNow();
   });
   if (closeProgram) OnCancel();
 }
 
-void CMorvelDlg::KeepSeatAfterCancel(int chosenHuman) {
-  // A nickname, avatar or statistics changed in the chooser reach the table.
-  if (chosenHuman == m_rosters.m_currentHuman && HumanChosen()) {
-    m_deal.m_player[SEAT_HUMAN] = m_rosters.m_humanPlayers.At(chosenHuman);
-    m_avatarButtons[2]->SetAvatar(AvatarPicture(m_deal.Human().avatar));
-  }
+void CMorvelDlg::FollowChooserEdits() {
+  // The seats were written back before the dialog opened, so the roster entry
+  // differs from seat 2 only by what the chooser did to it (cleared, renamed,
+  // another avatar), whoever was chosen there afterwards. Kept, the old seat
+  // record would bring it all back at the next write-back.
+  const CARDPLAYER& human = m_rosters.m_humanPlayers.At(m_rosters.m_currentHuman);
+  m_deal.m_player[SEAT_HUMAN] = human;
+  setWindowTitle(TableCaption(human));
+  m_avatarButtons[2]->SetAvatar(AvatarPicture(human.avatar));
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   RenderTable(1);
 }
 
 void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
-  const CARDPLAYER& chosen = m_rosters.m_humanPlayers.At(chosenHuman);
-  setWindowTitle(QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(chosen)));
+  setWindowTitle(TableCaption(m_rosters.m_humanPlayers.At(chosenHuman)));
   m_rosters.m_currentHuman = chosenHuman;
   if (level >= 1 && level <= 3) {
     m_deal.m_gameLevel = kLevels[level].level;
