@@ -129,7 +129,8 @@ void CMorvelDlg::SetUpComputerTurns() {
 }
 
 bool CMorvelDlg::RunStepWhenFree(const std::function<void()>& step) {
-  if (InOperation() || m_closing) return false;
+  // A game hidden by the boss key plays no turn until it is shown again.
+  if (InOperation() || m_closing || m_bossHider->Hiding()) return false;
   RunOperation(step);
   return true;
 }
@@ -179,9 +180,10 @@ void CMorvelDlg::SetUpAssists() {
 void CMorvelDlg::SetUpBossKey() {
   m_bossKey = CreateBossKeyRegistrar().release();
   m_bossHider = new BossKeyHider(this, [this] { RenderTable(0); });
-  connect(m_bossKey, &BossKeyRegistrar::Pressed, this,
-          [this] { m_bossHider->Toggle(m_deal.Human().soundOn, m_soundSaved); });
+  connect(m_bossKey, &BossKeyRegistrar::Pressed, this, &CMorvelDlg::OnBossKey);
 }
+
+void CMorvelDlg::OnBossKey() { m_bossHider->Toggle(m_deal.Human().soundOn, m_soundSaved); }
 
 void CMorvelDlg::BuildButtons() {
   for (const ButtonSkin& skin : kSkins) {

@@ -53,6 +53,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   int RunModal();
   // Brings the window forward (a second start of the program asked for it).
   void BringForward();
+  // The boss key was pressed: hides the game, or brings it back.
+  void OnBossKey();
   // Saves through `file` (which must outlive the window) instead of a file of
   // the window's own for dataDir.
   void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }
