@@ -174,6 +174,7 @@ void CMorvelDlg::SetUpAssists() {
       RunOperation(change);
   };
   host.dealFromPack = [this] { RunOperation([this] { StartDeal(m_deal, *this); }); };
+  host.surface = m_canvas;
   m_keyboardPlay = std::make_unique<KeyboardPlay>(m_deal, *this, host);
 }
 
