@@ -1,6 +1,7 @@
 // The table window's commands and mouse: new game, deal, reveal, closing.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -235,9 +236,13 @@ void CMorvelDlg::OnCancel() {
   if (m_closing) return;
   // Not while the cards are being dealt; after any other pause it goes on.
   if (DealingCards()) return;
+  // A computer's turn waiting in a pause is asked at once: it stands still
+  // while the question is open, goes on after No, and after Yes the closing
+  // silences it, so nothing it had decided is carried out.
+  const bool inComputersTurn = InOperation() && m_runner->InStep() && !m_closePending;
   // A computer that has just gone out is reported from the next event: the
   // close waits for that end too, so a decided deal is never forfeited.
-  if (InOperation() || DealEndPending(m_deal)) {
+  if ((InOperation() && !inComputersTurn) || DealEndPending(m_deal)) {
     if (!m_closePending)
       m_waiting.push_back([this] {
         m_closePending = false;
@@ -247,12 +252,19 @@ void CMorvelDlg::OnCancel() {
     return;
   }
   bool close = false;
-  RunOperation([&] {
+  const auto confirm = [&] {
     if (!ConfirmForfeit(m_deal, *this)) return;
     if (HumanChosen()) ::WriteBackSeats(m_rosters, m_deal.m_player);
     StorePlacement();
     close = true;
-  });
+  };
+  if (inComputersTurn) {
+    // Inside the turn's operation; a second close meanwhile waits for this answer.
+    const QScopedValueRollback<bool> asking(m_closePending, true);
+    confirm();
+  } else {
+    RunOperation(confirm);
+  }
   if (!close) return;
   m_closing = true;
   hide();

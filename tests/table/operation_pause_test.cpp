@@ -2,8 +2,9 @@
 // pause): nothing enabled is lost. Commands that cannot run then are greyed,
 // the others run when the operation ends, in order; the reveal key pressed
 // while the cards are dealt takes effect once they lie in the hands; a close
-// then is ignored, a close in any later pause runs when it ends; a close
-// between a computer's last card and its deal's end waits for that end.
+// then is ignored, a close in a pause of the human's operations runs when it
+// ends, a close in a computer's turn is asked at once; a close between a
+// computer's last card and its deal's end waits for that end.
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
@@ -24,6 +25,7 @@ class HookedWindow : public CMorvelDlg {
   using CMorvelDlg::CMorvelDlg;
   std::function<void()> whileDealing;
   std::function<void()> atPause;
+  std::function<void()> atComputersPause;  // in a computer's turn of the play
   std::function<void()> computerWentOut;
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
@@ -43,6 +45,8 @@ class HookedWindow : public CMorvelDlg {
   }
   void Pause(int milliseconds) override {
     RunOnce(atPause);
+    const DealState& s = Deal();
+    if (ComputersPlaying() && s.m_bidTurns >= 3 && s.m_dealOver == 0) RunOnce(atComputersPause);
     CMorvelDlg::Pause(milliseconds);
   }
 
@@ -121,6 +125,41 @@ TEST_F(OperationPauseTest, ACloseInABidsPauseRunsWhenTheOperationEnds) {
   ASSERT_EQ(m_answers.questions.size(), 1u);
   EXPECT_EQ(m_answers.questions[0].rfind("本局未结束", 0), 0u);
   EXPECT_FALSE(m_window->isVisible()) << "the close was lost";
+}
+
+// The question comes while the computer's turn stands in its pause; after
+// No the deal goes on, after Yes nothing the computers decided is carried out.
+TEST_F(OperationPauseTest, ACloseInAComputersTurnIsAskedAtOnce) {
+  std::size_t askedAtNo = 0, askedAtYes = 0;
+  bool goesOnAfterNo = false;
+  int lossesBefore = 0;
+  std::vector<int> ownersAtYes;
+  m_hooked->atComputersPause = [&] {
+    m_answers.yesNo = {false};
+    m_window->close();
+    askedAtNo = m_answers.questions.size();
+    goesOnAfterNo = m_window->isVisible() && Deal().m_dealOver == 0;
+    // The next computer's pause: Yes.
+    m_hooked->atComputersPause = [&] {
+      lossesBefore = Deal().Human().losses;
+      m_answers.yesNo = {true};
+      m_window->close();
+      askedAtYes = m_answers.questions.size();
+      ownersAtYes.assign(std::begin(Deal().m_owner), std::end(Deal().m_owner));
+    };
+  };
+  m_answers.playAgain = {true, true, true, true};  // until the computers have paused twice
+  PlayDeals(5);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(askedAtNo, 1u) << "the question waited for the computer's turn";
+  EXPECT_TRUE(goesOnAfterNo);
+  ASSERT_EQ(askedAtYes, 2u) << "the question waited for the computer's turn";
+  EXPECT_EQ(m_answers.questions[1].rfind("本局未结束", 0), 0u);
+  EXPECT_FALSE(m_window->isVisible());
+  EXPECT_EQ(Deal().Human().losses, lossesBefore + 1);
+  QTest::qWait(100);
+  EXPECT_TRUE(std::equal(ownersAtYes.begin(), ownersAtYes.end(), std::begin(Deal().m_owner)))
+      << "a computer played after the forfeit";
 }
 
 TEST_F(OperationPauseTest, ACloseJustAfterAComputerWentOutEndsTheDealAsPlayedNotForfeited) {
