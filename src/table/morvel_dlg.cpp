@@ -382,7 +382,7 @@ void CMorvelDlg::FollowScreenDensity() {
 // ---- Keys, activation, timers ------------------------------------------------
 
 void CMorvelDlg::keyPressEvent(QKeyEvent* event) {
-  if (m_keyboardPlay->KeyPressed(*event)) {
+  if (m_keyboardPlay->KeyPressed(*event) || m_autoPlayControls->KeyPressed(*event)) {
     event->accept();
     return;
   }

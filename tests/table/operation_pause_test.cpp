@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "players/dialogs/vp_dlg.h"
+#include "table/auto_play.h"
 #include "table/avatar_button.h"
 #include "table/dialogs/about_dlg.h"
 #include "whole_deal_fixture.h"
@@ -27,6 +28,8 @@ class HookedWindow : public CMorvelDlg {
   std::function<void()> atPause;
   std::function<void()> atComputersPause;  // in a computer's turn of the play
   std::function<void()> computerWentOut;
+  std::function<void()> keysWhileDealing;  // sent as the dealing looks for keys
+  int pumps = 0;                           // looks for keys while dealing
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
     const DealState& s = Deal();
@@ -42,6 +45,15 @@ class HookedWindow : public CMorvelDlg {
   // Runs `action` from the event loop once the operation in progress has ended.
   void AfterTheOperation(const std::function<void()>& action) {
     QTimer::singleShot(0, this, [this, action] { InOperation() ? AfterTheOperation(action) : action(); });
+  }
+  int PumpAndCheckSkip() override {
+    ++pumps;
+    // Delivered while the dealing looks, as the keys of a real keyboard are.
+    if (keysWhileDealing && Deal().m_pack.count <= Deal().m_packSize - 10) {
+      QTimer::singleShot(0, this, keysWhileDealing);
+      keysWhileDealing = nullptr;
+    }
+    return CMorvelDlg::PumpAndCheckSkip();
   }
   void Pause(int milliseconds) override {
     RunOnce(atPause);
@@ -216,6 +228,39 @@ TEST_F(OperationPauseTest, CommandsAskedForInAPauseRunWhenItEndsInOrder) {
   EXPECT_TRUE(openedInThePause.empty()) << "a dialog opened in the middle of the operation";
   EXPECT_EQ(m_opened, (std::vector<std::string>{"manager", "manager", "about"}));
   ExpectConsistent("after the waiting commands");
+}
+
+// Ctrl+T while the cards fly turns 托管 on, which bids at the human's first
+// decision; as any key then, it also lets the rest of the cards jump. Also
+// when the table is not the active window, as just after the result's 再玩一局
+// has closed, before the table has been given back its activation.
+TEST_F(OperationPauseTest, CtrlTPressedWhileDealingTurnsAutoPlayOnAndSkipsTheDealing) {
+  QWidget elsewhere;  // the active window when the table is not
+  elsewhere.show();
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active table" : "table not active");
+    int pumpsAtKey = 0;
+    m_hooked->keysWhileDealing = [&] {
+      pumpsAtKey = m_hooked->pumps;
+      QApplication::setActiveWindow(active ? static_cast<QWidget*>(m_window.get()) : &elsewhere);
+      QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    };
+    Deal().m_clock = CalendarClock::Fixed(1700000000);
+    LayOutNewGame(Deal(), *m_window);
+    ClickPack();
+    // Nobody presses a bid button: the bidding ends only if 托管 bids.
+    const bool bidOver = WaitUntil([&] { return Deal().m_bidTurns >= 3; }, 10000);
+    ASSERT_GT(pumpsAtKey, 0) << "the key came after the dealing";
+    EXPECT_EQ(m_hooked->pumps, pumpsAtKey) << "the rest of the cards still flew";
+    EXPECT_TRUE(m_window->AutoPlayer().IsOn());
+    EXPECT_TRUE(m_window->Action(CMD_AUTO_PLAY)->isChecked());
+    EXPECT_TRUE(bidOver) << "托管 left the human's bid to the player";
+    // The next case deals afresh with 托管 off.
+    m_window->AutoPlayer().SetOn(false);
+    ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying() && !m_window->AutoPlayer().Deciding(); }));
+    Deal().m_dealOver = 1;
+    QApplication::setActiveWindow(m_window.get());
+  }
 }
 
 TEST_F(OperationPauseTest, TheRevealKeyPressedWhileDealingShowsTheCardsOnceDealt) {
