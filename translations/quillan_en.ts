@@ -816,6 +816,10 @@ Do you want to go on?</translation>
         <source>虚拟玩家列表</source>
         <translation>Virtual players</translation>
     </message>
+    <message>
+        <source>正在牌桌上的玩家不能删除，请先为这一侧设定别的玩家</source>
+        <translation>A player at the table cannot be deleted: set another player for that side first</translation>
+    </message>
 </context>
 <context>
     <name>CardTracker</name>

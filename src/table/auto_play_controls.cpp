@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 #include "rules/human_turn.h"
@@ -61,6 +62,13 @@ AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction*
 }
 
 void AutoPlayControls::Apply() { m_autoPlay.SetOn(m_item && m_item->isChecked()); }
+
+bool AutoPlayControls::KeyPressed(const QKeyEvent& event) {
+  if (!m_item || !m_item->isEnabled() || event.isAutoRepeat()) return false;
+  if (QKeySequence(event.keyCombination()) != m_item->shortcut()) return false;
+  m_item->trigger();
+  return true;
+}
 
 void AutoPlayControls::WatchButtons(const std::vector<QAbstractButton*>& buttons) {
   for (QAbstractButton* button : buttons)

@@ -17,6 +17,7 @@
 class AutoPlay;
 class QAbstractButton;
 class QAction;
+class QKeyEvent;
 class QWidget;
 class SkinButton;
 
@@ -35,6 +36,11 @@ class AutoPlayControls : public QObject {
 
   // The item was chosen (it has already changed its check mark).
   void Apply();
+  // A key pressed on the table: true when it was the item's key, which then
+  // chose the item. The key comes here when its shortcut could not take it:
+  // the table is not the active window just after a dialog closed (the
+  // result's 再玩一局), while the next deal is being dealt.
+  bool KeyPressed(const QKeyEvent& event);
   // Pressing any of these hands the seat back before the button acts.
   void WatchButtons(const std::vector<QAbstractButton*>& buttons);
   QAbstractButton* CancelButton() const;

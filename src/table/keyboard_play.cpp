@@ -22,8 +22,26 @@ bool PackIsFull(const DealState& s) { return s.m_packSize > 0 && s.m_pack.count 
 
 }  // namespace
 
+// Hears mouse presses on the table's picture and the widgets on it.
+class KeyboardPlay::MouseWatch : public QObject {
+ public:
+  MouseWatch(QWidget* surface, KeyboardPlay& keys) : m_keys(keys) {
+    surface->installEventFilter(this);
+    for (QWidget* child : surface->findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+      m_keys.MouseUsed();
+    return false;
+  }
+
+ private:
+  KeyboardPlay& m_keys;
+};
+
 KeyboardPlay::KeyboardPlay(DealState& deal, TableView& view, Host host)
     : m_deal(deal), m_view(view), m_host(std::move(host)) {
+  if (m_host.surface) m_mouseWatch = std::make_unique<MouseWatch>(m_host.surface, *this);
   for (int id : kGameButtons) {
     QAbstractButton* button = m_host.button ? m_host.button(id) : nullptr;
     if (!button) continue;
@@ -32,6 +50,8 @@ KeyboardPlay::KeyboardPlay(DealState& deal, TableView& view, Host host)
     button->setToolTip(button->text() + QStringLiteral(" (") + KeyName(id) + QStringLiteral(")"));
   }
 }
+
+KeyboardPlay::~KeyboardPlay() = default;
 
 QString KeyboardPlay::KeyName(int buttonId) {
   switch (buttonId) {
@@ -58,21 +78,23 @@ bool KeyboardPlay::KeyPressed(const QKeyEvent& event) {
     case Qt::Key_Left: Move(-1); return true;
     case Qt::Key_Right: Move(1); return true;
     case Qt::Key_Up:
-    case Qt::Key_Space:
       if (!again) Raise(true);
+      return true;
+    case Qt::Key_Space:
+      if (!again && m_marked) Raise(true);
       return true;
     case Qt::Key_Down:
       if (!again) Raise(false);
       return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: if (!again) Press(BTN_PLAY); return true;
+    case Qt::Key_Enter: if (!again && m_marked) Press(BTN_PLAY); return true;
     case Qt::Key_Backspace:
-    case Qt::Key_P: if (!again) Press(BTN_PASS); return true;
-    case Qt::Key_H: if (!again) Press(BTN_HINT); return true;
+    case Qt::Key_P: if (!again) StartAndPress(BTN_PASS); return true;
+    case Qt::Key_H: if (!again) StartAndPress(BTN_HINT); return true;
     case Qt::Key_0:
     case Qt::Key_1:
     case Qt::Key_2:
-    case Qt::Key_3: if (!again) Press(BTN_NO_BID + (event.key() - Qt::Key_0)); return true;
+    case Qt::Key_3: if (!again) StartAndPress(BTN_NO_BID + (event.key() - Qt::Key_0)); return true;
     case Qt::Key_F2:
       if (!again && PackIsFull(m_deal) && m_host.dealFromPack) m_host.dealFromPack();
       return true;
@@ -88,9 +110,26 @@ int KeyboardPlay::FocusEntry() const {
 
 void KeyboardPlay::Move(int delta) {
   const int n = HandLen(m_deal);
-  if (n == 0) return;
+  if (n == 0) return Start();
   if (m_marked) m_focus = std::clamp(std::clamp(m_focus, 0, n - 1) + delta, 0, n - 1);
   m_marked = true;
+  m_view.RenderTable(1);
+}
+
+void KeyboardPlay::Start() {
+  if (m_marked) return;
+  m_marked = true;
+  m_view.RenderTable(1);
+}
+
+void KeyboardPlay::StartAndPress(int buttonId) {
+  Start();
+  Press(buttonId);
+}
+
+void KeyboardPlay::MouseUsed() {
+  if (!m_marked) return;
+  m_marked = false;
   m_view.RenderTable(1);
 }
 

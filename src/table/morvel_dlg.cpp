@@ -129,7 +129,8 @@ void CMorvelDlg::SetUpComputerTurns() {
 }
 
 bool CMorvelDlg::RunStepWhenFree(const std::function<void()>& step) {
-  if (InOperation() || m_closing) return false;
+  // A game hidden by the boss key plays no turn until it is shown again.
+  if (InOperation() || m_closing || m_bossHider->Hiding()) return false;
   RunOperation(step);
   return true;
 }
@@ -173,15 +174,17 @@ void CMorvelDlg::SetUpAssists() {
       RunOperation(change);
   };
   host.dealFromPack = [this] { RunOperation([this] { StartDeal(m_deal, *this); }); };
+  host.surface = m_canvas;
   m_keyboardPlay = std::make_unique<KeyboardPlay>(m_deal, *this, host);
 }
 
 void CMorvelDlg::SetUpBossKey() {
   m_bossKey = CreateBossKeyRegistrar().release();
   m_bossHider = new BossKeyHider(this, [this] { RenderTable(0); });
-  connect(m_bossKey, &BossKeyRegistrar::Pressed, this,
-          [this] { m_bossHider->Toggle(m_deal.Human().soundOn, m_soundSaved); });
+  connect(m_bossKey, &BossKeyRegistrar::Pressed, this, &CMorvelDlg::OnBossKey);
 }
+
+void CMorvelDlg::OnBossKey() { m_bossHider->Toggle(m_deal.Human().soundOn, m_soundSaved); }
 
 void CMorvelDlg::BuildButtons() {
   for (const ButtonSkin& skin : kSkins) {
@@ -379,7 +382,7 @@ void CMorvelDlg::FollowScreenDensity() {
 // ---- Keys, activation, timers ------------------------------------------------
 
 void CMorvelDlg::keyPressEvent(QKeyEvent* event) {
-  if (m_keyboardPlay->KeyPressed(*event)) {
+  if (m_keyboardPlay->KeyPressed(*event) || m_autoPlayControls->KeyPressed(*event)) {
     event->accept();
     return;
   }

@@ -54,6 +54,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // Brings the window forward (a second start of the program asked for it);
   // false when it is not on the screen yet.
   bool BringForward();
+  // The boss key was pressed: hides the game, or brings it back.
+  void OnBossKey();
   // Saves through `file` (which must outlive the window) instead of a file of
   // the window's own for dataDir.
   void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }
@@ -178,7 +180,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool DealingCards() const;
 
   void ApplyNewGame(int chosenHuman, int gameType, int level);
-  void KeepSeatAfterCancel(int chosenHuman);
+  // 新游戏 left without a new game: seat 2 takes the chooser's edits of its player.
+  void FollowChooserEdits();
   bool HumanChosen() const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;

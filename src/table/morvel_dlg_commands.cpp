@@ -2,8 +2,11 @@
 // virtual-player manager, the manual, the product page and the About box;
 // and the avatar buttons.
 #include <QUrl>
+#include <set>
+#include <sstream>
+#include <string>
 
-#include "rules/dealing.h"
+#include "players/gbk.h"
 #include "rules/placement.h"
 #include "table/avatar_button.h"
 #include "table/fair_play_item.h"
@@ -19,17 +22,39 @@
 #include "table/dialogs/product_page.h"
 #include "table/history/table_history.h"
 
+namespace {
+
+std::set<std::string> ComputerNames(const SeatRecords& seats) {
+  return {NicknameUtf8(seats[SEAT_ONE]), NicknameUtf8(seats[SEAT_THREE])};
+}
+
+// Whether a line of `text` is one of `names`, as the winners' names are.
+bool NamesAnyOf(const std::string& text, const std::set<std::string>& names) {
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (names.count(line) > 0) return true;
+  return false;
+}
+
+}  // namespace
+
 // What the virtual-player manager may ask of the table.
 class CMorvelDlg::ManagerHost : public VPManagerHost {
  public:
-  explicit ManagerHost(CMorvelDlg& table) : m_table(table) {}
+  explicit ManagerHost(CMorvelDlg& table) : m_table(table), m_seated(ComputerNames(Seats())) {}
   SeatRecords& Seats() override { return m_table.m_deal.m_player; }
   bool DealRunning() const override { return m_table.m_deal.m_dealOver == 0; }
   void PlaySound(const std::string& wavName) override { m_table.PlaySound(wavName); }
   void SeatsChanged() override {
-    // The finished deal's cards and texts belonged to the players who left.
-    if (m_table.HumanChosen() && m_table.m_deal.m_gameType != 0 && m_table.m_deal.m_dealOver != 0)
-      LayOutNewGame(m_table.m_deal, m_table);
+    // The finished deal stays on the table as it ended; only a text that
+    // names a player who has left the table goes with him.
+    DealState& s = m_table.m_deal;
+    const std::set<std::string> seated = ComputerNames(s.m_player);
+    std::set<std::string> left;
+    for (const std::string& name : m_seated)
+      if (seated.count(name) == 0 && name != NicknameUtf8(s.Human())) left.insert(name);
+    if (s.m_dealOver != 0 && NamesAnyOf(s.m_infoText, left)) s.m_infoText.clear();
+    m_seated = seated;
     m_table.ShowAvatars();
     m_table.RefreshAvatarButtons();
     m_table.RenderTable(0);
@@ -38,6 +63,7 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
 
  private:
   CMorvelDlg& m_table;
+  std::set<std::string> m_seated;  // the computer seats' players as last shown
 };
 
 void CMorvelDlg::BindShellCommands() {

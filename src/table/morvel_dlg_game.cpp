@@ -1,6 +1,7 @@
 // The table window's commands and mouse: new game, deal, reveal, closing.
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QWindow>
 
@@ -32,6 +33,10 @@ struct Level {
   int baseScore;
 };
 constexpr Level kLevels[] = {{0, 0}, {1, 1}, {2, 10}, {3, 100}};
+
+QString TableCaption(const CARDPLAYER& human) {
+  return QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(human));
+}
 
 }  // namespace
 
@@ -122,33 +127,38 @@ void CMorvelDlg::OnNewGame() {
       EnableButton(id, false);
       ShowButton(id, false);
     }
+    const int humanBefore = m_rosters.m_currentHuman;
     CGameLevelDlg dialog(m_rosters, m_dataDir, this);
     if (dialog.exec() != QDialog::Accepted || dialog.ChosenGameType() == 0) {
       if (!HumanChosen()) {
         closeProgram = true;
         return;
       }
-      KeepSeatAfterCancel(dialog.ChosenHuman());
-      return;
+      FollowChooserEdits();
+    } else {
+      ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
     }
-    ApplyNewGame(dialog.ChosenHuman(), dialog.ChosenGameType(), dialog.ChosenLevel());
+    // Otherwise only a deal's end saves: a killed game would forget who sits here.
+    if (m_rosters.m_currentHuman != humanBefore) SaveSettingsNow();
   });
   if (closeProgram) OnCancel();
 }
 
-void CMorvelDlg::KeepSeatAfterCancel(int chosenHuman) {
-  // A nickname, avatar or statistics changed in the chooser reach the table.
-  if (chosenHuman == m_rosters.m_currentHuman && HumanChosen()) {
-    m_deal.m_player[SEAT_HUMAN] = m_rosters.m_humanPlayers.At(chosenHuman);
-    m_avatarButtons[2]->SetAvatar(AvatarPicture(m_deal.Human().avatar));
-  }
+void CMorvelDlg::FollowChooserEdits() {
+  // The seats were written back before the dialog opened, so the roster entry
+  // differs from seat 2 only by what the chooser did to it (cleared, renamed,
+  // another avatar), whoever was chosen there afterwards. Kept, the old seat
+  // record would bring it all back at the next write-back.
+  const CARDPLAYER& human = m_rosters.m_humanPlayers.At(m_rosters.m_currentHuman);
+  m_deal.m_player[SEAT_HUMAN] = human;
+  setWindowTitle(TableCaption(human));
+  m_avatarButtons[2]->SetAvatar(AvatarPicture(human.avatar));
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   RenderTable(1);
 }
 
 void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
-  const CARDPLAYER& chosen = m_rosters.m_humanPlayers.At(chosenHuman);
-  setWindowTitle(QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(chosen)));
+  setWindowTitle(TableCaption(m_rosters.m_humanPlayers.At(chosenHuman)));
   m_rosters.m_currentHuman = chosenHuman;
   if (level >= 1 && level <= 3) {
     m_deal.m_gameLevel = kLevels[level].level;
@@ -228,9 +238,13 @@ void CMorvelDlg::OnCancel() {
   if (m_closing) return;
   // Not while the cards are being dealt; after any other pause it goes on.
   if (DealingCards()) return;
+  // A computer's turn waiting in a pause is asked at once: it stands still
+  // while the question is open, goes on after No, and after Yes the closing
+  // silences it, so nothing it had decided is carried out.
+  const bool inComputersTurn = InOperation() && m_runner->InStep() && !m_closePending;
   // A computer that has just gone out is reported from the next event: the
   // close waits for that end too, so a decided deal is never forfeited.
-  if (InOperation() || DealEndPending(m_deal)) {
+  if ((InOperation() && !inComputersTurn) || DealEndPending(m_deal)) {
     if (!m_closePending)
       m_waiting.push_back([this] {
         m_closePending = false;
@@ -240,12 +254,19 @@ void CMorvelDlg::OnCancel() {
     return;
   }
   bool close = false;
-  RunOperation([&] {
+  const auto confirm = [&] {
     if (!ConfirmForfeit(m_deal, *this)) return;
     if (HumanChosen()) ::WriteBackSeats(m_rosters, m_deal.m_player);
     StorePlacement();
     close = true;
-  });
+  };
+  if (inComputersTurn) {
+    // Inside the turn's operation; a second close meanwhile waits for this answer.
+    const QScopedValueRollback<bool> asking(m_closePending, true);
+    confirm();
+  } else {
+    RunOperation(confirm);
+  }
   if (!close) return;
   m_closing = true;
   hide();

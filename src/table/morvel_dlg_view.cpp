@@ -15,6 +15,7 @@
 #include "table/avatar_button.h"
 #include "table/avatar_motion.h"
 #include "table/avatar_tips.h"
+#include "table/boss_key/boss_key_hider.h"
 #include "table/card_motion.h"
 #include "table/card_tracker.h"
 #include "table/keyboard_play.h"
@@ -102,6 +103,8 @@ void CMorvelDlg::Wait(int milliseconds, bool acceptInput) {
   QEventLoop loop;
   QTimer::singleShot(milliseconds / m_timeDivisor, Qt::PreciseTimer, &loop, &QEventLoop::quit);
   loop.exec(acceptInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+  // Hidden by the boss key meanwhile: the operation goes on once shown.
+  m_bossHider->WaitUntilShown();
 }
 
 void CMorvelDlg::Pause(int milliseconds) { Wait(milliseconds, true); }
@@ -134,6 +137,7 @@ bool CMorvelDlg::IsButtonEnabled(int id) const {
 }
 
 bool CMorvelDlg::AskYesNo(const std::string& text, const std::string& caption) {
+  m_bossHider->WaitUntilShown();
   return AskYesNoBox(this, RulesTexts::Question(caption), RulesTexts::Question(text));
 }
 
@@ -180,7 +184,8 @@ void CMorvelDlg::SetTimeDivisor(int divisor) {
 bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 
 bool CMorvelDlg::ShowDealResult() {
-  // The dialog applies the deal's score as it opens.
+  // Never opened on a game the boss key hides. It applies the deal's score as it opens.
+  m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
   KeepDealResult();
   return result.exec() == QDialog::Accepted;

@@ -284,6 +284,25 @@ TEST_F(ManagerFixture, DeleteAndEditRefusals) {
   EXPECT_EQ(rosters.m_humanPlayers.Size(), 2);
 }
 
+TEST_F(ManagerFixture, ASeatedCustomPlayerIsNotDeletedBetweenDeals) {
+  for (int side : {1, 3}) {
+    SCOPED_TRACE(side);
+    if (side == 1)
+      Seat(17, 1);
+    else
+      Seat(0, 17);
+    CVPDlg dialog(rosters, table, 2, nullptr);
+    ReportList* list = ListOf(&dialog);
+    list->SelectRow(RowNamed(list, "自定义17"));
+    ExpectMessage([&] { ButtonNamed(&dialog, "删除(&D)")->click(); }, "消息",
+                  "正在牌桌上的玩家不能删除，请先为这一侧设定别的玩家");
+    EXPECT_EQ(rosters.m_virtualPlayers.Size(), 21);
+    EXPECT_EQ(side == 1 ? table.seats[2].seat1VP : table.seats[2].seat3VP, 17);
+    RowNamed(list, "自定义17");  // still listed
+    EXPECT_FALSE(OpensAModal([&] { dialog.reject(); })) << "both sides still have their player";
+  }
+}
+
 TEST_F(ManagerFixture, DoubleClickEditsOnlyCustomPlayers) {
   CVPDlg dialog(rosters, table, 2, nullptr);
   ReportList* list = ListOf(&dialog);

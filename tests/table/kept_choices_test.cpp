@@ -1,19 +1,25 @@
 // What the player sets at the table lives in the seat records until the next
 // write-back; the new-game command must not throw it away, whether a game is
-// started with the same player or the dialog is left with 退出. And a save
-// that fails is told once for each kind of failure while play goes on.
+// started with the same player or the dialog is left with 退出. What the
+// chooser does to the player at the table reaches the table however 新游戏 is
+// left, and a player chosen is on disk at once. And a save that fails is told
+// once for each kind of failure while play goes on.
 #include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
 
 #include "modal_script.h"
+#include "players/dialogs/add_player_dlg.h"
 #include "players/dialogs/game_level_dlg.h"
+#include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
 #include "players/settings_fixture.h"
@@ -56,6 +62,39 @@ class KeptChoicesTest : public TableWindowTest {
       act(w);
       ClickLater(ButtonNamed(w, "关闭(&C)"));
     });
+  }
+
+  // 新游戏 → 切换玩家: `inChooser` acts on the chooser (and on what it opens),
+  // then the row `choose` is chosen with 确定 and 新游戏 is left with `leaveBy`.
+  void ChangePlayer(const std::function<void()>& inChooser, int choose, const char* leaveBy) {
+    m_script.When(Is<CGameLevelDlg>(), [](QWidget* w) { ClickLater(Named(w, "changePlayer")); });
+    inChooser();
+    m_script
+        .When(Is<CHPDlg>(), [choose](QWidget* w) {
+          w->findChild<ReportList*>("players")->SelectRow(choose);
+          ClickLater(ButtonNamed(w, "确定"));
+        })
+        .When(Is<CGameLevelDlg>(), [leaveBy](QWidget* w) { ClickLater(Named(w, leaveBy)); });
+    m_window->OnNewGame();
+    EXPECT_TRUE(m_script.Finished());
+  }
+  // In the chooser: row `row`, then the button `button`.
+  void InChooser(int row, const char* button) {
+    m_script.When(Is<CHPDlg>(), [row, button](QWidget* w) {
+      w->findChild<ReportList*>("players")->SelectRow(row);
+      ClickLater(ButtonNamed(w, button));
+    });
+  }
+  void TypeNickname(const char* name) {
+    m_script.When(Is<CAddPlayerDlg>(), [name](QWidget* w) {
+      w->findChild<QLineEdit*>("nickname")->setText(QString::fromUtf8(name));
+      ClickLater(ButtonNamed(w, "确定"));
+    });
+  }
+  void AddHuman(const char* name) {
+    CARDPLAYER human;
+    SetNickname(human, name);
+    m_settings.rosters.m_humanPlayers.Append(human);
   }
 
   const CARDPLAYER& Seated(int seat) { return m_window->Deal().m_player[seat]; }
@@ -114,6 +153,49 @@ TEST_F(KeptChoicesTest, NewGamePathsKeepOptionsOpponentsAndTheCheckBox) {
   EXPECT_EQ(onDisk.bgColor, 0);
   EXPECT_EQ(onDisk.seat1VP, 2);
   EXPECT_EQ(onDisk.autoChangeVP, 0);
+}
+
+TEST_F(KeptChoicesTest, TheChoosersEditsOfThePlayerAtTheTableStayWhenAnotherIsChosenAndTheDialogLeft) {
+  AddHuman("Other");
+  CARDPLAYER& atTable = m_window->Deal().Human();
+  atTable.deals = 5;
+  atTable.wins = 3;
+  atTable.totalScore = 40;
+
+  // 记录清零 on him, then "Other" chosen, then 退出.
+  ChangePlayer([this] {
+    InChooser(0, "记录清零");
+    m_script.AnswerMessage("警告", "清除后不能恢复！\n要继续吗?", QMessageBox::Yes);
+  }, 1, "quit");
+  EXPECT_EQ(m_settings.rosters.m_currentHuman, 0) << "退出 changed the player at the table";
+  EXPECT_EQ(Seated(SEAT_HUMAN).deals, 0) << "the table kept the cleared record";
+  EXPECT_EQ(Seated(SEAT_HUMAN).totalScore, 0);
+
+  // Renamed, his old name given to a new player, "Other" chosen, then the close box.
+  ChangePlayer([this] {
+    InChooser(0, "编辑玩家");
+    TypeNickname("Renamed");
+    InChooser(0, "添加玩家");
+    TypeNickname("Tester");
+  }, 1, "quit");
+  EXPECT_EQ(NicknameUtf8(Seated(SEAT_HUMAN)), "Renamed");
+  EXPECT_EQ(m_window->windowTitle(), "Quillan - Renamed");
+
+  // A deal's end writes the seat back: the edits stay, every nickname once.
+  m_window->WriteBackSeats();
+  const Roster& humans = m_settings.rosters.m_humanPlayers;
+  ASSERT_EQ(humans.Size(), 3);
+  EXPECT_EQ(NicknameUtf8(humans.At(0)), "Renamed");
+  EXPECT_EQ(humans.At(0).deals, 0);
+  EXPECT_EQ(humans.At(0).totalScore, 0);
+  EXPECT_EQ(NicknameUtf8(HumanOnDisk()), "Renamed");
+}
+
+TEST_F(KeptChoicesTest, APlayerChosenForANewGameIsOnDiskBeforeAnyDeal) {
+  AddHuman("Other");
+  ChangePlayer([] {}, 1, "threePlayers");
+  ASSERT_EQ(m_settings.rosters.m_currentHuman, 1);
+  EXPECT_EQ(ReadStoredCurrentHuman(m_home.DataDir()), 1) << "a killed game would seat the last player again";
 }
 
 TEST_F(KeptChoicesTest, FailedSaveIsToldOncePerKindAndPlayGoesOn) {

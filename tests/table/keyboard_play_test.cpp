@@ -1,6 +1,8 @@
 // Keyboard play at the table: the focus mark and the raised cards, the keys
 // of the game buttons (only while a button is shown and enabled), F2 on the
-// full pack, nothing while a dialog is open, and a whole deal by keys alone.
+// full pack, nothing while a dialog is open, Enter and Space only once a key
+// of keyboard play's own has started it and until the mouse is used, and a
+// whole deal by keys alone.
 #include <QAction>
 #include <QMenuBar>
 #include <QTest>
@@ -48,6 +50,43 @@ TEST_F(KeyboardPlayTest, ArrowsMoveTheMarkAndRaiseOrLowerTheMarkedCard) {
   Key(Qt::Key_Space);
   EXPECT_EQ(Deal().m_selected[n - 1], 1);
   EXPECT_TRUE(m_window->isVisible()) << "Space raised a card and closed nothing";
+}
+
+// A stray Enter must not play what the mouse raised.
+TEST_F(KeyboardPlayTest, EnterAndSpaceActOnlyWhileKeyboardPlayIsOnWhichTheMouseEnds) {
+  ASSERT_NO_FATAL_FAILURE(DealUntilTheHumanBids());
+  Click(BTN_BID_3);
+  // The mouse raises a play: the hint's, on a turn where there is one.
+  for (int turn = 0; turn < 40 && Raised() == 0; ++turn) {
+    ASSERT_TRUE(WaitUntil([&] { return (HumanToPlay() && Enabled(BTN_HINT)) || Deal().m_dealOver != 0; }));
+    ASSERT_EQ(Deal().m_dealOver, 0) << "the deal ended before the human could play";
+    Click(BTN_HINT);
+  }
+  ASSERT_GT(Raised(), 0);
+  ASSERT_TRUE(HumanToPlay() && Enabled(BTN_PLAY));
+  const int held = Deal().m_handLen[SEAT_HUMAN];
+  const int raised = Raised();
+
+  const auto expectNothingDone = [&](const char* when) {
+    SCOPED_TRACE(when);
+    for (int key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_Escape}) Key(key);
+    EXPECT_EQ(Deal().m_handLen[SEAT_HUMAN], held) << "a key played the raised cards";
+    EXPECT_EQ(Raised(), raised);
+    EXPECT_EQ(Focus(), -1) << "a mark without keyboard play";
+    EXPECT_TRUE(HumanToPlay());
+    EXPECT_TRUE(m_window->isVisible());
+  };
+  expectNothingDone("before any key of keyboard play");
+
+  Key(Qt::Key_Right);  // keyboard play starts; its mark shows
+  EXPECT_GE(Focus(), 0);
+  ClickCanvas(Canvas()->width() / 2, 5);  // the mouse on the empty table ends it
+  expectNothingDone("after the mouse was used");
+
+  Key(Qt::Key_Left);
+  ASSERT_GE(Focus(), 0);
+  Key(Qt::Key_Return);
+  EXPECT_EQ(Deal().m_handLen[SEAT_HUMAN], held - raised) << "Enter did not play once keyboard play was on";
 }
 
 TEST_F(KeyboardPlayTest, BidKeysPressOnlyAShownAndEnabledButton) {

@@ -2,8 +2,9 @@
 // pause): nothing enabled is lost. Commands that cannot run then are greyed,
 // the others run when the operation ends, in order; the reveal key pressed
 // while the cards are dealt takes effect once they lie in the hands; a close
-// then is ignored, a close in any later pause runs when it ends; a close
-// between a computer's last card and its deal's end waits for that end.
+// then is ignored, a close in a pause of the human's operations runs when it
+// ends, a close in a computer's turn is asked at once; a close between a
+// computer's last card and its deal's end waits for that end.
 #include <QAbstractButton>
 #include <QAction>
 #include <QTimer>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "players/dialogs/vp_dlg.h"
+#include "table/auto_play.h"
 #include "table/avatar_button.h"
 #include "table/dialogs/about_dlg.h"
 #include "whole_deal_fixture.h"
@@ -24,7 +26,10 @@ class HookedWindow : public CMorvelDlg {
   using CMorvelDlg::CMorvelDlg;
   std::function<void()> whileDealing;
   std::function<void()> atPause;
+  std::function<void()> atComputersPause;  // in a computer's turn of the play
   std::function<void()> computerWentOut;
+  std::function<void()> keysWhileDealing;  // sent as the dealing looks for keys
+  int pumps = 0;                           // looks for keys while dealing
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
     const DealState& s = Deal();
@@ -41,8 +46,19 @@ class HookedWindow : public CMorvelDlg {
   void AfterTheOperation(const std::function<void()>& action) {
     QTimer::singleShot(0, this, [this, action] { InOperation() ? AfterTheOperation(action) : action(); });
   }
+  int PumpAndCheckSkip() override {
+    ++pumps;
+    // Delivered while the dealing looks, as the keys of a real keyboard are.
+    if (keysWhileDealing && Deal().m_pack.count <= Deal().m_packSize - 10) {
+      QTimer::singleShot(0, this, keysWhileDealing);
+      keysWhileDealing = nullptr;
+    }
+    return CMorvelDlg::PumpAndCheckSkip();
+  }
   void Pause(int milliseconds) override {
     RunOnce(atPause);
+    const DealState& s = Deal();
+    if (ComputersPlaying() && s.m_bidTurns >= 3 && s.m_dealOver == 0) RunOnce(atComputersPause);
     CMorvelDlg::Pause(milliseconds);
   }
 
@@ -123,6 +139,41 @@ TEST_F(OperationPauseTest, ACloseInABidsPauseRunsWhenTheOperationEnds) {
   EXPECT_FALSE(m_window->isVisible()) << "the close was lost";
 }
 
+// The question comes while the computer's turn stands in its pause; after
+// No the deal goes on, after Yes nothing the computers decided is carried out.
+TEST_F(OperationPauseTest, ACloseInAComputersTurnIsAskedAtOnce) {
+  std::size_t askedAtNo = 0, askedAtYes = 0;
+  bool goesOnAfterNo = false;
+  int lossesBefore = 0;
+  std::vector<int> ownersAtYes;
+  m_hooked->atComputersPause = [&] {
+    m_answers.yesNo = {false};
+    m_window->close();
+    askedAtNo = m_answers.questions.size();
+    goesOnAfterNo = m_window->isVisible() && Deal().m_dealOver == 0;
+    // The next computer's pause: Yes.
+    m_hooked->atComputersPause = [&] {
+      lossesBefore = Deal().Human().losses;
+      m_answers.yesNo = {true};
+      m_window->close();
+      askedAtYes = m_answers.questions.size();
+      ownersAtYes.assign(std::begin(Deal().m_owner), std::end(Deal().m_owner));
+    };
+  };
+  m_answers.playAgain = {true, true, true, true};  // until the computers have paused twice
+  PlayDeals(5);
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(askedAtNo, 1u) << "the question waited for the computer's turn";
+  EXPECT_TRUE(goesOnAfterNo);
+  ASSERT_EQ(askedAtYes, 2u) << "the question waited for the computer's turn";
+  EXPECT_EQ(m_answers.questions[1].rfind("本局未结束", 0), 0u);
+  EXPECT_FALSE(m_window->isVisible());
+  EXPECT_EQ(Deal().Human().losses, lossesBefore + 1);
+  QTest::qWait(100);
+  EXPECT_TRUE(std::equal(ownersAtYes.begin(), ownersAtYes.end(), std::begin(Deal().m_owner)))
+      << "a computer played after the forfeit";
+}
+
 TEST_F(OperationPauseTest, ACloseJustAfterAComputerWentOutEndsTheDealAsPlayedNotForfeited) {
   bool wentOut = false;
   int lossesBefore = 0;
@@ -177,6 +228,39 @@ TEST_F(OperationPauseTest, CommandsAskedForInAPauseRunWhenItEndsInOrder) {
   EXPECT_TRUE(openedInThePause.empty()) << "a dialog opened in the middle of the operation";
   EXPECT_EQ(m_opened, (std::vector<std::string>{"manager", "manager", "about"}));
   ExpectConsistent("after the waiting commands");
+}
+
+// Ctrl+T while the cards fly turns 托管 on, which bids at the human's first
+// decision; as any key then, it also lets the rest of the cards jump. Also
+// when the table is not the active window, as just after the result's 再玩一局
+// has closed, before the table has been given back its activation.
+TEST_F(OperationPauseTest, CtrlTPressedWhileDealingTurnsAutoPlayOnAndSkipsTheDealing) {
+  QWidget elsewhere;  // the active window when the table is not
+  elsewhere.show();
+  for (const bool active : {true, false}) {
+    SCOPED_TRACE(active ? "active table" : "table not active");
+    int pumpsAtKey = 0;
+    m_hooked->keysWhileDealing = [&] {
+      pumpsAtKey = m_hooked->pumps;
+      QApplication::setActiveWindow(active ? static_cast<QWidget*>(m_window.get()) : &elsewhere);
+      QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+    };
+    Deal().m_clock = CalendarClock::Fixed(1700000000);
+    LayOutNewGame(Deal(), *m_window);
+    ClickPack();
+    // Nobody presses a bid button: the bidding ends only if 托管 bids.
+    const bool bidOver = WaitUntil([&] { return Deal().m_bidTurns >= 3; }, 10000);
+    ASSERT_GT(pumpsAtKey, 0) << "the key came after the dealing";
+    EXPECT_EQ(m_hooked->pumps, pumpsAtKey) << "the rest of the cards still flew";
+    EXPECT_TRUE(m_window->AutoPlayer().IsOn());
+    EXPECT_TRUE(m_window->Action(CMD_AUTO_PLAY)->isChecked());
+    EXPECT_TRUE(bidOver) << "托管 left the human's bid to the player";
+    // The next case deals afresh with 托管 off.
+    m_window->AutoPlayer().SetOn(false);
+    ASSERT_TRUE(WaitUntil([&] { return !m_window->ComputersPlaying() && !m_window->AutoPlayer().Deciding(); }));
+    Deal().m_dealOver = 1;
+    QApplication::setActiveWindow(m_window.get());
+  }
 }
 
 TEST_F(OperationPauseTest, TheRevealKeyPressedWhileDealingShowsTheCardsOnceDealt) {

@@ -1,6 +1,7 @@
 // Texts that must follow the table: the avatar tool-tips after the sides or
-// a seat changed, and the finished deal's cards, winner and digger once a new
-// game starts or another opponent sits down.
+// a seat changed, the finished deal's cards, winner and digger once a new
+// game starts, and the winners' text when a player it names leaves the table
+// between deals (the finished deal itself stays).
 #include <QCheckBox>
 #include <QPushButton>
 
@@ -78,25 +79,53 @@ TEST_F(FinishedDealTest, ANewGameClearsTheBidAndTheDigger) {
   ExpectAFreshTable();
 }
 
-TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerGetsAFreshTableAndHisOwnTip) {
+TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerKeepsTheFinishedDealAndGetsHisOwnTip) {
   FinishADeal();
   ASSERT_FALSE(HasFatalFailure());
-  const int newcomer = 5;
-  const CARDPLAYER& player = m_settings.rosters.m_virtualPlayers.At(newcomer);
-  const QString name = QString::fromStdString(NicknameUtf8(player));
-  WhenModal([](QWidget* w) { return qobject_cast<CVPDlg*>(w) != nullptr; },
-            [name](QWidget* manager) {
-              auto* list = manager->findChild<ReportList*>(QStringLiteral("players"));
-              for (int row = 0; row < list->rowCount(); ++row)
-                if (list->CellText(row, 0) == name) list->SelectRow(row);
-              for (QPushButton* b : manager->findChildren<QPushButton*>())
-                if (b->text() == QStringLiteral("设为左侧玩家(&L)")) b->click();
-              static_cast<QDialog*>(manager)->reject();
-            });
-  m_window->Action(CMD_VP_MANAGER)->trigger();
-  ASSERT_EQ(Deal().Human().seat1VP, newcomer) << "the manager did not seat him";
-  EXPECT_EQ(TipAt(*m_window, 1), TipOf(player));
-  ExpectAFreshTable();
+  const DealState finished = Deal();
+  const std::string human = NicknameUtf8(Deal().Human());
+  const std::string right = NicknameUtf8(Deal().m_player[SEAT_THREE]);
+  // Seats `newcomer` on the left in the manager opened from the menu.
+  const auto seatOnTheLeft = [this](int newcomer) {
+    const QString name = QString::fromStdString(NicknameUtf8(m_settings.rosters.m_virtualPlayers.At(newcomer)));
+    WhenModal([](QWidget* w) { return qobject_cast<CVPDlg*>(w) != nullptr; },
+              [name](QWidget* manager) {
+                auto* list = manager->findChild<ReportList*>(QStringLiteral("players"));
+                for (int row = 0; row < list->rowCount(); ++row)
+                  if (list->CellText(row, 0) == name) list->SelectRow(row);
+                for (QPushButton* b : manager->findChildren<QPushButton*>())
+                  if (b->text() == QStringLiteral("设为左侧玩家(&L)")) b->click();
+                static_cast<QDialog*>(manager)->reject();
+              });
+    m_window->Action(CMD_VP_MANAGER)->trigger();
+    ASSERT_EQ(Deal().Human().seat1VP, newcomer) << "the manager did not seat him";
+    EXPECT_EQ(TipAt(*m_window, 1), TipOf(m_settings.rosters.m_virtualPlayers.At(newcomer)));
+  };
+  const struct {
+    int newcomer;
+    std::string winners;  // the status text when he sits down
+    std::string after;
+  } cases[] = {
+      // The player who leaves is not named: the winners stay.
+      {5, "获胜者:\n" + human + "\n" + right, "获胜者:\n" + human + "\n" + right},
+      // The player who leaves was a winner: the text goes with him.
+      {6, "获胜者:\n" + NicknameUtf8(m_settings.rosters.m_virtualPlayers.At(5)) + "\n", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.newcomer);
+    Deal().m_infoText = c.winners;
+    seatOnTheLeft(c.newcomer);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Deal().m_infoText, c.after);
+    // The finished deal lies on the table as it ended: no new pack, the same cards.
+    EXPECT_EQ(Deal().m_dealOver, finished.m_dealOver);
+    EXPECT_EQ(Deal().m_pack.count, finished.m_pack.count);
+    EXPECT_FALSE(InfoBlockText(Deal()).endsWith(kNoBidNorDigger)) << "the bid and the digger went";
+    for (int seat = 1; seat <= 3; ++seat) {
+      EXPECT_EQ(Deal().m_handLen[seat], finished.m_handLen[seat]) << "cards left of seat " << seat;
+      EXPECT_EQ(Deal().m_lastPlay[seat].count, finished.m_lastPlay[seat].count) << "last play of seat " << seat;
+    }
+  }
 }
 
 }  // namespace

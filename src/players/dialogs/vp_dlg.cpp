@@ -289,9 +289,16 @@ void CVPDlg::OnDelete() {
     ShowMessage(this, tr("系统虚拟玩家是不能被修改和删除的！"));
     return;
   }
+  const int d = m_list->RowData(row);
+  // The table would go on showing him until his side had another player:
+  // that comes first, as it would during a deal.
+  const CARDPLAYER& human = m_table.Seats()[2];
+  if (d == human.seat1VP || d == human.seat3VP) {
+    ShowMessage(this, tr("正在牌桌上的玩家不能删除，请先为这一侧设定别的玩家"));
+    return;
+  }
   if (!AskWarning(this, DeleteQuestion())) return;
 
-  const int d = m_list->RowData(row);
   m_rosters.m_virtualPlayers.RemoveAt(d);
   for (int r = 0; r < m_list->rowCount(); ++r)
     if (IsVirtualRow(r) && m_list->RowData(r) > d) m_list->SetRowData(r, m_list->RowData(r) - 1);

@@ -2,10 +2,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
 namespace {
+
+// How often a waiting game looks whether it has been shown again.
+constexpr int kShownPollMs = 50;
 
 bool IsOrdinaryWindow(const QWidget* w) {
   switch (w->windowType()) {
@@ -117,4 +122,13 @@ void BossKeyHider::Restore(int& soundOn, int& soundSaved) {
     if (std::find(order.begin(), order.end(), w) == order.end()) order.push_back(w);
   m_hidden.clear();
   for (QWidget* w : order) ShowWindow(w);
+}
+
+void BossKeyHider::WaitUntilShown() const {
+  while (m_hiding) {
+    QEventLoop loop;
+    QTimer::singleShot(kShownPollMs, &loop, &QEventLoop::quit);
+    // A loop that cannot start (the application is quitting) ends the wait.
+    if (loop.exec() != 0) return;
+  }
 }

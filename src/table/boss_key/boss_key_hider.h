@@ -20,6 +20,10 @@ class BossKeyHider {
   bool Hiding() const { return m_hiding; }
   // Brings back the table and what was hidden with it.
   void Restore(int& soundOn, int& soundSaved);
+  // Lets events run (the key that brings the game back among them) until the
+  // game is shown again; at once when it is not hidden. The game waits here
+  // rather than play on, or open a window, behind the player's back.
+  void WaitUntilShown() const;
 
   // The dialogs of the game by caption (in the shown language), in the order
   // they are hidden and shown.

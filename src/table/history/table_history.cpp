@@ -9,6 +9,10 @@
 #include "table/history/stats_dlg.h"
 #include "table/widgets/message_box.h"
 
+namespace {
+constexpr int kHiddenRetryMs = 500;
+}  // namespace
+
 QString TableHistory::ProblemText(const HistoryWriter& writer) {
   return ProblemText(writer.Fault(), writer.KeptCopy());
 }
@@ -72,6 +76,11 @@ void TableHistory::TellOnce() {
   if (m_told || !m_writer) return;
   const QString text = ProblemText(*m_writer);
   if (text.isEmpty()) return;
+  // Not over a game that the boss key hides: told once it is back.
+  if (!m_window->isVisible()) {
+    QTimer::singleShot(kHiddenRetryMs, this, &TableHistory::TellOnce);
+    return;
+  }
   m_told = true;
   InfoBox(m_window, InfoCaption(), text);
 }

@@ -63,6 +63,9 @@ class ComputerTurnRunner : public QObject {
 
   // A run is under way, or a search of an older run has not yet come back.
   bool IsRunning() const;
+  // A step of a run is on the stack (waiting in one of its pauses when
+  // anything else can run).
+  bool InStep() const { return m_stepDepth > 0; }
 
   // For the closing sequence, after the window has set m_abort: lets events
   // run (without user input) until no search is running and no run can touch
