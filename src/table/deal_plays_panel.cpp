@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "rules/cards.h"
+#include "table/suited_text_delegate.h"
 
 namespace {
 
@@ -87,7 +88,16 @@ DealPlaysPanel::DealPlaysPanel(QWidget* owner, QWidget* table)
   header->setSectionResizeMode(PLAYER, QHeaderView::ResizeToContents);
   header->setSectionResizeMode(WHAT, QHeaderView::Stretch);
   header->setSectionsClickable(false);
+  m_list->setItemDelegateForColumn(WHAT, new SuitedTextDelegate(m_list));
+  // Rows as high as their cards need at the column's width of now.
+  connect(header, &QHeaderView::sectionResized, m_list, [this](int column) {
+    if (column == WHAT) m_list->resizeRowsToContents();
+  });
   layout->addWidget(m_list, 1);
+  // Small enough for the felt's room on a table that fills a small screen.
+  m_list->setMinimumSize(1, 1);
+  const QFontMetrics fm = fontMetrics();
+  setMinimumSize(fm.horizontalAdvance(QLatin1Char('M')) * 12, fm.height() * 3);
   Fill();
 }
 

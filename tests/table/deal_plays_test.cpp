@@ -18,6 +18,7 @@
 #include "table/deal_plays_panel.h"
 #include "table/history/replay_deal_plays.h"
 #include "table/history/replay_dlg.h"
+#include "table/suited_text_delegate.h"
 #include "table/table_deal_plays.h"
 #include "table/table_renderer.h"
 #include "table/widgets/ui_language.h"
@@ -44,6 +45,9 @@ TEST(DealPlaysTexts, CardsAsTheirCornersShowThem) {
       {{}, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(DealPlaysPanel::CardsText(c.cards), QString::fromUtf8(c.text)) << c.text;
+  // Drawn with the hearts and diamonds in red.
+  EXPECT_EQ(SuitedTextDelegate::Html(QString::fromUtf8("10♥ 10♠ 3♦ <")),
+            QString::fromUtf8("<span style=\"color: #c01010\">10♥</span> 10♠ <span style=\"color: #c01010\">3♦</span> &lt;"));
 }
 
 // The rows of the scripted deal, in the shown language.
