@@ -813,8 +813,8 @@ Do you want to go on?</translation>
         <translation>This Deal&apos;s Plays</translation>
     </message>
     <message>
-        <source>开局之后，这里按先后列出每一次叫分、出牌和不出。</source>
-        <translation>Once a deal starts, every bid, play and pass is listed here in order.</translation>
+        <source>这里按先后列出本局的每一次叫分、出牌和不出。</source>
+        <translation>Every bid, play and pass of this deal is listed here in order.</translation>
     </message>
     <message>
         <source>轮</source>

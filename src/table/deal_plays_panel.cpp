@@ -68,7 +68,7 @@ DealPlaysPanel::DealPlaysPanel(QWidget* owner, QWidget* table)
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(4, 4, 4, 4);
-  m_empty = new QLabel(tr("开局之后，这里按先后列出每一次叫分、出牌和不出。"), this);
+  m_empty = new QLabel(tr("这里按先后列出本局的每一次叫分、出牌和不出。"), this);
   m_empty->setWordWrap(true);
   layout->addWidget(m_empty);
 
