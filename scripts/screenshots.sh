@@ -3,8 +3,10 @@
 # private X server: a dealt table, the human's bid, a trick on the table and a
 # deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
 # a screen of twice the pixel density, and 1680x1050 with the 记牌器 shown;
-# then 牌局记录, 牌局回放 and 统计 over a few evenings of deals. The deals are
-# fixed, so every run draws the same pictures.
+# 本局出牌 beside a 680x375 table, and on the table where a 680x375 or a
+# 1680x1050 table fills its screen; then 牌局记录, 牌局回放 (also with 本局出牌)
+# and 统计 over a few evenings of deals. The deals are fixed, so every run
+# draws the same pictures.
 #   scripts/screenshots.sh [--english] [out-dir] [history-out-dir]
 # The default folders are docs/screenshots and docs, with --english
 # docs/screenshots/en and docs/english.
@@ -58,6 +60,23 @@ shoot 808x518 2
 echo "table at 1680x1050 with the 记牌器"
 build/bin/table_screenshots "$out" 1680x1050 "$clock" "$language" tracker
 ls -1 "$out"
+# The table at the top left of a screen as wide as itself: 本局出牌 has no room beside it.
+plays_on_a_full_screen() {
+  local size=$1 file="$work/display-$1"
+  exec 4>"$file"
+  Xvfb -displayfd 4 -screen 0 "${size%x*}x$((${size#*x} + 60))x24" -nolisten tcp >>"$work/xvfb.log" 2>&1 &
+  local pid=$!
+  exec 4>&-
+  for _ in $(seq 50); do [ -s "$file" ] && break; sleep 0.1; done
+  DISPLAY=":$(head -n1 "$file")" build/bin/table_screenshots "$history_out" "$size" "$clock" "$language" plays ||
+    { kill "$pid"; return 1; }
+  kill "$pid"
+}
+echo "本局出牌 at 680x375, beside the table and on it; at 1680x1050 on it"
+build/bin/table_screenshots "$history_out" 680x375 "$clock" "$language" plays
+plays_on_a_full_screen 680x375
+plays_on_a_full_screen 1680x1050
+ls -1 "$history_out"/deal-plays-*.png
 echo "history windows"
 build/bin/history_screenshots "$history_out" "$language"
 ls -1 "$history_out"/history-*.png

@@ -833,6 +833,49 @@ Do you want to go on?</translation>
     </message>
 </context>
 <context>
+    <name>DealPlaysPanel</name>
+    <message>
+        <source>本局出牌</source>
+        <translation>This Deal&apos;s Plays</translation>
+    </message>
+    <message>
+        <source>这里按先后列出本局的每一次叫分、出牌和不出。</source>
+        <translation>Every bid, play and pass of this deal is listed here in order.</translation>
+    </message>
+    <message>
+        <source>轮</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>玩家</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>叫分/出牌</source>
+        <translation>Bid / Play</translation>
+    </message>
+    <message>
+        <source>叫分</source>
+        <translation>Bidding</translation>
+    </message>
+    <message>
+        <source>底牌</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>不叫</source>
+        <translation>No bid</translation>
+    </message>
+    <message>
+        <source>叫 %1 分</source>
+        <translation>Bids %1</translation>
+    </message>
+    <message>
+        <source>不出</source>
+        <translation>Pass</translation>
+    </message>
+</context>
+<context>
     <name>DesktopOpener</name>
     <message>
         <source>没有程序能打开这个文件。请手动打开：
@@ -1084,6 +1127,13 @@ Pit</translation>
     <message>
         <source>取消托管</source>
         <translation>Stop Auto</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayDealPlays</name>
+    <message>
+        <source>本局出牌</source>
+        <translation>This Deal&apos;s Plays</translation>
     </message>
 </context>
 <context>
@@ -1443,6 +1493,10 @@ and the deals of this session are not recorded.</translation>
     <message>
         <source>统计(&amp;T)...</source>
         <translation>S&amp;tatistics...</translation>
+    </message>
+    <message>
+        <source>本局出牌(&amp;L)</source>
+        <translation>This Deal&apos;s P&amp;lays</translation>
     </message>
 </context>
 <context>

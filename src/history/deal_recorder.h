@@ -23,6 +23,8 @@ class DealRecorder {
   // controller calls this whenever it plays for the human.
   void MarkAutoplay();
   bool Recording() const { return m_deal.has_value(); }
+  // The deal under way as recorded so far; null between deals.
+  const DealRecord* InProgress() const { return m_deal ? &*m_deal : nullptr; }
   void SetClock(Clock clock) { m_clock = std::move(clock); }
 
  private:

@@ -28,6 +28,7 @@
 #include "table/fair_play_item.h"
 #include "table/card_tracker.h"
 #include "table/history/table_history.h"
+#include "table/table_deal_plays.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
 #include "table/widgets/avatar_icons.h"
@@ -161,6 +162,10 @@ void CMorvelDlg::SetUpAssists() {
     m_cardTracker->Apply();
     if (m_cardTracker->HasTableRoom()) RenderTable(0);
   };
+
+  // 本局出牌: its own window beside the table, following every step.
+  m_dealPlays = new TableDealPlays(Action(CMD_DEAL_PLAYS), m_deal, this, m_canvas);
+  m_commands[CMD_DEAL_PLAYS] = [this] { m_dealPlays->Apply(); };
 
   KeyboardPlay::Host host;
   host.table = this;

@@ -37,6 +37,7 @@ class LanguageMenu;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
+class TableDealPlays;
 class TableHistory;
 
 class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
@@ -117,6 +118,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   AutoPlayControls& AutoPlayUi() { return *m_autoPlayControls; }
   CardTracker& Tracker() { return *m_cardTracker; }
   KeyboardPlay& Keys() { return *m_keyboardPlay; }
+  // 本局出牌.
+  TableDealPlays& Plays() { return *m_dealPlays; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -216,6 +219,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   CardTracker* m_cardTracker = nullptr;
   std::unique_ptr<KeyboardPlay> m_keyboardPlay;
   TableHistory* m_history = nullptr;  // a child: records the deals, opens the record windows
+  TableDealPlays* m_dealPlays = nullptr;  // a child: lists this deal's plays
 
   bool m_initialized = false;
   bool m_renderBusy = false;

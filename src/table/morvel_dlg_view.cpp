@@ -21,6 +21,7 @@
 #include "table/keyboard_play.h"
 #include "table/dialogs/game_over_dlg.h"
 #include "table/history/table_history.h"
+#include "table/table_deal_plays.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/rules_texts.h"
@@ -81,6 +82,7 @@ void CMorvelDlg::RenderTable(int mode) {
   // Sound comes back with the window (the boss key silences a hidden table).
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
   m_cardTracker->Refresh();
+  m_dealPlays->Refresh();
   ComposeTableWithTracker(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts,
                           m_cardTracker->OnTable());
   m_keyboardPlay->PaintFocusMark(m_backBuffer);
@@ -207,6 +209,7 @@ void CMorvelDlg::WriteBackSeats() {
 
 void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
   m_history->Note(s, step);
+  m_dealPlays->Note(s, step);
   // The next deal starts without a mark on the card the last one ended on.
   if (step.kind == DealStep::ENDED || step.kind == DealStep::FORFEITED) m_keyboardPlay->HideMark();
 }

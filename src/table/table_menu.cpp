@@ -41,6 +41,7 @@ TableMenu BuildTableMenu(QWidget* parent) {
            {{QT_TRANSLATE_NOOP("TableMenu", "新游戏(&N)..."), CMD_NEW_GAME},
             {QT_TRANSLATE_NOOP("TableMenu", "开局(&S)"), CMD_DEAL},
             {QT_TRANSLATE_NOOP("TableMenu", "托管(&A)"), CMD_AUTO_PLAY},
+            {QT_TRANSLATE_NOOP("TableMenu", "本局出牌(&L)"), CMD_DEAL_PLAYS},
             {nullptr, 0},
             {QT_TRANSLATE_NOOP("TableMenu", "牌局记录(&H)..."), CMD_HISTORY},
             {QT_TRANSLATE_NOOP("TableMenu", "统计(&T)..."), CMD_STATISTICS},

@@ -26,6 +26,7 @@ enum MenuCommand : int {
   CMD_CARD_TRACKER = 32861,
   CMD_HISTORY = 32900,
   CMD_STATISTICS = 32901,
+  CMD_DEAL_PLAYS = 32902,
 };
 
 struct TableMenu {

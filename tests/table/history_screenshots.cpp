@@ -1,10 +1,13 @@
-// Pictures of 牌局记录, 牌局回放 and 统计 for the documentation, over a history
+// Pictures of 牌局记录, 牌局回放 (also with 本局出牌 open beside it) and 统计 for
+// the documentation, over a history
 // of a few evenings of deals played by the computer players with the human's
 // seat among them. The deals are fixed, so every run draws the same pictures.
 //   history_screenshots <out-dir> [zh|en]
 // Run it under Xvfb (scripts/screenshots.sh --history).
 #include <QApplication>
 #include <QDir>
+#include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTest>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include "players/settings.h"
 #include "picture_tool.h"
 #include "recording_table.h"
+#include "table/deal_plays_panel.h"
 #include "table/history/history_dlg.h"
 #include "table/history/replay_dlg.h"
 #include "table/history/stats_dlg.h"
@@ -54,6 +58,19 @@ bool Save(QWidget& window, const QString& outDir, const char* name) {
   QTest::qWait(400);
   const QString path = QStringLiteral("%1/%2.png").arg(outDir, QString::fromUtf8(name));
   if (window.grab().save(path)) return true;
+  std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// The replay with 本局出牌 open beside it, as the screen shows them.
+bool SaveWithPlays(CReplayDlg& replay, const QString& outDir) {
+  replay.move(replay.screen()->availableGeometry().topLeft());
+  replay.findChild<QPushButton*>(QStringLiteral("dealPlays"))->click();
+  QTest::qWait(400);
+  const QWidget* panel = replay.findChild<DealPlaysPanel*>();
+  const QRect both = replay.frameGeometry().united(panel->frameGeometry()) & replay.screen()->geometry();
+  const QString path = QStringLiteral("%1/history-replay-plays.png").arg(outDir);
+  if (replay.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()).save(path)) return true;
   std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -103,6 +120,7 @@ int main(int argc, char** argv) {
     CReplayDlg replay(last, human);
     replay.ShowStep(replay.StepCount() / 2);
     saved = Save(replay, outDir, "history-replay") && saved;
+    saved = SaveWithPlays(replay, outDir) && saved;
   }
   {
     CStatsDlg stats(file, human);

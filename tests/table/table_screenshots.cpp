@@ -1,14 +1,19 @@
 // Pictures of the real table window for the documentation: a dealt table,
 // the human's bid, a trick on the table and a deal end, at one client size.
 // The deal is fixed by the clock value, so every run draws the same pictures.
-// With "tracker" the 记牌器 is on, and the pictures' names say so.
-//   table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker]
+// With "tracker" the 记牌器 is on, and the pictures' names say so. With
+// "plays" 本局出牌 is open and one picture of the trick is taken, of the
+// screen where the table and the panel stand: deal-plays-<size>.png, or
+// deal-plays-<size>-on-table.png where the screen had no room beside the table.
+//   table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker|plays]
 // Run it under Xvfb (scripts/screenshots.sh); QT_SCALE_FACTOR=2 gives the
 // pictures of a high-density screen.
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTest>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <set>
 
@@ -18,7 +23,9 @@
 #include "players/settings.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
+#include "table/deal_plays_panel.h"
 #include "table/morvel_dlg.h"
+#include "table/table_deal_plays.h"
 #include "wait_until.h"
 
 
@@ -46,8 +53,9 @@ int main(int argc, char** argv) {
   const QStringList size = args.value(2).split(QLatin1Char('x'));
   const QString language = args.value(4, QStringLiteral("zh"));
   const bool tracker = args.value(5) == QLatin1String("tracker");
+  const bool plays = args.value(5) == QLatin1String("plays");
   if (args.size() < 3 || size.size() != 2 || !IsPictureLanguage(language)) {
-    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker]\n");
+    std::fprintf(stderr, "usage: table_screenshots <out-dir> <width>x<height> [clock seconds] [zh|en] [tracker|plays]\n");
     return 2;
   }
   const QString outDir = args[1];
@@ -88,6 +96,13 @@ int main(int argc, char** argv) {
   window.SetTimeDivisor(20);
   LayOutNewGame(s, window);
   window.RenderTable(0);
+  if (plays) {
+    // At the screen's top left: on a screen the table fills, the panel has no room beside it.
+    window.move(window.screen()->availableGeometry().topLeft());
+    QTest::qWait(100);
+    window.Action(CMD_DEAL_PLAYS)->trigger();
+    QTest::qWait(300);
+  }
 
   const QString tag = QStringLiteral("%1x%2%3")
                           .arg(client.width())
@@ -99,6 +114,19 @@ int main(int argc, char** argv) {
   const auto shoot = [&](const char* name) {
     if (taken.count(QString::fromUtf8(name))) return;
     taken.insert(QString::fromUtf8(name));
+    if (plays) {
+      if (std::strcmp(name, "trick") != 0) return;
+      // The table and the panel beside it or on it, as the screen shows them.
+      const QWidget& panel = window.Plays().Panel();
+      const QRect both = window.frameGeometry().united(panel.frameGeometry()) & window.screen()->geometry();
+      const bool onTable = panel.frameGeometry().intersects(window.frameGeometry());
+      const QString path =
+          QStringLiteral("%1/deal-plays-%2%3.png").arg(outDir, tag, onTable ? QStringLiteral("-on-table") : QString());
+      QTest::qWait(100);
+      if (!window.screen()->grabWindow(0, both.x(), both.y(), both.width(), both.height()).save(path))
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+      return;
+    }
     const QString path = QStringLiteral("%1/table-%2-%3.png").arg(outDir, QString::fromUtf8(name), tag);
     if (!window.grab().save(path)) std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
   };

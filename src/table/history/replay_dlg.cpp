@@ -11,6 +11,7 @@
 
 #include "rules/placement.h"
 #include "rules/table_layout.h"
+#include "table/history/replay_deal_plays.h"
 #include "table/widgets/avatar_icons.h"
 
 namespace {
@@ -82,6 +83,8 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
     // The arrow keys and Space belong to the replay, not to the buttons.
     w->setFocusPolicy(Qt::NoFocus);
   }
+  m_plays = new ReplayDealPlays(*this, m_canvas);
+  controls->insertWidget(controls->indexOf(m_exit), m_plays->Button());
   layout->addLayout(controls);
   for (QPushButton* b : {m_previous, m_next, m_auto, m_exit}) b->setAutoDefault(false);
 
@@ -107,6 +110,7 @@ void CReplayDlg::ShowStep(int step) {
   Compose();
   m_canvas->update();
   UpdateControls();
+  m_plays->Follow();
 }
 
 void CReplayDlg::Previous() { ShowStep(m_step - 1); }

@@ -2,7 +2,7 @@
 // renderer with every hand face up, from the deal through every bid and
 // play. It only reads the record: the deal at the table, the statistics, the
 // settings and the history stay as they are.
-// Keys: Left 上一步, Right 下一步, Space 自动播放, Escape 退出回放.
+// Keys: Left 上一步, Right 下一步, Space 自动播放, Escape 退出回放, Ctrl+L 本局出牌.
 #pragma once
 
 #include <QBasicTimer>
@@ -16,6 +16,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
+class ReplayDealPlays;
 
 class CReplayDlg : public QDialog {
   Q_OBJECT
@@ -27,6 +28,8 @@ class CReplayDlg : public QDialog {
   int Step() const { return m_step; }
   int StepCount() const { return static_cast<int>(m_replay.frames.size()); }
   const ReplayResult& Replay() const { return m_replay; }
+  const DealRecord& Record() const { return m_deal; }
+  ReplayDealPlays& Plays() const { return *m_plays; }
   bool AutoPlaying() const { return m_timer.isActive(); }
   const QImage& Picture() const { return m_picture; }
 
@@ -65,5 +68,6 @@ class CReplayDlg : public QDialog {
   QComboBox* m_speed = nullptr;
   QPushButton* m_exit = nullptr;
   QLabel* m_position = nullptr;
+  ReplayDealPlays* m_plays = nullptr;  // 本局出牌
   QBasicTimer m_timer;
 };
