@@ -53,8 +53,6 @@ class KeyboardPlay {
 
   // The marked entry of the human's hand, -1 while no mark is shown.
   int FocusEntry() const;
-  // Keyboard play is on (its mark shows while the hand holds cards).
-  bool On() const { return m_marked; }
   // Ends keyboard play until the next key of its own (a deal is over).
   void HideMark() { m_marked = false; }
   // The mouse was pressed on the table: keyboard play ends, its mark goes.
