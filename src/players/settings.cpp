@@ -2,11 +2,6 @@
 // file handling that keeps a player's records safe from crashes and damage.
 #include "players/settings.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -15,6 +10,7 @@
 #include <type_traits>
 
 #include "players/kept_copy.h"
+#include "players/safe_file.h"
 
 namespace {
 
@@ -27,8 +23,6 @@ constexpr std::size_t kVirtualCountAt = 21;
 constexpr std::size_t kVirtualRecordsAt = 25;
 constexpr std::uint64_t kMaxFileBytes =
     29 + kRecordBytes * (static_cast<std::uint64_t>(MAX_VIRTUAL_PLAYERS_IN_FILE) + MAX_HUMAN_PLAYERS);
-
-constexpr const char* kTempPrefix = "save.cfg.tmp-";
 
 std::int32_t GetI32(const std::uint8_t* at) {
   std::int32_t v;
@@ -154,108 +148,6 @@ std::vector<CARDPLAYER> ReadRecords(const std::uint8_t* at, std::int32_t count) 
 
 // ---- file handling -------------------------------------------------------------
 
-std::string SaveFolder(const std::string& dataDir) {
-  const std::string file = SettingsFilePath(dataDir);
-  return file.substr(0, file.rfind('/'));
-}
-
-// Reads at most `limit` bytes; returns 0 or an errno value. Never blocks on a
-// FIFO and refuses anything but a regular file.
-int ReadFileBytes(const std::string& path, std::uint64_t limit, std::vector<std::uint8_t>& bytes) {
-  bytes.clear();
-  const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-  if (fd < 0) return errno;
-  struct stat st {};
-  int err = 0;
-  if (fstat(fd, &st) != 0) {
-    err = errno;
-  } else if (!S_ISREG(st.st_mode)) {
-    err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-  } else {
-    std::uint8_t buffer[65536];
-    while (bytes.size() < limit) {
-      const ssize_t n = read(fd, buffer, sizeof buffer);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        err = errno;
-        break;
-      }
-      if (n == 0) break;
-      bytes.insert(bytes.end(), buffer, buffer + n);
-    }
-  }
-  close(fd);
-  return err;
-}
-
-// 0 or an errno value.
-int WriteAll(int fd, const std::vector<std::uint8_t>& bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return errno;
-    if (n == 0) return ENOSPC;
-    done += static_cast<std::size_t>(n);
-  }
-  return 0;
-}
-
-// Writes and flushes an open file, then closes it; 0 or an errno value.
-int WriteFlushClose(int fd, const std::vector<std::uint8_t>& bytes) {
-  int err = WriteAll(fd, bytes);
-  if (err == 0 && fsync(fd) != 0) err = errno;
-  if (close(fd) != 0 && err == 0) err = errno;
-  return err;
-}
-
-void SyncFolder(const std::string& folder) {
-  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);  // some file systems refuse; the rename itself has happened
-  close(fd);
-}
-
-// The old file is replaced only by a complete, flushed new one: a crash, a kill
-// or a full disk at any moment leaves either the old or the new content.
-// 0 or the errno of the step that failed.
-int ReplaceFile(const std::string& folder, const std::string& target, const std::vector<std::uint8_t>& bytes) {
-  std::string temp = folder + "/" + kTempPrefix + "XXXXXX";
-  const int fd = mkostemp(temp.data(), O_CLOEXEC);  // mode 0600
-  if (fd < 0) return errno;
-  int err = WriteFlushClose(fd, bytes);
-  if (err == 0 && rename(temp.c_str(), target.c_str()) != 0) err = errno;
-  if (err != 0) {
-    unlink(temp.c_str());
-    return err;
-  }
-  SyncFolder(folder);
-  return 0;
-}
-
-// Temporary files left by a save that was killed: save.cfg itself is whole, so
-// they hold nothing that is not elsewhere.
-void RemoveStaleTemporaryFiles(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir == nullptr) return;
-  const std::size_t prefix = std::strlen(kTempPrefix);
-  while (const dirent* entry = readdir(dir)) {
-    const std::string name = entry->d_name;
-    if (name.size() == prefix + 6 && name.compare(0, prefix, kTempPrefix) == 0)
-      unlinkat(dirfd(dir), entry->d_name, 0);
-  }
-  closedir(dir);
-}
-
-// A new file holding `bytes`; never replaces an existing one.
-int WriteNewFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (fd < 0) return errno;
-  const int err = WriteFlushClose(fd, bytes);
-  if (err != 0) unlink(path.c_str());
-  return err;
-}
-
 // Keeps the settings file under <file>.<what>-<UTC time>[-n] by `keep`.
 void KeepSettingsCopy(const std::string& file, const char* what, LoadResult& result,
                       const std::function<int(const std::string&)>& keep) {
@@ -371,7 +263,7 @@ LoadResult LoadSettings(const std::string& dataDir, SettingsData& out) {
   std::vector<std::uint8_t> bytes;
   LoadResult result = ReadSettings(dataDir, out, bytes);
   if (dataDir.empty()) return result;
-  RemoveStaleTemporaryFiles(SaveFolder(dataDir));
+  RemoveStaleTemporaryFiles(SettingsFilePath(dataDir));
   const std::string file = SettingsFilePath(dataDir);
   if (result.status == LoadStatus::Damaged)
     KeepSettingsCopy(file, "damaged", result,
@@ -384,7 +276,7 @@ LoadResult LoadSettings(const std::string& dataDir, SettingsData& out) {
 
 int WriteSettings(const std::string& dataDir, const SettingsData& in) {
   if (dataDir.empty()) return ENOENT;
-  return ReplaceFile(SaveFolder(dataDir), SettingsFilePath(dataDir), SerializeSettings(in));
+  return ReplaceFile(SettingsFilePath(dataDir), SerializeSettings(in));
 }
 
 bool SaveSettings(const std::string& dataDir, const SettingsData& in) { return WriteSettings(dataDir, in) == 0; }
