@@ -292,13 +292,16 @@ std::vector<std::uint8_t> EncodeKeptDeal(const KeptDealContents& contents) {
   WriteDeal(payload, contents.deal);
   payload.U8(contents.progress ? 1 : 0);
   if (contents.progress) WriteProgress(payload, *contents.progress);
+  return SealKeptDeal(payload.bytes);
+}
 
+std::vector<std::uint8_t> SealKeptDeal(const std::vector<std::uint8_t>& payload) {
   Writer file;
   file.Raw(kMagic, sizeof kMagic);
   file.U32(KEPT_DEAL_VERSION);
-  file.U32(static_cast<std::uint32_t>(payload.bytes.size()));
-  file.U32(Crc32(payload.bytes.data(), payload.bytes.size()));
-  file.Raw(payload.bytes.data(), payload.bytes.size());
+  file.U32(static_cast<std::uint32_t>(payload.size()));
+  file.U32(Crc32(payload.data(), payload.size()));
+  file.Raw(payload.data(), payload.size());
   return file.bytes;
 }
 

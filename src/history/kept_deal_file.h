@@ -39,6 +39,8 @@ struct KeptDealRead {
 std::string KeptDealFilePath(const std::string& dataDir);
 
 std::vector<std::uint8_t> EncodeKeptDeal(const KeptDealContents& contents);
+// A payload behind the header of this version, its length and its checksum.
+std::vector<std::uint8_t> SealKeptDeal(const std::vector<std::uint8_t>& payload);
 // Never trusts the bytes: Ok only for a whole file of this version whose
 // checksum holds and whose every value is in range (CheckKeptDeal included).
 KeptDealRead DecodeKeptDeal(const std::vector<std::uint8_t>& bytes);

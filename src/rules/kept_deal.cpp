@@ -70,7 +70,19 @@ std::string CheckSeats(const KeptDeal& k) {
 
 // ---- the cards -------------------------------------------------------------------
 
+// While the cards fly a kept deal holds the pack and nothing of a dealt deal.
 std::string CheckShuffledPack(const KeptDeal& k) {
+  KeptDeal bare;
+  bare.phase = k.phase;
+  bare.humanIndex = k.humanIndex;
+  std::copy(std::begin(k.seats), std::end(k.seats), bare.seats);
+  bare.gameType = k.gameType;
+  bare.gameLevel = k.gameLevel;
+  bare.baseScore = k.baseScore;
+  bare.packSize = k.packSize;
+  bare.shuffleClock = k.shuffleClock;
+  std::copy_n(k.pack, k.packSize, bare.pack);
+  if (!(bare == k)) return "a deal still being dealt holds more than its pack";
   bool seen[CARD_COUNT] = {};
   for (int i = 0; i < k.packSize; ++i) {
     const int c = k.pack[i];
@@ -100,7 +112,7 @@ std::string CheckCardPlaces(const KeptDeal& k, bool bottomTaken) {
   if (inBottom != (bottomTaken ? 0 : 4)) return "the bottom holds " + std::to_string(inBottom) + " cards";
   for (int seat = 1; seat <= 3; ++seat) {
     const int n = k.handLen[seat];
-    if (n != held[seat]) return SeatText(seat) + " hand length does not match its cards";
+    if (!Within(n, 0, MAX_HAND) || n != held[seat]) return SeatText(seat) + " hand length does not match its cards";
     int previous = -1;
     for (int i = 0; i < n; ++i) {
       const int c = k.hand[seat][i];
@@ -108,6 +120,8 @@ std::string CheckCardPlaces(const KeptDeal& k, bool bottomTaken) {
       if (previous >= 0 && (ascending ? c <= previous : c >= previous)) return SeatText(seat) + " hand is not sorted";
       previous = c;
     }
+    for (int i = n; i < MAX_HAND; ++i)
+      if (k.hand[seat][i] != -1) return SeatText(seat) + " hand has a card past its end";
     if (!Within(k.aiCardsLeft[seat], 0, MAX_HAND)) return SeatText(seat) + " working card count";
   }
   for (int i = 0; i < 4; ++i) {
@@ -125,6 +139,16 @@ int KeyCardOf(const KeptDeal& k) {
   for (int card : {49, 45, 41, 37})
     if (k.owner[card] != 0) return card;
   return 33;
+}
+
+// Nothing beyond what a seat shows.
+std::string CheckShownCardsEnd(const KeptDeal& k) {
+  for (int seat = 1; seat <= 3; ++seat) {
+    const PlayedCards& p = k.lastPlay[seat];
+    for (int i = std::clamp(p.count, 0, MAX_HAND); i < MAX_HAND; ++i)
+      if (p.cards[i] != 0) return SeatText(seat) + " shows a card past its play";
+  }
+  return {};
 }
 
 std::string CheckBidding(const KeptDeal& k) {
@@ -146,7 +170,7 @@ std::string CheckBidding(const KeptDeal& k) {
     if (k.shownBottom[i] != -1) return "bottom cards shown during the bidding";
   for (int seat = 1; seat <= 3; ++seat)
     if (!Within(k.lastPlay[seat].count, CALL_NO_BID, 0)) return SeatText(seat) + " shows no bid";
-  return {};
+  return CheckShownCardsEnd(k);
 }
 
 std::string CheckLastPlays(const KeptDeal& k) {
@@ -165,7 +189,7 @@ std::string CheckLastPlays(const KeptDeal& k) {
       shown[c] = true;
     }
   }
-  return {};
+  return CheckShownCardsEnd(k);
 }
 
 std::string CheckPlay(const KeptDeal& k) {

@@ -213,21 +213,9 @@ void ExpectNotADeal(const std::vector<std::uint8_t>& bytes, const std::string& w
   EXPECT_FALSE(read.reason.empty()) << what;
 }
 
-std::uint32_t Crc32Of(const std::uint8_t* data, std::size_t size) {
-  std::uint32_t crc = 0xFFFFFFFFu;
-  for (std::size_t i = 0; i < size; ++i) {
-    crc ^= data[i];
-    for (int k = 0; k < 8; ++k) crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
-  }
-  return crc ^ 0xFFFFFFFFu;
-}
-
-// The header's length and checksum made to fit the payload again.
+// The bytes after the header sealed again, as if written so.
 void Reseal(std::vector<std::uint8_t>& bytes) {
-  const std::uint32_t length = static_cast<std::uint32_t>(bytes.size() - KEPT_DEAL_HEADER_BYTES);
-  const std::uint32_t crc = Crc32Of(bytes.data() + KEPT_DEAL_HEADER_BYTES, length);
-  std::memcpy(bytes.data() + 12, &length, 4);
-  std::memcpy(bytes.data() + 16, &crc, 4);
+  bytes = SealKeptDeal(std::vector<std::uint8_t>(bytes.begin() + KEPT_DEAL_HEADER_BYTES, bytes.end()));
 }
 
 TEST(KeptDealFile, NoCutOrChangedByteIsTakenForADeal) {
