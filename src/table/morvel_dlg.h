@@ -30,6 +30,7 @@ class AvatarButton;
 class BossKeyHider;
 class BossKeyRegistrar;
 class CardTracker;
+class DealKeeper;
 class ComputerTurnRunner;
 class FairPlayItem;
 class KeyboardPlay;
@@ -48,9 +49,12 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer* sound, QWidget* parent = nullptr);
   ~CMorvelDlg() override;
 
-  // Shows the window where it was last time, opens the new-game dialog and
-  // returns when the window has closed.
+  // Shows the window where it was last time, opens the table and returns
+  // when the window has closed.
   int RunModal();
+  // The table as the program's start opens it: the deal the program was
+  // stopped in goes on; else the new-game dialog opens.
+  void OpenTable();
   // Brings the window forward (a second start of the program asked for it).
   void BringForward();
   // Saves through `file` (which must outlive the window) instead of a file of
@@ -77,6 +81,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool ShowDealResult() override;
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
+  void DealSettled(const DealState& s) override;
 
   // The background, back and mask again after the human's options changed.
   void ReloadTablePictures();
@@ -175,6 +180,14 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool DealingCards() const;
 
   void ApplyNewGame(int chosenHuman, int gameType, int level);
+  // The window follows the players just seated: caption, sound, boss key, avatars, pictures.
+  void SeatAtTable();
+  void ShowSeatedTable();
+  // The deal in progress on disk: kept after every step, forgotten once
+  // scored or given up, taken back at the start.
+  void KeepDealInProgress();
+  void ForgetKeptDeal();
+  bool ResumeKeptDeal();
   void KeepSeatAfterCancel(int chosenHuman);
   bool HumanChosen() const;
   int FrameWidthExtra() const;
@@ -210,6 +223,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   CardTracker* m_cardTracker = nullptr;
   std::unique_ptr<KeyboardPlay> m_keyboardPlay;
   TableHistory* m_history = nullptr;  // a child: records the deals, opens the record windows
+  std::unique_ptr<DealKeeper> m_dealKeeper;
 
   bool m_initialized = false;
   bool m_renderBusy = false;
