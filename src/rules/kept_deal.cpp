@@ -285,6 +285,9 @@ std::string CheckKeptDeal(const KeptDeal& k) {
       return "phase " + std::to_string(static_cast<int>(k.phase));
   }
   if (!fault.empty()) return fault;
+  // A dealt deal has no pack left.
+  if (std::any_of(std::begin(k.pack), std::end(k.pack), [](std::int32_t c) { return c != 0; }))
+    return "a dealt deal still has a pack";
   // And whatever else a deal in progress must satisfy.
   DealState s;
   RestoreKeptDeal(k, s);

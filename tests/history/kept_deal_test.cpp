@@ -274,6 +274,7 @@ TEST(KeptDealFile, ImpossibleDealsAreDamageEvenWhenSealed) {
        }},
       {"a bid shown in play", [](KeptDealContents& c) { c.deal.lastPlay[3].count = -2; }},
       {"bottom", [](KeptDealContents& c) { c.deal.bottom[1] = c.deal.bottom[0]; }},
+      {"a pack after the deal", [](KeptDealContents& c) { c.deal.pack[5] = 7; }},
       {"nickname", [](KeptDealContents& c) { std::memset(c.deal.seats[1].nickname, 'x', NICKNAME_BYTES); }},
       {"avatar", [](KeptDealContents& c) { c.deal.seats[2].avatar = 99; }},
       {"option", [](KeptDealContents& c) { c.deal.seats[2].cardBack = 10; }},
