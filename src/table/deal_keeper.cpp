@@ -97,6 +97,7 @@ DealKeeper::TakenBack DealKeeper::TakeBack(PlayerRosters& rosters, int storedHum
       record(ended, *read.contents.progress);
     }
     back.kind = TakenBack::Forfeited;
+    back.loser = players.index[SEAT_HUMAN];
     const QString reason = counted ? QCoreApplication::translate("DealKeeper", "它的一位对手已不在虚拟玩家名单中")
                                    : QCoreApplication::translate("DealKeeper", "它的玩家已不在玩家名单中");
     back.message = ForfeitText(reason, counted ? &seats[SEAT_HUMAN] : nullptr, deal.baseScore, {});
@@ -113,6 +114,7 @@ DealKeeper::TakenBack DealKeeper::TakeBack(PlayerRosters& rosters, int storedHum
   const bool known = LastTableFromRosters(rosters, storedHuman, seats, players, baseScore);
   if (known) CountKeptForfeit(rosters, seats, players, baseScore);
   back.kind = TakenBack::Forfeited;
+  back.loser = known ? players.index[SEAT_HUMAN] : -1;
   back.message = ForfeitText(ReasonText(read.status), known ? &seats[SEAT_HUMAN] : nullptr, baseScore,
                              QString::fromStdString(aside.path));
   return back;

@@ -41,6 +41,7 @@ class DealKeeper {
     KeptDealContents kept;  // Resume
     KeptPlayers players;    // Resume: where its players are in the rosters now
     QString message;        // Forfeited: what the player is told
+    int loser = -1;         // Forfeited: the human charged with it, -1 for nobody
   };
   // Called with a forfeited deal whose record could be read: the deal as it
   // ended (the forfeit applied to its seats) and its record so far.

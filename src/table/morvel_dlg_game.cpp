@@ -195,7 +195,11 @@ bool CMorvelDlg::ResumeKeptDeal() {
       m_rosters, m_settings.storedCurrentHuman,
       [this](const DealState& ended, const DealProgress& progress) { m_history->RecordForfeit(ended, progress); });
   if (back.kind == DealKeeper::TakenBack::Forfeited) {
+    // Saved with the loser as the last at the table: the new-game dialog offers him.
+    const int seated = m_rosters.m_currentHuman;
+    m_rosters.m_currentHuman = back.loser >= 0 ? back.loser : m_settings.storedCurrentHuman;
     SaveSettingsNow();
+    m_rosters.m_currentHuman = seated;
     ShowWarning(this, back.message);
   }
   if (back.kind != DealKeeper::TakenBack::Resume) return false;

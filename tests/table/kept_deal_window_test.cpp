@@ -245,9 +245,11 @@ TEST_P(KeptDealLost, CountsAsAForfeitSavedAndTold) {
     aside = aside || e.path().filename().string().rfind("deal-in-progress.dat.damaged-", 0) == 0;
   EXPECT_EQ(aside, GetParam().keptAside);
 
-  // As leaving the deal would count it, and on disk.
+  // As leaving the deal would count it, and on disk, where the loser is still
+  // the last at the table (the new-game dialog offers him).
   SettingsData saved;
   ASSERT_EQ(PeekSettings(m_dir, saved).status, LoadStatus::Ok);
+  EXPECT_EQ(saved.storedCurrentHuman, 0);
   for (const PlayerRosters* rosters : {&m_settings.rosters, &saved.rosters}) {
     const CARDPLAYER& human = rosters->m_humanPlayers.At(0);
     EXPECT_EQ(human.deals, atStart.deals + 1);
