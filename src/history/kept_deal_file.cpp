@@ -146,26 +146,16 @@ class Reader {
     m_pos += size;
     return true;
   }
-  std::uint8_t U8() {
-    std::uint8_t v = 0;
+  template <typename T>
+  T Get() {
+    T v{};
     Raw(&v, sizeof v);
     return v;
   }
-  std::uint32_t U32() {
-    std::uint32_t v = 0;
-    Raw(&v, sizeof v);
-    return v;
-  }
-  std::int32_t I32() {
-    std::int32_t v = 0;
-    Raw(&v, sizeof v);
-    return v;
-  }
-  std::int64_t I64() {
-    std::int64_t v = 0;
-    Raw(&v, sizeof v);
-    return v;
-  }
+  std::uint8_t U8() { return Get<std::uint8_t>(); }
+  std::uint32_t U32() { return Get<std::uint32_t>(); }
+  std::int32_t I32() { return Get<std::int32_t>(); }
+  std::int64_t I64() { return Get<std::int64_t>(); }
   void I32s(std::int32_t* out, int n) {
     for (int i = 0; i < n; ++i) out[i] = I32();
   }

@@ -15,6 +15,29 @@ bool Within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo &
 
 std::string SeatText(int seat) { return "seat " + std::to_string(seat); }
 
+// The members a dealt deal keeps as they are, beside the deal state's own.
+struct Member {
+  std::int32_t KeptDeal::*kept;
+  std::int32_t DealState::*state;
+};
+constexpr Member kMembers[] = {
+    {&KeptDeal::bottomCount, &DealState::m_bottomCount},
+    {&KeptDeal::keyCard, &DealState::m_keyCard},
+    {&KeptDeal::bidTurns, &DealState::m_bidTurns},
+    {&KeptDeal::bid, &DealState::m_bid},
+    {&KeptDeal::digger, &DealState::m_digger},
+    {&KeptDeal::firstSeat, &DealState::m_firstSeat},
+    {&KeptDeal::turnSeat, &DealState::m_turnSeat},
+    {&KeptDeal::lastPlaySeat, &DealState::m_lastPlaySeat},
+    {&KeptDeal::tablePattern, &DealState::m_tablePattern},
+};
+struct FourCards {
+  std::int32_t (KeptDeal::*kept)[4];
+  std::int32_t (DealState::*state)[4];
+};
+constexpr FourCards kFourCards[] = {{&KeptDeal::bottom, &DealState::m_bottom},
+                                    {&KeptDeal::shownBottom, &DealState::m_shownBottom}};
+
 // ---- the seat records ---------------------------------------------------------
 
 struct Range {
@@ -247,17 +270,8 @@ std::optional<KeptDeal> KeepDeal(const DealState& s, int humanIndex) {
       k.lastPlay[seat].count = s.m_lastPlay[seat].count;
       std::copy_n(s.m_lastPlay[seat].cards, shown, k.lastPlay[seat].cards);
     }
-    std::copy(std::begin(s.m_bottom), std::end(s.m_bottom), k.bottom);
-    k.bottomCount = s.m_bottomCount;
-    k.keyCard = s.m_keyCard;
-    std::copy(std::begin(s.m_shownBottom), std::end(s.m_shownBottom), k.shownBottom);
-    k.bidTurns = s.m_bidTurns;
-    k.bid = s.m_bid;
-    k.digger = s.m_digger;
-    k.firstSeat = s.m_firstSeat;
-    k.turnSeat = s.m_turnSeat;
-    k.lastPlaySeat = s.m_lastPlaySeat;
-    k.tablePattern = s.m_tablePattern;
+    for (const Member& m : kMembers) k.*m.kept = s.*m.state;
+    for (const FourCards& m : kFourCards) std::copy_n(s.*m.state, 4, k.*m.kept);
     k.infoText = s.m_infoText;
   }
   if (!CheckKeptDeal(k).empty()) return std::nullopt;
@@ -315,17 +329,8 @@ void RestoreKeptDeal(const KeptDeal& k, DealState& s) {
     s.m_aiCardsLeft[seat] = k.aiCardsLeft[seat];
     s.m_lastPlay[seat] = k.lastPlay[seat];
   }
-  std::copy(std::begin(k.bottom), std::end(k.bottom), s.m_bottom);
-  s.m_bottomCount = k.bottomCount;
-  s.m_keyCard = k.keyCard;
-  std::copy(std::begin(k.shownBottom), std::end(k.shownBottom), s.m_shownBottom);
-  s.m_bidTurns = k.bidTurns;
-  s.m_bid = k.bid;
-  s.m_digger = k.digger;
-  s.m_firstSeat = k.firstSeat;
-  s.m_turnSeat = k.turnSeat;
-  s.m_lastPlaySeat = k.lastPlaySeat;
-  s.m_tablePattern = k.tablePattern;
+  for (const Member& m : kMembers) s.*m.state = k.*m.kept;
+  for (const FourCards& m : kFourCards) std::copy_n(k.*m.kept, 4, s.*m.state);
   s.m_infoText = k.infoText;
   for (int c = 0; c < CARD_COUNT; ++c) {
     const int o = k.owner[c];
