@@ -833,6 +833,53 @@ Do you want to go on?</translation>
     </message>
 </context>
 <context>
+    <name>DealKeeper</name>
+    <message>
+        <source>保存它的文件来自另一个版本的 Quillan</source>
+        <translation>the file that kept it comes from another version of Quillan</translation>
+    </message>
+    <message>
+        <source>保存它的文件已损坏</source>
+        <translation>the file that kept it is damaged</translation>
+    </message>
+    <message>
+        <source>上次有一局牌没有打完，它无法继续：%1。</source>
+        <translation>A deal was left unfinished last time and cannot be resumed: %1.</translation>
+    </message>
+    <message>
+        <source>这一局按认输计分，和中途退出一样：%1 扣 %2 分。</source>
+        <translation>It counts as a forfeit, as leaving a deal does: %1 loses %2 points.</translation>
+    </message>
+    <message>
+        <source>找不到这一局的玩家，没有计分。</source>
+        <translation>Its player cannot be found, so nothing was counted.</translation>
+    </message>
+    <message>
+        <source>该文件已保留为：
+%1</source>
+        <translation>The file has been kept as:
+%1</translation>
+    </message>
+    <message>
+        <source>无法保存进行中的牌局：
+%1
+原因：%2
+游戏继续；如果游戏意外中止，这一局将无法继续。</source>
+        <translation>The deal in progress cannot be saved:
+%1
+Reason: %2
+The game goes on; if it stops unexpectedly, this deal cannot be resumed.</translation>
+    </message>
+    <message>
+        <source>它的一位对手已不在虚拟玩家名单中</source>
+        <translation>one of its opponents is no longer among the virtual players</translation>
+    </message>
+    <message>
+        <source>它的玩家已不在玩家名单中</source>
+        <translation>its player is no longer in the player list</translation>
+    </message>
+</context>
+<context>
     <name>DealPlaysPanel</name>
     <message>
         <source>本局出牌</source>

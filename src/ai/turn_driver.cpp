@@ -37,6 +37,7 @@ void ShowPass(DealState& s, TableView& view, int seat) {
   s.m_turnSeat = next;
   s.m_infoText = TurnText(s, next);
   view.RenderTable(1);
+  view.DealSettled(s);
 }
 
 int HandIndexOf(const DealState& s, int seat, int card) {
@@ -140,6 +141,7 @@ TurnOutcome ApplyPlay(DealState& s, TableView& view, int seat, const TurnDecisio
   s.m_turnSeat = next;
   s.m_infoText = TurnText(s, next);
   view.RenderTable(1);
+  view.DealSettled(s);
   if (seat == SEAT_THREE && !IsTopOfKind(row)) view.Pause(500);
   return {TurnOutcome::NEXT_TURN, 0};
 }

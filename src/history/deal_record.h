@@ -17,11 +17,13 @@ struct SeatEntry {
   int conservativeness = 0;
   int cooperation = 0;
   int randomness = 0;
+  bool operator==(const SeatEntry&) const = default;
 };
 
 struct BidEntry {
   int seat = 0;
   int bid = 0;  // 0 = 不叫
+  bool operator==(const BidEntry&) const = default;
 };
 
 struct PlayEntry {
@@ -29,6 +31,7 @@ struct PlayEntry {
   int row = -1;            // -1 = a pass
   std::vector<int> cards;  // as they lay on the table; empty for a pass
   bool IsPass() const { return row < 0; }
+  bool operator==(const PlayEntry&) const = default;
 };
 
 struct DealRecord {
@@ -52,6 +55,8 @@ struct DealRecord {
   bool forfeited = false;
   bool autoplay = false;  // some of it was played under 托管
   int scores[HISTORY_SEATS] = {};  // the deal's score changes
+
+  bool operator==(const DealRecord&) const = default;
 
   // The human's seat, or 0 when every seat was a computer player.
   int HumanSeat() const {

@@ -17,6 +17,18 @@ void DealRecorder::MarkAutoplay() {
   if (m_deal) m_deal->autoplay = true;
 }
 
+std::optional<DealProgress> DealRecorder::Progress() const {
+  if (!m_deal) return std::nullopt;
+  DealProgress progress{*m_deal, {}};
+  std::copy(std::begin(m_totalsAtStart), std::end(m_totalsAtStart), progress.totalsAtStart);
+  return progress;
+}
+
+void DealRecorder::Resume(const DealProgress& progress) {
+  m_deal = progress.record;
+  std::copy(std::begin(progress.totalsAtStart), std::end(progress.totalsAtStart), m_totalsAtStart);
+}
+
 void DealRecorder::Note(const DealState& s, const DealStep& step) {
   if (step.kind == DealStep::DEALT) return Start(s, step);
   if (!m_deal) return;  // a deal dealt before anyone listened

@@ -10,6 +10,15 @@
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
 
+// A deal's record so far and the seats' score totals when it was dealt: what
+// a deal in progress needs to be recorded whole after it has been kept on
+// disk and taken back by the next start of the program.
+struct DealProgress {
+  DealRecord record;
+  int totalsAtStart[SEATS] = {};
+  bool operator==(const DealProgress&) const = default;
+};
+
 class DealRecorder {
  public:
   using Sink = std::function<void(DealRecord&)>;
@@ -25,6 +34,10 @@ class DealRecorder {
   bool Recording() const { return m_deal.has_value(); }
   // The deal under way as recorded so far; null between deals.
   const DealRecord* InProgress() const { return m_deal ? &*m_deal : nullptr; }
+  // The deal under way so far; nullopt before its cards are dealt.
+  std::optional<DealProgress> Progress() const;
+  // Goes on recording a deal taken back (its later steps are noted as usual).
+  void Resume(const DealProgress& progress);
   void SetClock(Clock clock) { m_clock = std::move(clock); }
 
  private:

@@ -39,6 +39,8 @@ struct CARDPLAYER {
   std::int32_t cooperation = 0;
   std::int32_t randomness = 0;
   char nickname[NICKNAME_BYTES] = {};
+
+  bool operator==(const CARDPLAYER&) const = default;
 };
 
 static_assert(sizeof(CARDPLAYER) == 120);

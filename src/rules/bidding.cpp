@@ -101,6 +101,7 @@ void FinishBidding(DealState& s, TableView& view) {
   else
     s.m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
   for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
+  view.DealSettled(s);
   view.Pause(700);
   view.RenderTable(1);
   view.StartComputerTurns();
@@ -109,10 +110,12 @@ void FinishBidding(DealState& s, TableView& view) {
 }  // namespace
 
 void RunBidding(DealState& s, TableView& view) {
+  view.DealSettled(s);
   while (s.m_bidTurns < 3) {
     const int seat = s.m_turnSeat;
     if (seat == SEAT_ONE || seat == SEAT_THREE) {
       ComputerBid(s, view, seat);
+      view.DealSettled(s);
     } else if (seat == SEAT_HUMAN) {
       OfferHumanBid(s, view);
       return;
@@ -149,6 +152,7 @@ void OnBidButton(DealState& s, TableView& view, int buttonId) {
   LowerRaisedCards(s, view, false);
   s.m_lastPlay[SEAT_HUMAN].count = bid == 0 ? CALL_NO_BID : -bid;
   if (bid == 3) MarkUnbidSeatsNoBid(s, SEAT_HUMAN);
+  view.DealSettled(s);
   view.RenderTable(1);
   view.Pause(600);
   RunBidding(s, view);

@@ -93,13 +93,7 @@ bool ConfirmForfeit(DealState& s, TableView& view) {
   RevealComputerHands(s, view);
   for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = 1;
 
-  AddToCounter(s.Human().losses, 1);
-  for (int seat : {SEAT_ONE, SEAT_THREE}) AddToCounter(s.m_player[seat].wins, 1);
-  for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].deals, 1);
-  const std::int64_t base = s.m_baseScore;
-  AddToCounter(s.m_player[SEAT_ONE].totalScore, 3 * base);
-  AddToCounter(s.m_player[SEAT_THREE].totalScore, 3 * base);
-  AddToCounter(s.Human().totalScore, -6 * base);
+  ApplyForfeitScore(s.m_player, s.m_baseScore);
   for (int seat = 1; seat <= 3; ++seat) s.m_avatarMotion[seat] += 10;
   view.NoteDealStep(s, DealStep::Forfeited());
 
@@ -107,4 +101,14 @@ bool ConfirmForfeit(DealState& s, TableView& view) {
   UpdateAllAvatarTips(view);
   view.WriteBackSeats();
   return true;
+}
+
+void ApplyForfeitScore(SeatRecords& seats, std::int32_t baseScore) {
+  AddToCounter(seats[SEAT_HUMAN].losses, 1);
+  for (int seat : {SEAT_ONE, SEAT_THREE}) AddToCounter(seats[seat].wins, 1);
+  for (int seat = 1; seat <= 3; ++seat) AddToCounter(seats[seat].deals, 1);
+  const std::int64_t base = baseScore;
+  AddToCounter(seats[SEAT_ONE].totalScore, 3 * base);
+  AddToCounter(seats[SEAT_THREE].totalScore, 3 * base);
+  AddToCounter(seats[SEAT_HUMAN].totalScore, -6 * base);
 }

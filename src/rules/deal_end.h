@@ -10,6 +10,9 @@ void EndDeal(DealState& s, TableView& view, int winner);
 bool DealEndPending(const DealState& s);
 // True when no deal runs or the player accepts the forfeit.
 bool ConfirmForfeit(DealState& s, TableView& view);
+// What a forfeit does to the seat records: the human loses 6 x base, each
+// computer player wins 3 x base, a deal for all three.
+void ApplyForfeitScore(SeatRecords& seats, std::int32_t baseScore);
 
 struct DealScore {
   int change[SEATS] = {};  // seats 1..3

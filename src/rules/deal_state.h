@@ -33,6 +33,7 @@ struct CardPile {
 struct PlayedCards {
   std::int32_t count = 0;
   std::int32_t cards[MAX_HAND] = {};
+  bool operator==(const PlayedCards&) const = default;
 };
 
 struct CardPos {
@@ -104,6 +105,8 @@ struct DealState {
   PlayedCards m_lastPlay[SEATS] = {};
   std::int32_t m_hintCursor = TOP_PATTERN_ROW;
   std::int32_t m_dealOver = 1;
+  // The seconds this deal's shuffle was seeded with.
+  std::int64_t m_shuffleClock = 0;
 
   // Presentation and coordination.
   std::string m_infoText;

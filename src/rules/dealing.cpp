@@ -12,8 +12,6 @@ namespace {
 constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
 constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
 
-int PackSizeOf(int gameType) { return gameType == 2 ? 46 : 52; }
-
 void PlaySoundIfOn(const DealState& s, TableView& view, const char* wav) {
   if (s.Human().soundOn) view.PlaySound(wav);
 }
@@ -67,6 +65,17 @@ void SortDealtCards(DealState& s, TableView& view, int handSize) {
 
 }  // namespace
 
+int PackSizeOf(int gameType) { return gameType == 2 ? 46 : 52; }
+
+int BaseScoreOfLevel(int level) {
+  switch (level) {
+    case 1: return 1;
+    case 2: return 10;
+    case 3: return 100;
+    default: return 0;
+  }
+}
+
 // Four bottom cards can never cover all five hearts.
 int ChooseKeyCard(const DealState& s) {
   for (int card : {49, 45, 41, 37}) {
@@ -91,12 +100,7 @@ bool PrepareDeal(DealState& s) {
     s.m_cardsLeft[seat] = 0;
     s.m_aiCardsLeft[seat] = 0;
   }
-  switch (s.m_gameLevel) {
-    case 1: s.m_baseScore = 1; break;
-    case 2: s.m_baseScore = 10; break;
-    case 3: s.m_baseScore = 100; break;
-    default: break;
-  }
+  if (const int base = BaseScoreOfLevel(s.m_gameLevel); base > 0) s.m_baseScore = base;
   for (int seat = 1; seat <= 3; ++seat) {
     s.m_lastPlay[seat].count = 0;
     s.m_hand[seat][0] = -1;
@@ -133,10 +137,20 @@ std::int64_t ShufflePack(DealState& s, int n) {
 void ShuffleAndDeal(DealState& s, TableView& view) {
   const int n = s.m_packSize;
   if (n != 52 && n != 46) return;
+  for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
+  s.m_busy = 1;
+  s.m_shuffleClock = ShufflePack(s, n);
+  // The cards are decided: a deal stopped while they fly is dealt again.
+  view.DealSettled(s);
+  DealShuffledPack(s, view);
+}
+
+void DealShuffledPack(DealState& s, TableView& view) {
+  const int n = s.m_packSize;
+  if (n != 52 && n != 46) return;
   const int handSize = s.HandSize();
   for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
   s.m_busy = 1;
-  const std::int64_t shuffleClock = ShufflePack(s, n);
 
   for (int i = 0; i < n; ++i) view.PlaceCard(s.m_pack.ids[i], ZONE_PACK, i, n, 0);
   s.m_pack.count = n;
@@ -178,7 +192,7 @@ void ShuffleAndDeal(DealState& s, TableView& view) {
   s.m_keyCard = ChooseKeyCard(s);
   s.m_firstSeat = s.m_lastPlaySeat = s.m_turnSeat = s.m_owner[s.m_keyCard];
   s.m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
-  view.NoteDealStep(s, DealStep::Dealt(shuffleClock));
+  view.NoteDealStep(s, DealStep::Dealt(s.m_shuffleClock));
   s.m_busy = 0;
   view.RenderTable(1);
 }

@@ -10,6 +10,15 @@ void ChangeVirtualPlayers(DealState& s, TableView& view);
 // Shuffles, deals with animation, sets the bottom cards aside, sorts the
 // hands and chooses the first bidder.
 void ShuffleAndDeal(DealState& s, TableView& view);
+// ShuffleAndDeal after the shuffle: deals the pack as it lies, shuffled with
+// m_shuffleClock (a deal taken back after the program was stopped while its
+// cards flew is dealt again from its kept pack).
+void DealShuffledPack(DealState& s, TableView& view);
+
+// 52 for 三人挖坑 (type 1), 46 for 宝鸡挖坑 (type 2).
+int PackSizeOf(int gameType);
+// 底分 of a level: 1, 10 or 100 for levels 1, 2, 3; 0 for any other value.
+int BaseScoreOfLevel(int level);
 
 // The table reset that starts every deal, before the shuffle: pack size and
 // panel text by m_gameType, the deal-start values, the pack in id order (the

@@ -158,10 +158,12 @@ void PlaySelection(DealState& s, TableView& view) {
   s.m_selPattern = NO_PATTERN;
   s.m_hintCursor = TOP_PATTERN_ROW;
   view.NoteDealStep(s, DealStep::Play(SEAT_HUMAN, row, played.cards, played.count));
-  if (s.m_handLen[SEAT_HUMAN] > 0)
+  if (s.m_handLen[SEAT_HUMAN] > 0) {
+    view.DealSettled(s);
     view.StartComputerTurns();
-  else
+  } else {
     EndDeal(s, view, SEAT_HUMAN);
+  }
 }
 
 void PassTurn(DealState& s, TableView& view) {
@@ -187,5 +189,6 @@ void PassTurn(DealState& s, TableView& view) {
   s.m_lastPlay[SEAT_THREE].count = 0;
   s.m_hintCursor = TOP_PATTERN_ROW;
   view.RenderTable(1);
+  view.DealSettled(s);
   view.StartComputerTurns();
 }

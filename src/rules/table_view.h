@@ -87,4 +87,9 @@ class TableView {
   // What just happened in the deal, for whoever keeps a record of it: once
   // per deal dealt, bid, play, pass and end. It must not change the deal.
   virtual void NoteDealStep(const DealState&, const DealStep&) {}
+  // The deal stands between two steps: everything the last one changed is in
+  // the state, and the deal can go on from here (the pack shuffled, a bid, the
+  // bottom cards taken, a play or a pass). Whoever keeps the deal in progress
+  // on disk keeps it now. It must not change the deal.
+  virtual void DealSettled(const DealState&) {}
 };

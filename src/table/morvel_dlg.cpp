@@ -27,6 +27,7 @@
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/fair_play_item.h"
 #include "table/card_tracker.h"
+#include "table/deal_keeper.h"
 #include "table/history/table_history.h"
 #include "table/table_deal_plays.h"
 #include "table/keyboard_play.h"
@@ -75,6 +76,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_deal.m_rosters = &m_rosters;
   m_deal.m_clock = CalendarClock::System();
   m_history = new TableHistory(m_dataDir, this);
+  m_dealKeeper = std::make_unique<DealKeeper>(m_dataDir);
   m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
   m_soundSaved = m_deal.Human().soundOn;
 

@@ -30,6 +30,7 @@ class AvatarButton;
 class BossKeyHider;
 class BossKeyRegistrar;
 class CardTracker;
+class DealKeeper;
 class ComputerTurnRunner;
 class FairPlayItem;
 class KeyboardPlay;
@@ -49,14 +50,17 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer* sound, QWidget* parent = nullptr);
   ~CMorvelDlg() override;
 
-  // Shows the window where it was last time, opens the new-game dialog and
-  // returns when the window has closed.
+  // Shows the window where it was last time, opens the table and returns
+  // when the window has closed.
   int RunModal();
   // Brings the window forward (a second start of the program asked for it);
   // false when it is not on the screen yet.
   bool BringForward();
   // The boss key was pressed: hides the game, or brings it back.
   void OnBossKey();
+  // The table as the program's start opens it: the deal the program was
+  // stopped in goes on; else the new-game dialog opens.
+  void OpenTable();
   // Saves through `file` (which must outlive the window) instead of a file of
   // the window's own for dataDir.
   void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }
@@ -81,6 +85,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool ShowDealResult() override;
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
+  void DealSettled(const DealState& s) override;
 
   // The background, back and mask again after the human's options changed.
   void ReloadTablePictures();
@@ -185,6 +190,14 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void ApplyNewGame(int chosenHuman, int gameType, int level);
   // 新游戏 left without a new game: seat 2 takes the chooser's edits of its player.
   void FollowChooserEdits();
+  // The window follows the players just seated: caption, sound, boss key, avatars, pictures.
+  void SeatAtTable();
+  void ShowSeatedTable();
+  // The deal in progress on disk: kept after every step, forgotten once
+  // scored or given up, taken back at the start.
+  void KeepDealInProgress();
+  void ForgetKeptDeal();
+  bool ResumeKeptDeal();
   bool HumanChosen() const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;
@@ -220,6 +233,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   std::unique_ptr<KeyboardPlay> m_keyboardPlay;
   TableHistory* m_history = nullptr;  // a child: records the deals, opens the record windows
   TableDealPlays* m_dealPlays = nullptr;  // a child: lists this deal's plays
+  std::unique_ptr<DealKeeper> m_dealKeeper;
 
   bool m_initialized = false;
   bool m_renderBusy = false;

@@ -7,16 +7,19 @@
 
 #include "ai/hint.h"
 #include "players/dialogs/game_level_dlg.h"
+#include "players/dialogs/message_boxes.h"
 #include "players/gbk.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
 #include "rules/dealing.h"
 #include "rules/human_turn.h"
+#include "rules/kept_deal.h"
 #include "rules/placement.h"
 #include "table/auto_play.h"
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
+#include "table/deal_keeper.h"
 #include "table/history/table_history.h"
 #include "table/widgets/message_box.h"
 #include "table/morvel_dlg.h"
@@ -53,6 +56,7 @@ void CMorvelDlg::RunOperation(const std::function<void()>& operation) {
     InfoBox(this, InfoCaption(), QString::fromUtf8(e.what()));
   }
   --m_operationDepth;
+  KeepDealInProgress();  // the options or a seat's record may have changed
   UpdateMenuState();
   m_autoPlay->HumanMayAct();  // 托管 takes the human's turn when it has come
   if (!m_waiting.empty()) QTimer::singleShot(0, this, &CMorvelDlg::RunWaiting);
@@ -92,8 +96,12 @@ int CMorvelDlg::RunModal() {
   ApplyStoredPlacement();
   // The new-game dialog opens over the shown table; cancelling it with
   // nobody chosen ends the program.
-  QTimer::singleShot(0, this, &CMorvelDlg::OnNewGame);
+  QTimer::singleShot(0, this, &CMorvelDlg::OpenTable);
   return exec();
+}
+
+void CMorvelDlg::OpenTable() {
+  if (!ResumeKeptDeal()) OnNewGame();
 }
 
 bool CMorvelDlg::BringForward() {
@@ -158,7 +166,6 @@ void CMorvelDlg::FollowChooserEdits() {
 }
 
 void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
-  setWindowTitle(TableCaption(m_rosters.m_humanPlayers.At(chosenHuman)));
   m_rosters.m_currentHuman = chosenHuman;
   if (level >= 1 && level <= 3) {
     m_deal.m_gameLevel = kLevels[level].level;
@@ -166,18 +173,61 @@ void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   }
   m_deal.m_gameType = gameType;
   LoadSeats(m_rosters, m_deal.m_player);
-  m_soundSaved = m_deal.Human().soundOn;
   m_deal.Human().level = m_deal.m_gameLevel;
+  SeatAtTable();
+  LayOutNewGame(m_deal, *this);
+  ShowSeatedTable();
+}
+
+void CMorvelDlg::SeatAtTable() {
+  setWindowTitle(TableCaption(m_deal.Human()));
+  m_soundSaved = m_deal.Human().soundOn;
   if (!RegisterBossKey(m_bossKey, m_deal.Human().hotKeyVk, m_deal.Human().hotKeyMods))
     InfoBox(this, InfoCaption(), tr("全局热键注册失败!"));
   ShowAvatars();
-
   ReloadTablePictures();
-  LayOutNewGame(m_deal, *this);
+}
+
+void CMorvelDlg::ShowSeatedTable() {
   RefreshAvatarButtons();
   for (int position = 1; position <= 3; ++position) UpdateAvatarTip(position);
   RenderTable(0);
   m_history->TellOnce();
+}
+
+// ---- The deal in progress on disk ----------------------------------------------
+
+void CMorvelDlg::KeepDealInProgress() {
+  m_dealKeeper->Keep(m_deal, m_rosters.m_currentHuman, m_history->Progress(), [this] { SaveSettingsNow(); }, this);
+}
+
+void CMorvelDlg::ForgetKeptDeal() { m_dealKeeper->Forget(); }
+
+bool CMorvelDlg::ResumeKeptDeal() {
+  DealKeeper::TakenBack back = m_dealKeeper->TakeBack(
+      m_rosters, m_settings.storedCurrentHuman,
+      [this](const DealState& ended, const DealProgress& progress) { m_history->RecordForfeit(ended, progress); });
+  if (back.kind == DealKeeper::TakenBack::Forfeited) {
+    // Saved with the loser as the last at the table: the new-game dialog offers him.
+    const int seated = m_rosters.m_currentHuman;
+    m_rosters.m_currentHuman = back.loser >= 0 ? back.loser : m_settings.storedCurrentHuman;
+    SaveSettingsNow();
+    m_rosters.m_currentHuman = seated;
+    ShowWarning(this, back.message);
+  }
+  if (back.kind != DealKeeper::TakenBack::Resume) return false;
+  // The same players at the same table, the deal as it stood; 托管 is off.
+  const KeptDeal& kept = back.kept.deal;
+  m_rosters.m_currentHuman = back.players.index[SEAT_HUMAN];
+  RestoreKeptDeal(kept, m_deal);
+  m_deal.Human().seat1VP = back.players.index[SEAT_ONE];
+  m_deal.Human().seat3VP = back.players.index[SEAT_THREE];
+  if (back.kept.progress) m_history->Resume(*back.kept.progress);
+  SeatAtTable();
+  ReplaceAllCards();
+  ShowSeatedTable();
+  RunOperation([this, phase = kept.phase] { ContinueKeptDeal(phase, m_deal, *this); });
+  return true;
 }
 
 void CMorvelDlg::ShowAvatars() {

@@ -189,6 +189,7 @@ bool CMorvelDlg::ShowDealResult() {
   // Never opened on a game the boss key hides. It applies the deal's score as it opens.
   m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
+  ForgetKeptDeal();  // scored: it must never go on again
   KeepDealResult();
   return result.exec() == QDialog::Accepted;
 }
@@ -205,7 +206,11 @@ void CMorvelDlg::WriteBackSeats() {
   ::WriteBackSeats(m_rosters, m_deal.m_player);
   // Kept on disk at once, so statistics survive a killed program.
   SaveSettingsNow();
+  // A deal given up has just been counted and saved: it must never go on again.
+  if (m_deal.m_dealOver != 0) ForgetKeptDeal();
 }
+
+void CMorvelDlg::DealSettled(const DealState&) { KeepDealInProgress(); }
 
 void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
   m_history->Note(s, step);

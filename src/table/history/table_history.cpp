@@ -62,6 +62,15 @@ void TableHistory::Note(const DealState& s, const DealStep& step) {
   if (m_writer) m_recorder.Note(s, step);
 }
 
+void TableHistory::Resume(const DealProgress& progress) {
+  if (m_writer) m_recorder.Resume(progress);
+}
+
+void TableHistory::RecordForfeit(const DealState& ended, const DealProgress& progress) {
+  Resume(progress);
+  Note(ended, DealStep::Forfeited());
+}
+
 void TableHistory::Write(DealRecord& deal) {
   if (!m_writer) return;
   if (m_writer->Append(deal))

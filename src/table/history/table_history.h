@@ -28,6 +28,13 @@ class TableHistory : public QObject {
   // recorded as played under 托管.
   void MarkAutoplay() { m_recorder.MarkAutoplay(); }
 
+  // The deal under way so far, kept on disk with the deal.
+  std::optional<DealProgress> Progress() const { return m_recorder.Progress(); }
+  // A deal taken back at start-up is recorded on from where it stood.
+  void Resume(const DealProgress& progress);
+  // A deal taken back that could not go on is recorded as given up.
+  void RecordForfeit(const DealState& ended, const DealProgress& progress);
+
   // Shows the message about an unusable history file, once per run.
   void TellOnce();
 

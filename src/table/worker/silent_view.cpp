@@ -65,3 +65,7 @@ void SilentView::WriteBackSeats() {
 void SilentView::NoteDealStep(const DealState& s, const DealStep& step) {
   if (Open()) m_window.NoteDealStep(s, step);
 }
+
+void SilentView::DealSettled(const DealState& s) {
+  if (Open()) m_window.DealSettled(s);
+}

@@ -30,6 +30,7 @@ class SilentView : public TableView {
   bool ShowDealResult() override;
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
+  void DealSettled(const DealState& s) override;
 
  private:
   bool Open() const { return m_abort.Get() == 0; }
