@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-DealProgress WholeDeal(const DealRecord& deal, bool bottomShown) {
+PlaysShown WholeDeal(const DealRecord& deal, bool bottomShown) {
   return {deal.bids.size(), deal.plays.size(), bottomShown};
 }
 
-DealProgress ReplayProgress(const std::vector<ReplayFrame>& frames, int step) {
-  DealProgress progress;
+PlaysShown ReplayProgress(const std::vector<ReplayFrame>& frames, int step) {
+  PlaysShown progress;
   const int last = std::min(step, static_cast<int>(frames.size()) - 1);
   for (int i = 0; i <= last; ++i) {
     switch (frames[static_cast<std::size_t>(i)].kind) {
@@ -33,7 +33,7 @@ int DiggerAfter(const std::vector<BidEntry>& bids) {
   return digger;
 }
 
-std::vector<PlayLine> DealPlayLines(const DealRecord& deal, const DealProgress& progress) {
+std::vector<PlayLine> DealPlayLines(const DealRecord& deal, const PlaysShown& progress) {
   std::vector<PlayLine> lines;
   const std::size_t bids = std::min(progress.bids, deal.bids.size());
   const std::vector<BidEntry> made(deal.bids.begin(), deal.bids.begin() + static_cast<std::ptrdiff_t>(bids));

@@ -22,20 +22,20 @@ struct PlayLine {
 };
 
 // How far into the deal the lines reach.
-struct DealProgress {
+struct PlaysShown {
   std::size_t bids = 0;
   std::size_t plays = 0;  // plays and passes
   bool bottomShown = false;
-  bool operator==(const DealProgress&) const = default;
+  bool operator==(const PlaysShown&) const = default;
 };
 
 // Every bid and play of the record so far, the bottom cards shown or not.
-DealProgress WholeDeal(const DealRecord& deal, bool bottomShown);
+PlaysShown WholeDeal(const DealRecord& deal, bool bottomShown);
 // What a replay of the record has shown by frame `step`.
-DealProgress ReplayProgress(const std::vector<ReplayFrame>& frames, int step);
+PlaysShown ReplayProgress(const std::vector<ReplayFrame>& frames, int step);
 
 // Bids first, then the bottom cards (once shown), then the plays and passes.
-std::vector<PlayLine> DealPlayLines(const DealRecord& deal, const DealProgress& progress);
+std::vector<PlayLine> DealPlayLines(const DealRecord& deal, const PlaysShown& progress);
 
 // The seat that digs after these bids: the highest bidder, or when all
 // passed the first bidder; 0 before anybody bid.

@@ -133,7 +133,7 @@ QString DealPlaysPanel::WhatText(const PlayLine& line) {
   return CardsText(line.cards);
 }
 
-void DealPlaysPanel::ShowDeal(const DealRecord* deal, const DealProgress& progress) {
+void DealPlaysPanel::ShowDeal(const DealRecord* deal, const PlaysShown& progress) {
   std::vector<PlayLine> lines;
   std::array<std::string, HISTORY_SEATS> names{};
   int human = 0;

@@ -36,7 +36,7 @@ class DealPlaysPanel : public QWidget {
   DealPlaysPanel(QWidget* owner, QWidget* table);
 
   // The lines of `deal` as far as `progress` reaches; null: no deal.
-  void ShowDeal(const DealRecord* deal, const DealProgress& progress);
+  void ShowDeal(const DealRecord* deal, const PlaysShown& progress);
   // Opens (placed the first time) or closes.
   void SetOpen(bool open);
 

@@ -35,7 +35,7 @@ class TableDealPlays : public QObject {
  private:
   struct Listing {
     const DealRecord* deal = nullptr;
-    DealProgress progress;
+    PlaysShown progress;
     bool operator==(const Listing&) const = default;
   };
   Listing Now() const;

@@ -26,7 +26,7 @@ TEST(DealPlayLinesTest, AScriptedDealInOrderWithItsRoundsAndTheBottomOnceShown) 
                                        Pass(3, 2),       Pass(1, 2),           Play(2, 3, {5})};
   struct Case {
     const char* when;
-    DealProgress progress;
+    PlaysShown progress;
     std::vector<PlayLine> expected;
   };
   const auto join = [](std::vector<PlayLine> a, const std::vector<PlayLine>& b) {
