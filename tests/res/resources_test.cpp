@@ -80,6 +80,27 @@ TEST(CardImages, HeartsAndDiamondsAreRedSpadesAndClubsBlack) {
   }
 }
 
+// The table keeps the top left corner (0, 0)-(24, 50) of every face-up card
+// uncovered: rank and suit must lie within it, and nothing else just beside
+// or below it.
+TEST(CardImages, TheIndexLiesWithinTheTopLeftCornerTheTableKeepsUncovered) {
+  const auto ink = [](QRgb p) { return qAlpha(p) > 128 && (qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200); };
+  for (int picture = 0; picture < 52; ++picture) {
+    SCOPED_TRACE(picture);
+    const QImage img = Load(QString(":/CardImg/%1.png").arg(1001 + picture));
+    int inside = 0;
+    for (int y = 2; y < 60; ++y)
+      for (int x = 2; x < 26; ++x) {
+        if (!ink(img.pixel(x, y))) continue;
+        if (x < 24 && y < 50)
+          ++inside;
+        else
+          ADD_FAILURE() << "ink at " << x << "," << y;
+      }
+    EXPECT_GT(inside, 100);
+  }
+}
+
 TEST(CardImages, TenBacksDifferAtAGlance) {
   std::vector<QImage> thumbs;
   for (int id = 1055; id <= 1064; ++id)
