@@ -143,8 +143,11 @@ void Composer::DrawTracker() {
     const int x = strip.band.left() + FeltTrackerCellX(strip, i) + strip.pad;
     const QString face = TrackerFaceLabel(i);
     const QString count = FeltTrackerCount(*m_tracker, i);
-    const int countX = x + strip.faceW[i] + strip.faceGap + (strip.countW - fm.horizontalAdvance(count)) / 2;
+    const int countX = strip.band.left() + FeltTrackerBadgeX(strip, i) + strip.badgePad +
+                       (strip.countW - fm.horizontalAdvance(count)) / 2;
+    const int badgeX = strip.band.left() + FeltTrackerBadgeX(strip, i);
     Report(group, fm.tightBoundingRect(face).translated(x, baseline), face);
+    Report(group, QRect(badgeX, strip.band.top(), strip.countW + 2 * strip.badgePad, strip.band.height()));
     Report(group, fm.tightBoundingRect(count).translated(countX, baseline), count);
   }
 }

@@ -380,9 +380,10 @@ TEST_P(TableStates, NothingCoversAnythingElse) {
 }
 
 // With 托管 on and the 记牌器 strip shown: the strip is drawn on the felt
-// with its thirteen faces and counts where the table has room for it, else it
-// stands in the menu bar beside the menu's titles with room for its thirteen
-// faces; and 取消托管 and the marked status text cover nothing on the table.
+// with its thirteen faces and counts, each count on its badge, where the
+// table has room for it, else it stands in the menu bar beside the menu's
+// titles with room for its thirteen faces; and 取消托管 and the marked
+// status text cover nothing on the table.
 TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
   // 托管 carries nothing out here: the staged deals are not played.
   AutoPlay& autoPlay = m_window->AutoPlayer();
@@ -398,7 +399,7 @@ TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
     EXPECT_FALSE(strip.isVisible()) << "in the menu bar as well";
     const DrawnItems drawn = Drawn();
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const DrawnItem& item) { return item.group == "tracker"; }),
-              1 + 2 * TRACKER_FACES);
+              1 + 3 * TRACKER_FACES);
   } else {
     ASSERT_TRUE(strip.isVisible());
     const QMenuBar* menu = m_window->findChild<QMenuBar*>();
