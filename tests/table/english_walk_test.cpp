@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -266,6 +267,9 @@ class EnglishWalkTest : public WholeDealTest {
     CARDPLAYER custom = NewCustomVirtualPlayer();
     SetNickname(custom, "Robo");
     m_settings.rosters.m_virtualPlayers.Append(custom);
+    // And one with the longest nickname a record holds.
+    SetNickname(custom, "早起的虫子被鸟吃早起的虫子被鸟");
+    m_settings.rosters.m_virtualPlayers.Append(custom);
     WholeDealTest::SetUp();
   }
   void TearDown() override {
@@ -387,6 +391,13 @@ TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
       .When(Is<CVPDlg>(),
             [&](QWidget* w) {
               look(w);
+              // Every column shows at the dialog's own size, without scrolling sideways.
+              auto* list = w->findChild<QTableWidget*>(QStringLiteral("players"));
+              const QHeaderView* header = list->horizontalHeader();
+              for (int c = 0; c < list->columnCount(); ++c)
+                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+                    << list->horizontalHeaderItem(c)->text().toStdString();
+              EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
               ClickLater(ButtonNamed(w, QStringLiteral("&Add")));
             })
       .When(Is<CEditVPDlg>(),
