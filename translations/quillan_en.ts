@@ -625,6 +625,10 @@ gave up</translation>
         <source>%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8</source>
         <translation>%1 — deals: %2 (%3 %4, %5 %6), won: %7, total score: %8</translation>
     </message>
+    <message>
+        <source>无牌局</source>
+        <translation>no deals</translation>
+    </message>
 </context>
 <context>
     <name>CVPDlg</name>

@@ -66,3 +66,8 @@ QString RulesTexts::Call(int call) {
 }
 
 QString RulesTexts::Question(const std::string& text) { return tr(text.c_str()); }
+
+QString RulesTexts::Faces(const char* faces) {
+  QString shown = QString::fromLatin1(faces ? faces : "");
+  return shown.replace(QLatin1Char('T'), QStringLiteral("10"));
+}
