@@ -75,6 +75,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_deal.m_clock = CalendarClock::System();
   m_history = new TableHistory(m_dataDir, this);
   m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
+  ShowReturningPlayer();
   m_soundSaved = m_deal.Human().soundOn;
 
   const QPixmap hand = OwnBitmap(HAND_CURSOR);
