@@ -1072,8 +1072,8 @@ The last 4 are the bottom</translation>
         <source>拿红桃4一方首先叫分
 叫分最高者定为挖坑者
 并获得4张底牌</source>
-        <translation>The heart 4 bids first
-The highest bid digs
+        <translation>The holder of the 4 of hearts
+bids first; highest bid digs
 and takes the 4 bottom cards</translation>
     </message>
     <message>
@@ -1081,8 +1081,8 @@ and takes the 4 bottom cards</translation>
 请出牌
 单击选择要出的牌
 双击桌面空白处取消选择</source>
-        <translation>The heart 4 leads.
-Your turn
+        <translation>The 4 of hearts&apos; holder
+leads: your turn.
 Click cards to choose them
 Double-click to clear</translation>
     </message>
@@ -1191,6 +1191,10 @@ to play ...</translation>
     <message>
         <source>托管中</source>
         <translation>Auto-play on</translation>
+    </message>
+    <message>
+        <source>无人叫分: 首叫者1分挖坑</source>
+        <translation>No bids: opener digs at 1</translation>
     </message>
 </context>
 <context>
@@ -1360,7 +1364,7 @@ and the deals of this session are not recorded.</translation>
     </message>
     <message>
         <source>中文(&amp;C)</source>
-        <translation>&amp;Chinese</translation>
+        <translation>中文 (&amp;Chinese)</translation>
     </message>
     <message>
         <source>English(&amp;E)</source>

@@ -1,5 +1,8 @@
 #include "table/rules_texts.h"
 
+#include <cstring>
+
+#include "rules/bidding.h"
 #include "rules/deal_state.h"
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
     QT_TRANSLATE_NOOP("RulesTexts", "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌"),
     QT_TRANSLATE_NOOP("RulesTexts", "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"),
     QT_TRANSLATE_NOOP("RulesTexts", "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"),
+    QT_TRANSLATE_NOOP("RulesTexts", "无人叫分: 首叫者1分挖坑"),
     // Calls: the bids, 不叫 and the pass phrases.
     QT_TRANSLATE_NOOP("RulesTexts", "1 分"), QT_TRANSLATE_NOOP("RulesTexts", "2 分"),
     QT_TRANSLATE_NOOP("RulesTexts", "3 分"), QT_TRANSLATE_NOOP("RulesTexts", "不叫"),
@@ -46,6 +50,11 @@ QString RulesTexts::Status(const std::string& text) {
     // text only tells how to click.
     const QStringList lines = Status(rest).split(QLatin1Char('\n'));
     return (QStringList{tr("托管中")} + lines.mid(0, 3)).join(QLatin1Char('\n'));
+  }
+  // Nobody bid: a line of its own before the usual text.
+  if (Cut(text, kNobodyBidLine, "", rest)) {
+    const std::string line(kNobodyBidLine, std::strlen(kNobodyBidLine) - 1);
+    return tr(line.c_str()) + QLatin1Char('\n') + Status(rest);
   }
   // The two texts with nicknames in them (the rules' WaitingText and EndDeal).
   std::string names;

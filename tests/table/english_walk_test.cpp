@@ -88,6 +88,8 @@ class TextAudit {
   void Text(const QString& where, const QString& text) {
     QString rest = text;
     for (const QString& name : m_nicknames) rest.remove(name);
+    // Chinese is named in Chinese, so that a reader lost in English finds it.
+    rest.remove(QStringLiteral("中文"));
     if (HasCjk(rest)) m_problems << where + QStringLiteral(": Chinese in \"") + text + QLatin1Char('"');
   }
 
@@ -585,7 +587,8 @@ TEST(EnglishTranslation, EveryTextIsFinishedAndEnglish) {
     SCOPED_TRACE(source.toStdString());
     EXPECT_FALSE(translation.hasAttribute(QStringLiteral("type"))) << translation.attribute(QStringLiteral("type")).toStdString();
     EXPECT_FALSE(translation.text().isEmpty());
-    EXPECT_FALSE(HasCjk(translation.text())) << translation.text().toStdString();
+    // Chinese alone keeps its own name.
+    EXPECT_FALSE(HasCjk(QString(translation.text()).remove(QStringLiteral("中文")))) << translation.text().toStdString();
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     EXPECT_EQ(translation.text().count(placeholder), source.count(placeholder));
   }
