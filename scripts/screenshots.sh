@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Pictures of the table for the documentation, taken of the real window in a
 # private X server: a dealt table, the human's bid, a trick on the table and a
-# deal end, at the client sizes 680x375, 808x518 and 1680x1050, and 808x518 on
-# a screen of twice the pixel density, and 1680x1050 with the 记牌器 shown;
-# 本局出牌 beside a 680x375 table, and on the table where a 680x375 or a
-# 1680x1050 table fills its screen; then 牌局记录, 牌局回放 (also with 本局出牌)
-# and 统计 over a few evenings of deals. The deals are fixed, so every run
-# draws the same pictures.
-#   scripts/screenshots.sh [--english] [out-dir] [history-out-dir]
+# deal end with a computer player's hand laid face up, at the client sizes
+# 680x375, 808x518 and 1680x1050, and 808x518 on a screen of twice the pixel
+# density, and 1680x1050 with the 记牌器 shown; 本局出牌 beside a 680x375 table,
+# and on the table where a 680x375 or a 1680x1050 table fills its screen; then
+# 牌局记录, 牌局回放 (also with 本局出牌) and 统计 over a few evenings of deals.
+# The deals are fixed, so every run draws the same pictures.
+#   scripts/screenshots.sh [--english | --both] [out-dir] [history-out-dir]
 # The default folders are docs/screenshots and docs, with --english
-# docs/screenshots/en and docs/english.
+# docs/screenshots/en and docs/english; --both takes the Chinese pictures and
+# then the English ones, each into its default folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = "--both" ]; then
+  bash scripts/screenshots.sh
+  exec bash scripts/screenshots.sh --english
+fi
 language=zh
 if [ "${1:-}" = "--english" ]; then
   language=en
@@ -23,7 +28,8 @@ out=${1:-$default}
 history_default=docs
 [ "$language" = en ] && history_default=docs/english
 history_out=${2:-$history_default}
-clock=${QUILLAN_SHOT_CLOCK:-1700000004}
+# A deal the left computer player ends holding 16 cards.
+clock=${QUILLAN_SHOT_CLOCK:-1700000010}
 
 bash scripts/install-deps.sh
 cmake --preset default >/dev/null

@@ -647,6 +647,10 @@ gave up</translation>
         <source>%1 — 局数: %2 (%3 %4, %5 %6), 胜: %7, 累计得分: %8</source>
         <translation>%1 — deals: %2 (%3 %4, %5 %6), won: %7, total score: %8</translation>
     </message>
+    <message>
+        <source>无牌局</source>
+        <translation>no deals</translation>
+    </message>
 </context>
 <context>
     <name>CVPDlg</name>
@@ -1209,8 +1213,8 @@ The last 4 are the bottom</translation>
         <source>拿红桃4一方首先叫分
 叫分最高者定为挖坑者
 并获得4张底牌</source>
-        <translation>The heart 4 bids first
-The highest bid digs
+        <translation>The holder of the 4 of hearts
+bids first; highest bid digs
 and takes the 4 bottom cards</translation>
     </message>
     <message>
@@ -1218,8 +1222,8 @@ and takes the 4 bottom cards</translation>
 请出牌
 单击选择要出的牌
 双击桌面空白处取消选择</source>
-        <translation>The heart 4 leads.
-Your turn
+        <translation>The 4 of hearts&apos; holder
+leads: your turn.
 Click cards to choose them
 Double-click to clear</translation>
     </message>
@@ -1328,6 +1332,10 @@ to play ...</translation>
     <message>
         <source>托管中</source>
         <translation>Auto-play on</translation>
+    </message>
+    <message>
+        <source>无人叫分: 首叫者1分挖坑</source>
+        <translation>No bids: opener digs at 1</translation>
     </message>
 </context>
 <context>
@@ -1515,7 +1523,7 @@ and the deals of this session are not recorded.</translation>
     </message>
     <message>
         <source>中文(&amp;C)</source>
-        <translation>&amp;Chinese</translation>
+        <translation>中文 (&amp;Chinese)</translation>
     </message>
     <message>
         <source>English(&amp;E)</source>

@@ -2,6 +2,9 @@
 // (opaque black where the button is, transparent elsewhere).
 #include <QLinearGradient>
 #include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
 
 #include "own_pictures.h"
 #include "paint_util.h"
@@ -9,8 +12,9 @@
 namespace gen {
 namespace {
 
-constexpr int kTableW = 74, kTableH = 28, kTableRadius = 9;
-constexpr int kWideW = 120, kWideH = 35, kWideRadius = 11;
+constexpr int kTableW = 74, kTableH = 28, kTableRadius = 9, kTableFontPx = 15;
+constexpr int kWideW = 120, kWideH = 35, kWideRadius = 11, kWideFontPx = 17;
+constexpr int kTickBoxRight = 26;
 
 struct Tone {
   QColor top, bottom, border, text;
@@ -43,9 +47,19 @@ QImage Mask(int w, int h, int radius) {
   return img;
 }
 
+// Room for Latin words inside the rim, right of `textLeft`.
+QRectF LatinBox(int w, int h, double textLeft) { return QRectF(textLeft + 5, 2, w - textLeft - 10, h - 4); }
+
+int RowLatinPx(const QStringList& rowWords, int w, int h, int fontPx, double textLeft) {
+  int px = fontPx;
+  for (const QString& words : rowWords)
+    if (!HasCjk(words)) px = std::min(px, FittingSansFont(words, LatinBox(w, h, textLeft), fontPx).pixelSize());
+  return px;
+}
+
 // The button face: gradient body, border, highlight and the words.
 QImage Face(int w, int h, int radius, const QString& words, ButtonTone toneId, ButtonState state,
-            int fontPx, double textLeft) {
+            int fontPx, double textLeft, int latinPx) {
   Tone t = ToneOf(toneId);
   if (state == ButtonState::Disabled)
     t = {QColor(236, 236, 236), QColor(170, 170, 170), QColor(120, 120, 120), QColor(128, 128, 128)};
@@ -79,9 +93,9 @@ QImage Face(int w, int h, int radius, const QString& words, ButtonTone toneId, B
   const QRectF textBox(textLeft + shift, shift, w - textLeft, h);
   const QColor shadow = state == ButtonState::Disabled ? QColor(255, 255, 255, 160)
                                                        : Mix(t.top, Qt::white, 0.5);
-  // Latin words are longer: they get the room inside the rim and a size that fits.
-  const QFont font = HasCjk(words) ? CjkFont(fontPx)
-                                   : FittingSansFont(words, QRectF(textLeft + 5, 2, w - textLeft - 10, h - 4), fontPx);
+  // Latin words are longer: they get the room inside the rim and the size
+  // that fits every button of their row.
+  const QFont font = HasCjk(words) ? CjkFont(fontPx) : SansFont(latinPx);
   CentredText(p, textBox, words, font, t.text, shadow);
   return img;
 }
@@ -105,14 +119,22 @@ void TickBox(QImage& img, ButtonState state, ButtonTone toneId) {
 
 }  // namespace
 
-QImage TableButton(const QString& words, ButtonTone tone, ButtonState state) {
-  return Face(kTableW, kTableH, kTableRadius, words, tone, state, 15, 0);
+QImage TableButton(const QString& words, ButtonTone tone, ButtonState state, int latinPx) {
+  return Face(kTableW, kTableH, kTableRadius, words, tone, state, kTableFontPx, 0, latinPx);
+}
+
+int TableRowLatinPx(const QStringList& rowWords) {
+  return RowLatinPx(rowWords, kTableW, kTableH, kTableFontPx, 0);
+}
+
+int WideRowLatinPx(const QStringList& rowWords, bool tickBox) {
+  return RowLatinPx(rowWords, kWideW, kWideH, kWideFontPx, tickBox ? kTickBoxRight : 0);
 }
 
 QImage TableButtonMask() { return Mask(kTableW, kTableH, kTableRadius); }
 
-QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox) {
-  QImage img = Face(kWideW, kWideH, kWideRadius, words, tone, state, 17, tickBox ? 26 : 0);
+QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox, int latinPx) {
+  QImage img = Face(kWideW, kWideH, kWideRadius, words, tone, state, kWideFontPx, tickBox ? kTickBoxRight : 0, latinPx);
   if (tickBox) TickBox(img, state, tone);
   return img;
 }

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 namespace gen {
 
@@ -16,13 +17,17 @@ QImage DiggerMarker(int bid, const QString& point);
 // Skinned buttons: a face in one of four states.
 enum class ButtonState { Normal, Pressed, Hover, Disabled };
 enum class ButtonTone { Gold, Blue, Green, Red };
-// Table-size button (74 x 28) and its mask (177).
-QImage TableButton(const QString& words, ButtonTone tone, ButtonState state);
+// Table-size button (74 x 28) and its mask (177). Latin words take the
+// size `latinPx` that the other buttons of their row share.
+QImage TableButton(const QString& words, ButtonTone tone, ButtonState state, int latinPx);
 QImage TableButtonMask();
 // New-game button (120 x 35) and its mask (214); `tickBox` adds a box that is
 // ticked in the pressed (checked) picture.
-QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox);
+QImage WideButton(const QString& words, ButtonTone tone, ButtonState state, bool tickBox, int latinPx);
 QImage WideButtonMask();
+// The size at which all the Latin words of a row of buttons fit their faces.
+int TableRowLatinPx(const QStringList& rowWords);
+int WideRowLatinPx(const QStringList& rowWords, bool tickBox);
 
 // Dialog pictures; the words are those of one language (Chinese: 挖坑,
 // 本局得分, 欢迎, 挖坑底分, 游戏类型).

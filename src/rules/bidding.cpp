@@ -65,7 +65,8 @@ void OfferHumanBid(DealState& s, TableView& view) {
 
 // The digger takes the bottom cards and the first bidder leads.
 void FinishBidding(DealState& s, TableView& view) {
-  if (s.m_digger == 0) {
+  const bool nobodyBid = s.m_digger == 0;
+  if (nobodyBid) {
     // Nobody bid: the first bidder digs at 1 point; a deal is never thrown in.
     s.m_bid = 1;
     s.m_digger = s.m_firstSeat;
@@ -98,8 +99,12 @@ void FinishBidding(DealState& s, TableView& view) {
   s.m_turnSeat = s.m_firstSeat;
   if (s.m_turnSeat != SEAT_HUMAN)
     s.m_infoText = WaitingText(s, s.m_turnSeat);
-  else
+  else if (!nobodyBid)
     s.m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+  else
+    s.m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+  // The first bidder leads anyway; the line takes the place of saying so.
+  if (nobodyBid) s.m_infoText = kNobodyBidLine + s.m_infoText;
   for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
   view.DealSettled(s);
   view.Pause(700);

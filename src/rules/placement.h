@@ -11,6 +11,10 @@ inline constexpr int ZONE_BOTTOM = 4;
 // Screen position (1 left, 2 bottom, 3 right) of a seat, and the inverse.
 int SeatAt(const DealState& s, int position);
 
+// Width of a side seat's hand from its side of the table: a card's, or more
+// where its cards lie face up in several columns.
+int SideHandWidth(const DealState& s, int seat);
+
 // Updates the side columns from the clockwise option and the play-area
 // anchors the target depends on, and returns the target of the card.
 // Other zones only update the side columns and return the card's position.

@@ -28,6 +28,9 @@ TableLayout ComputeTableLayout(int width, int height) {
     l.cardH = l.cardW * 119 / 88;
   }
   l.corner = l.cardH / 10;
+  // The card pictures are 128 x 169 with the index within (0, 0)-(24, 50).
+  l.indexW = l.cardW * 24 / 128;
+  l.indexH = (l.cardH * 50 + 168) / 169;
   l.step = static_cast<int>(l.cardH * 0.14);
   l.raise = static_cast<int>(l.cardH * 0.177);
 
@@ -79,13 +82,27 @@ TableLayout ComputeTableLayout(int width, int height) {
     l.rightFloor = height - K(10);
   }
   l.statusX = 0;
-  l.leftFloor = height - U(70);
+  l.statusY = height - std::max(U(70), l.sideMargin + l.gap + 4 * l.lineH);
+  l.leftFloor = l.statusY;
   const int besideLeftColumn = l.sideMargin + l.cardW + l.gap;
   if (cramped(l.leftFloor) && handLeft - l.gap - besideLeftColumn >= U(200)) {
     l.statusX = besideLeftColumn;
     l.leftFloor = height - K(10);
   }
   return l;
+}
+
+int SideColumnFloor(const TableLayout& l, int position, int x) {
+  const bool outer = x == (position == 1 ? l.sideMargin : l.width - l.sideMargin - l.cardW);
+  if (outer) return position == 1 ? l.leftFloor : l.rightFloor;
+  // Inner columns on the left keep clear of the status text and of the button
+  // that stops 托管 above it.
+  if (position == 1) return std::min(l.leftFloor, l.statusY - 2 * l.gap - l.buttonH);
+  // Where the human's corner lies under the right column, a column past its
+  // avatar and marker may reach as low as the outer one.
+  const bool cornerUnder = l.cornerRight > l.width - l.sideMargin - l.cardW;
+  if (cornerUnder && x >= l.cornerX + std::max(l.avatarW, l.markerSize) + l.gap) return l.rightFloor;
+  return std::min(l.rightFloor, DiggerMarkerRect(l, 2).y - l.gap);
 }
 
 int ScaleGap(const TableLayout& l, int designPixels) { return K(l, designPixels); }

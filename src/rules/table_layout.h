@@ -45,8 +45,13 @@ struct TableLayout {
   std::int32_t cornerX = 0;      // left edge of the human's marker, name and avatar
   std::int32_t cornerRight = 0;  // the human's name and statistics end before this
   std::int32_t statusX = 0;      // left edge of the status text's box
+  std::int32_t statusY = 0;      // its highest top, for four lines above the felt's rim
   std::int32_t leftFloor = 0;    // the side column drawn on the left ends above this
   std::int32_t rightFloor = 0;
+  // The index in a face's top left corner (rank over suit) must show on every
+  // face-up card: its size at this card size.
+  std::int32_t indexW = 0;
+  std::int32_t indexH = 0;
 };
 
 inline constexpr int DESIGN_WIDTH = 808;
@@ -102,6 +107,11 @@ Rect BandUnderInfoBlock(const TableLayout& layout);
 int ButtonRowTop(const TableLayout& layout);
 int BidRowLeft(const TableLayout& layout);
 int ActionRowLeft(const TableLayout& layout);
+// Lowest edge for the inner columns of a face-up side hand at a screen
+// position (1 left, 3 right) whose left edge is at `x`: the outer column
+// reaches the side's floor; inner ones keep clear of the status text or the
+// human's corner beneath them.
+int SideColumnFloor(const TableLayout& layout, int position, int x);
 // Left edge of the human's hand or played cards, n cards `step` apart:
 // centred, or further left where the human's corner would be covered.
 int HumanRowX(const TableLayout& layout, int n, int step);

@@ -18,14 +18,12 @@ constexpr int kCancelNormal = 300;
 constexpr int kCancelPressed = 301;
 constexpr int kCancelHover = 302;
 constexpr int kTableButtonMask = 177;
-// The status text starts this far above the bottom of the table, at the design size.
-constexpr int kStatusTop = 70;
 
 }  // namespace
 
 QRect CancelAutoPlayRect(const TableLayout& l) {
   const int left = l.statusX > 0 ? l.statusX : l.sideMargin + l.cardW + l.gap;
-  const int top = l.height - ScaleUi(l, kStatusTop) - l.gap - l.buttonH;
+  const int top = l.statusY - l.gap - l.buttonH;
   return {left, top, l.buttonW, l.buttonH};
 }
 

@@ -6,12 +6,15 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "table/felt_tracker.h"
 #include "table/preferences.h"
 
 namespace {
 
 constexpr int kMargin = 6;
-constexpr int kCellPadding = 10;
+constexpr int kCellPadding = 2;  // round the face and the badge in a cell
+constexpr int kFaceGap = 2;      // between a face and its count's badge
+constexpr int kBadgePad = 2;     // inside the badge, each side of the count
 
 const char* const kLabels[TRACKER_FACES] = {"4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2", "3"};
 
@@ -149,9 +152,24 @@ QFont CardTracker::CellFont() const {
 
 int CardTracker::FaceWidth() const { return QFontMetrics(CellFont()).horizontalAdvance(QStringLiteral("10")); }
 
+int CardTracker::BadgeWidth() const {
+  return QFontMetrics(CellFont()).horizontalAdvance(QLatin1Char('4')) + 2 * kBadgePad;
+}
+
 int CardTracker::CellWidth() const {
-  // A face ("10" the widest) and its count (never more than 4) side by side.
-  return FaceWidth() + QFontMetrics(CellFont()).horizontalAdvance(QLatin1Char('4')) + kCellPadding;
+  // A face ("10" the widest) and its count (never more than 4) on its badge.
+  return kCellPadding + FaceWidth() + kFaceGap + BadgeWidth() + kCellPadding;
+}
+
+QRect CardTracker::FaceRect(int index) const {
+  const int x = kMargin + LabelWidth() + index * CellWidth() + kCellPadding;
+  return {x, 2, FaceWidth(), height() - 4};
+}
+
+QRect CardTracker::BadgeRect(int index) const {
+  const QRect face = FaceRect(index);
+  // Taller than the count, so that the badge shows above and below it too.
+  return {face.right() + 1 + kFaceGap, 3, BadgeWidth(), height() - 6};
 }
 
 QSize CardTracker::sizeHint() const {
@@ -177,18 +195,16 @@ void CardTracker::paintEvent(QPaintEvent*) {
   p.setBrush(table.darker(170));
   p.drawRoundedRect(QRectF(x, 0.5, cell * TRACKER_FACES, height() - 1), 4, 4);
   p.setFont(CellFont());
-  const int faceWidth = FaceWidth();
   for (int i = 0; i < TRACKER_FACES; ++i, x += cell) {
     const QRectF box(x + 1.5, 2.5, cell - 3, height() - 5);
     p.setPen(QColor(255, 255, 255, 90));
     p.setBrush(QColor(0, 0, 0, 70));
     p.drawRoundedRect(box, 3, 3);
-    const QRectF face(box.left() + 2, box.top(), faceWidth, box.height());
-    const QRectF count(face.right() + 2, box.top(), box.right() - 1 - face.right() - 2, box.height());
     p.setPen(Qt::white);
-    p.drawText(face, Qt::AlignCenter, TrackerFaceLabel(i));
-    const int n = m_view.counts[i];
-    p.setPen(!m_view.applies || n == 0 ? QColor(150, 150, 150) : QColor(255, 220, 60));
-    p.drawText(count, Qt::AlignCenter, m_view.applies ? QString::number(n) : QStringLiteral("-"));
+    p.drawText(FaceRect(i), Qt::AlignCenter, TrackerFaceLabel(i));
+    const bool lit = m_view.applies && m_view.counts[i] != 0;
+    PaintTrackerBadge(p, BadgeRect(i), lit);
+    p.setPen(TrackerCountColor(lit));
+    p.drawText(BadgeRect(i), Qt::AlignCenter, m_view.applies ? QString::number(m_view.counts[i]) : QStringLiteral("-"));
   }
 }

@@ -62,6 +62,9 @@ class CardTracker : public QWidget {
   const TrackerView* OnTable() const { return m_on && HasTableRoom() ? &m_view : nullptr; }
 
   const FaceCounts& Counts() const { return m_view.counts; }
+  // Where a cell's face and its count's badge stand in the strip.
+  QRect FaceRect(int index) const;
+  QRect BadgeRect(int index) const;
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 
@@ -76,6 +79,7 @@ class CardTracker : public QWidget {
   int LabelWidth() const;
   QFont CellFont() const;
   int FaceWidth() const;
+  int BadgeWidth() const;
   int CellWidth() const;
 
   QAction* m_item;

@@ -16,6 +16,7 @@ int Part(int px, double share) { return std::max(1, static_cast<int>(std::lround
 
 const QColor kFace(255, 255, 255);
 const QColor kCount(255, 220, 60);
+const QColor kOnCount(60, 36, 0);
 const QColor kNone(170, 170, 170);
 
 }  // namespace
@@ -27,9 +28,26 @@ QString FeltTrackerCount(const TrackerView& view, int index) {
 int FeltTrackerCellX(const FeltTracker& strip, int index) {
   int x = 0;
   for (int i = 0; i < index && i < TRACKER_FACES; ++i)
-    x += 2 * strip.pad + strip.faceW[i] + strip.faceGap + strip.countW;
+    x += 2 * strip.pad + strip.faceW[i] + strip.faceGap + 2 * strip.badgePad + strip.countW;
   return x;
 }
+
+int FeltTrackerBadgeX(const FeltTracker& strip, int index) {
+  return FeltTrackerCellX(strip, index) + strip.pad + strip.faceW[std::clamp(index, 0, TRACKER_FACES - 1)] +
+         strip.faceGap;
+}
+
+void PaintTrackerBadge(QPainter& p, const QRectF& box, bool lit) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(Qt::NoPen);
+  p.setBrush(lit ? kCount : QColor(255, 255, 255, 45));
+  const qreal radius = std::min(box.width(), box.height()) / 3.0;
+  p.drawRoundedRect(box, radius, radius);
+  p.restore();
+}
+
+QColor TrackerCountColor(bool lit) { return lit ? kOnCount : kNone; }
 
 FeltTracker PlaceFeltTracker(const TableLayout& layout) {
   FeltTracker strip;
@@ -40,8 +58,10 @@ FeltTracker PlaceFeltTracker(const TableLayout& layout) {
     font.setBold(true);
     const QFontMetrics fm(font);
     strip.font = font;
-    strip.pad = Part(px, 0.15);
-    strip.faceGap = Part(px, 0.08);
+    // The badge parts face and count, so a narrow room round the texts will do.
+    strip.pad = Part(px, 0.1);
+    strip.faceGap = Part(px, 0.1);
+    strip.badgePad = Part(px, 0.1);
     strip.countW = fm.horizontalAdvance(QLatin1Char('-'));
     QRect ink = fm.tightBoundingRect(QStringLiteral("-"));
     for (char digit = '0'; digit <= '4'; ++digit) {
@@ -49,8 +69,10 @@ FeltTracker PlaceFeltTracker(const TableLayout& layout) {
       ink |= fm.tightBoundingRect(QString(QLatin1Char(digit)));
     }
     for (int i = 0; i < TRACKER_FACES; ++i) {
-      strip.faceW[i] = fm.horizontalAdvance(TrackerFaceLabel(i));
-      ink |= fm.tightBoundingRect(TrackerFaceLabel(i));
+      // A face's room takes in its ink too (the tail of a Q may reach past its advance).
+      const QRect faceInk = fm.tightBoundingRect(TrackerFaceLabel(i));
+      strip.faceW[i] = std::max(fm.horizontalAdvance(TrackerFaceLabel(i)), faceInk.right() + 1);
+      ink |= faceInk;
     }
     const int width = FeltTrackerCellX(strip, TRACKER_FACES);
     const int height = ink.height() + 2 * strip.pad;
@@ -91,10 +113,14 @@ const QImage& FeltTrackerPicture(const FeltTracker& strip, const TrackerView& vi
     p.setPen(kFace);
     p.drawText(QPoint(x + strip.pad, strip.baseline), TrackerFaceLabel(i));
     const QString count = FeltTrackerCount(view, i);
-    const int countX = x + strip.pad + strip.faceW[i] + strip.faceGap;
+    const int badgeX = FeltTrackerBadgeX(strip, i);
     const int advance = QFontMetrics(strip.font).horizontalAdvance(count);
-    p.setPen(!view.applies || view.counts[i] == 0 ? kNone : kCount);
-    p.drawText(QPoint(countX + (strip.countW - advance) / 2, strip.baseline), count);
+    const bool lit = view.applies && view.counts[i] != 0;
+    // The badge at the cell's full height but the rims; the count on the texts' baseline.
+    PaintTrackerBadge(p, QRectF(badgeX, strip.pad * 0.5, strip.countW + 2 * strip.badgePad, size.height() - strip.pad),
+                      lit);
+    p.setPen(TrackerCountColor(lit));
+    p.drawText(QPoint(badgeX + strip.badgePad + (strip.countW - advance) / 2, strip.baseline), count);
   }
   p.end();
   kept.view = view;

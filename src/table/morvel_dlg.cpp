@@ -78,6 +78,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_history = new TableHistory(m_dataDir, this);
   m_dealKeeper = std::make_unique<DealKeeper>(m_dataDir);
   m_deal.m_layout = ComputeTableLayout(DESIGN_WIDTH, DESIGN_HEIGHT);
+  ShowReturningPlayer();
   m_soundSaved = m_deal.Human().soundOn;
 
   const QPixmap hand = OwnBitmap(HAND_CURSOR);

@@ -198,6 +198,9 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void KeepDealInProgress();
   void ForgetKeptDeal();
   bool ResumeKeptDeal();
+  // Before anybody sits down, the table's corner shows the figures of whoever
+  // sat there when the program last closed, whom the new-game dialog offers.
+  void ShowReturningPlayer();
   bool HumanChosen() const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;

@@ -165,6 +165,13 @@ void CMorvelDlg::FollowChooserEdits() {
   RenderTable(1);
 }
 
+void CMorvelDlg::ShowReturningPlayer() {
+  if (HumanChosen()) return;
+  const int stored = ReadStoredCurrentHuman(m_dataDir);
+  // Only shown: nobody is chosen, so nothing is written back from this seat.
+  if (m_rosters.m_humanPlayers.IsValidIndex(stored)) m_deal.m_player[SEAT_HUMAN] = m_rosters.m_humanPlayers.At(stored);
+}
+
 void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   m_rosters.m_currentHuman = chosenHuman;
   if (level >= 1 && level <= 3) {

@@ -1,5 +1,8 @@
 #include "table/rules_texts.h"
 
+#include <cstring>
+
+#include "rules/bidding.h"
 #include "rules/deal_state.h"
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
     QT_TRANSLATE_NOOP("RulesTexts", "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌"),
     QT_TRANSLATE_NOOP("RulesTexts", "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"),
     QT_TRANSLATE_NOOP("RulesTexts", "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"),
+    QT_TRANSLATE_NOOP("RulesTexts", "无人叫分: 首叫者1分挖坑"),
     // Calls: the bids, 不叫 and the pass phrases.
     QT_TRANSLATE_NOOP("RulesTexts", "1 分"), QT_TRANSLATE_NOOP("RulesTexts", "2 分"),
     QT_TRANSLATE_NOOP("RulesTexts", "3 分"), QT_TRANSLATE_NOOP("RulesTexts", "不叫"),
@@ -47,6 +51,11 @@ QString RulesTexts::Status(const std::string& text) {
     const QStringList lines = Status(rest).split(QLatin1Char('\n'));
     return (QStringList{tr("托管中")} + lines.mid(0, 3)).join(QLatin1Char('\n'));
   }
+  // Nobody bid: a line of its own before the usual text.
+  if (Cut(text, kNobodyBidLine, "", rest)) {
+    const std::string line(kNobodyBidLine, std::strlen(kNobodyBidLine) - 1);
+    return tr(line.c_str()) + QLatin1Char('\n') + Status(rest);
+  }
   // The two texts with nicknames in them (the rules' WaitingText and EndDeal).
   std::string names;
   if (Cut(text, "等待\n", "\n出牌 ...", names)) return tr("等待\n%1\n出牌 ...").arg(Utf8(names));
@@ -66,3 +75,8 @@ QString RulesTexts::Call(int call) {
 }
 
 QString RulesTexts::Question(const std::string& text) { return tr(text.c_str()); }
+
+QString RulesTexts::Faces(const char* faces) {
+  QString shown = QString::fromLatin1(faces ? faces : "");
+  return shown.replace(QLatin1Char('T'), QStringLiteral("10"));
+}

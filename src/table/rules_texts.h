@@ -21,4 +21,7 @@ class RulesTexts {
   static QString Call(int call);
   // A question or caption handed to TableView::AskYesNo.
   static QString Question(const std::string& text);
+  // A play's faces as the pattern table writes them ("KQJT9"), as the cards
+  // show them ("KQJ109").
+  static QString Faces(const char* faces);
 };

@@ -56,17 +56,17 @@ class Composer {
   void Run();
 
  private:
-  void Report(const QString& group, const QRect& r, const QString& text = QString()) {
-    if (m_drawn) m_drawn->push_back({group, r, text});
+  void Report(const QString& group, const QRect& r, const QString& text = QString(), const QRect& index = QRect()) {
+    if (m_drawn) m_drawn->push_back({group, r, text, index});
   }
-  void DrawCardAt(const QString& group, const QImage& picture, int x, int y) {
+  void DrawCardAt(const QString& group, const QImage& picture, int x, int y, bool face) {
     m_p.drawImage(x, y, picture);
-    Report(group, QRect(x, y, m_l.cardW, m_l.cardH));
+    Report(group, QRect(x, y, m_l.cardW, m_l.cardH), QString(), face ? QRect(x, y, m_l.indexW, m_l.indexH) : QRect());
   }
   void DrawCard(const QString& group, int c) {
     if (!IsCard(c)) return;
     const CardPos& pos = m_s.m_cardPos[c];
-    DrawCardAt(group, m_pics.Card(pos.faceUp ? g_cardInfo[c].imageIndex : BACK_PICTURE), pos.x, pos.y);
+    DrawCardAt(group, m_pics.Card(pos.faceUp ? g_cardInfo[c].imageIndex : BACK_PICTURE), pos.x, pos.y, pos.faceUp);
   }
   void DrawDiggerMarker();
   void DrawTracker();
@@ -89,8 +89,9 @@ class Composer {
   }
   // The span [left, right) of the human's cards whose rows meet the band [top, bottom).
   bool HumanCardsSpan(int top, int bottom, int& left, int& right) const;
-  // Bottom edge of the column drawn at a side's x, 0 when it is empty.
-  int ColumnBottom(int x) const;
+  // Left edge of the right side's hand where it reaches below `top`; the
+  // corner's right edge where it does not.
+  int RightHandLeftBelow(int top) const;
 
   QPainter m_p;
   const DealState& m_s;
@@ -142,8 +143,11 @@ void Composer::DrawTracker() {
     const int x = strip.band.left() + FeltTrackerCellX(strip, i) + strip.pad;
     const QString face = TrackerFaceLabel(i);
     const QString count = FeltTrackerCount(*m_tracker, i);
-    const int countX = x + strip.faceW[i] + strip.faceGap + (strip.countW - fm.horizontalAdvance(count)) / 2;
+    const int countX = strip.band.left() + FeltTrackerBadgeX(strip, i) + strip.badgePad +
+                       (strip.countW - fm.horizontalAdvance(count)) / 2;
+    const int badgeX = strip.band.left() + FeltTrackerBadgeX(strip, i);
     Report(group, fm.tightBoundingRect(face).translated(x, baseline), face);
+    Report(group, QRect(badgeX, strip.band.top(), strip.countW + 2 * strip.badgePad, strip.band.height()));
     Report(group, fm.tightBoundingRect(count).translated(countX, baseline), count);
   }
 }
@@ -157,7 +161,7 @@ void Composer::DrawCards() {
     // Below the top card, the pack shows the paper edges of a real deck.
     const CardPos& pos = m_s.m_cardPos[c];
     if (i + 1 < packCount && !pos.faceUp)
-      DrawCardAt(pack, m_pics.PackEdge(i / 4), pos.x, pos.y);
+      DrawCardAt(pack, m_pics.PackEdge(i / 4), pos.x, pos.y, false);
     else
       DrawCard(pack, c);
   }
@@ -166,8 +170,9 @@ void Composer::DrawCards() {
   for (int i = 0; i < 4; ++i) {
     const int c = m_s.m_shownBottom[i];
     if (!IsCard(c)) continue;
-    DrawCardAt(bottom, m_pics.Card(m_s.m_bidTurns >= 3 ? g_cardInfo[c].imageIndex : BACK_PICTURE),
-               m_l.bottomRowX + i * m_l.step, m_l.topMargin);
+    const bool face = m_s.m_bidTurns >= 3;
+    DrawCardAt(bottom, m_pics.Card(face ? g_cardInfo[c].imageIndex : BACK_PICTURE), m_l.bottomRowX + i * m_l.step,
+               m_l.topMargin, face);
   }
   for (int i = 0; i < m_s.m_bottomCount && i < 4; ++i) DrawCard(bottom, m_s.m_bottom[i]);
   for (int seat = 1; seat <= 3; ++seat) {
@@ -189,11 +194,13 @@ void Composer::DrawCallBubbles() {
     const QImage& bubble = m_fonts.calls[-count];
     if (bubble.isNull()) continue;
     QRect r;
+    // Beside the side's hand, however wide it lies.
+    const int beyondHand = SideHandWidth(m_s, seat) - m_l.cardW + ScaleGap(m_l, 10);
     switch (SeatAt(m_s, seat)) {
-      case 1: r = QRect(QPoint(sides.left + m_l.cardW + ScaleGap(m_l, 10), m_l.sidePlayY),
+      case 1: r = QRect(QPoint(sides.left + m_l.cardW + beyondHand, m_l.sidePlayY),
                         QPoint(m_l.width / 2, m_l.sidePlayY + m_l.cardH)); break;
       case 3: r = QRect(QPoint(m_l.width / 2, m_l.sidePlayY),
-                        QPoint(sides.right - ScaleGap(m_l, 10), m_l.sidePlayY + m_l.cardH)); break;
+                        QPoint(sides.right - beyondHand, m_l.sidePlayY + m_l.cardH)); break;
       default: r = QRect(QPoint(sides.left + m_l.cardW + ScaleGap(m_l, 100), m_l.humanPlayY),
                          QPoint(sides.right - ScaleGap(m_l, 100), m_l.humanPlayY + m_l.cardH)); break;
     }
@@ -297,14 +304,14 @@ bool Composer::HumanCardsSpan(int top, int bottom, int& left, int& right) const 
   return any;
 }
 
-int Composer::ColumnBottom(int x) const {
-  int bottom = 0;
-  for (int seat : {SEAT_ONE, SEAT_THREE})
-    for (int i = 0; i < m_s.m_handLen[seat] && i < MAX_HAND; ++i) {
-      const int c = m_s.m_hand[seat][i];
-      if (IsCard(c) && m_s.m_cardPos[c].x == x) bottom = std::max(bottom, m_s.m_cardPos[c].y + m_l.cardH);
-    }
-  return bottom;
+int Composer::RightHandLeftBelow(int top) const {
+  int left = m_l.cornerRight + m_l.gap;
+  const int seat = SeatAt(m_s, 3);
+  for (int i = 0; i < m_s.m_handLen[seat] && i < MAX_HAND; ++i) {
+    const int c = m_s.m_hand[seat][i];
+    if (IsCard(c) && m_s.m_cardPos[c].y + m_l.cardH > top) left = std::min(left, m_s.m_cardPos[c].x);
+  }
+  return left;
 }
 
 void Composer::DrawHumanPanel() {
@@ -318,9 +325,7 @@ void Composer::DrawHumanPanel() {
   int cardsLeft = 0;
   int cardsRight = 0;
   if (HumanCardsSpan(top, bottom, cardsLeft, cardsRight)) lowest = cardsRight + m_l.gap;
-  const Sides sides = ColumnSides(m_l);
-  const int highest = ColumnBottom(sides.right) > top ? std::min(sides.right - m_l.gap, m_l.cornerRight)
-                                                       : m_l.cornerRight;
+  const int highest = std::min(RightHandLeftBelow(top) - m_l.gap, m_l.cornerRight);
   const QString name = Fit(Nickname(m_s.m_player[SEAT_HUMAN]), highest - lowest);
   const QString count = CardsLeftLine(left);
   const int width = std::max(Width(name), Width(count));
@@ -400,8 +405,11 @@ bool Composer::IsNickname(const QString& line) const {
 
 void Composer::DrawStatusText() {
   const QStringList lines = RulesTexts::Status(m_s.m_infoText).split(QLatin1Char('\n'));
-  const int top = m_l.height - ScaleUi(m_l, 70);
-  const int bottom = top + static_cast<int>(lines.size()) * m_l.lineH;
+  const int n = static_cast<int>(lines.size());
+  // Up to three lines at their usual place; a fourth moves them up, clear of the felt's rim.
+  const int top = std::max(m_l.statusY, std::min(m_l.height - ScaleUi(m_l, 70),
+                                                 m_l.height - m_l.sideMargin - m_l.gap - n * m_l.lineH));
+  const int bottom = top + n * m_l.lineH;
   // Centred in its box under (or beside) the left column, clear of the human's cards.
   int right = m_l.width / 2;
   int cardsLeft = 0;

@@ -54,6 +54,7 @@ struct DrawnItem {
   QString group;  // "hand 1", "play 3", "pack", "bottom", "bubble 2", "panel 3", "info", "tracker", ...
   QRect rect;     // the pixels it covers
   QString text{};  // for a line of text, the words drawn
+  QRect index{};   // for a face-up card, its index corner, which nothing may cover
 };
 using DrawnItems = std::vector<DrawnItem>;
 

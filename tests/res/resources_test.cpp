@@ -9,7 +9,9 @@
 #include <QResource>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,27 @@ TEST(CardImages, HeartsAndDiamondsAreRedSpadesAndClubsBlack) {
       EXPECT_GT(black, 60);
       EXPECT_EQ(red, 0);
     }
+  }
+}
+
+// The table keeps the top left corner (0, 0)-(24, 50) of every face-up card
+// uncovered: rank and suit must lie within it, and nothing else just beside
+// or below it.
+TEST(CardImages, TheIndexLiesWithinTheTopLeftCornerTheTableKeepsUncovered) {
+  const auto ink = [](QRgb p) { return qAlpha(p) > 128 && (qRed(p) < 200 || qGreen(p) < 200 || qBlue(p) < 200); };
+  for (int picture = 0; picture < 52; ++picture) {
+    SCOPED_TRACE(picture);
+    const QImage img = Load(QString(":/CardImg/%1.png").arg(1001 + picture));
+    int inside = 0;
+    for (int y = 2; y < 60; ++y)
+      for (int x = 2; x < 26; ++x) {
+        if (!ink(img.pixel(x, y))) continue;
+        if (x < 24 && y < 50)
+          ++inside;
+        else
+          ADD_FAILURE() << "ink at " << x << "," << y;
+      }
+    EXPECT_GT(inside, 100);
   }
 }
 
@@ -158,6 +181,58 @@ TEST(OwnBitmaps, MasksAreOpaqueBlackInsideAndClearOutsideAndCoverTheirButtons) {
           if (qAlpha(mask.pixel(x, y)) && qAlpha(face.pixel(x, y)) < 128) ++bare;
       EXPECT_EQ(bare, 0) << "button " << id;
     }
+  }
+}
+
+// Height of the first letter or digit of a button's words: its capital height.
+int FirstGlyphHeight(const QImage& face, int textLeft) {
+  const auto dark = [&](int x, int y) {
+    const QRgb p = face.pixel(x, y);
+    return qAlpha(p) > 200 && qGray(p) < 95;
+  };
+  // Inside the rim, whose border is dark too.
+  const QRect inside = face.rect().adjusted(std::max(4, textLeft), 4, -4, -4);
+  for (int x = inside.left(); x <= inside.right(); ++x)
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+      if (!dark(x, y)) continue;
+      // The glyph is the dark pixels joined to this one.
+      std::vector<QPoint> todo{{x, y}};
+      std::set<std::pair<int, int>> seen{{x, y}};
+      int top = y, bottom = y;
+      while (!todo.empty()) {
+        const QPoint p = todo.back();
+        todo.pop_back();
+        top = std::min(top, p.y());
+        bottom = std::max(bottom, p.y());
+        for (int dx = -1; dx <= 1; ++dx)
+          for (int dy = -1; dy <= 1; ++dy) {
+            const QPoint q(p.x() + dx, p.y() + dy);
+            if (inside.contains(q) && dark(q.x(), q.y()) && seen.insert({q.x(), q.y()}).second) todo.push_back(q);
+          }
+      }
+      return bottom - top + 1;
+    }
+  return 0;
+}
+
+// Buttons that stand together show their English words at one size, however
+// long the words of each.
+TEST(OwnBitmaps, EachRowOfEnglishButtonsSharesOneSize) {
+  struct Row {
+    const char* name;
+    std::vector<int> normals;
+    int textLeft;
+  };
+  const Row rows[] = {{"bid", {178, 182, 190, 194}, 0},      {"turn", {202, 186, 197}, 0},
+                      {"result", {207, 210}, 0},             {"game type", {223, 217, 220}, 0},
+                      {"level", {227, 230, 233}, 28}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::vector<int> heights;
+    for (int id : row.normals) heights.push_back(FirstGlyphHeight(Load(QString(":/res/en/%1.png").arg(id)), row.textLeft));
+    const auto [low, high] = std::minmax_element(heights.begin(), heights.end());
+    EXPECT_GT(*low, 6);
+    EXPECT_LE(*high - *low, 1) << ::testing::PrintToString(heights);
   }
 }
 

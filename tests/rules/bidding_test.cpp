@@ -71,6 +71,17 @@ TEST_F(BiddingTest, AllPassMakesTheFirstBidderDigAtOnePoint) {
   OnBidButton(s, view, BTN_NO_BID);
   ExpectBiddingFinished(3, 1);
   EXPECT_EQ(s.m_turnSeat, 3);
+  // The status text says why the first bidder digs, and who leads.
+  EXPECT_EQ(s.m_infoText, std::string(kNobodyBidLine) + WaitingText(s, 3));
+}
+
+TEST_F(BiddingTest, AllPassWithTheHumanFirstSaysWhyHeDigsAndLeads) {
+  DealWithFirstBidder(2);
+  view.bids = {0, 0};
+  RunBidding(s, view);
+  OnBidButton(s, view, BTN_NO_BID);
+  ExpectBiddingFinished(2, 1);
+  EXPECT_EQ(s.m_infoText, "无人叫分: 首叫者1分挖坑\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择");
 }
 
 TEST_F(BiddingTest, DigCountStopsAtTheLimitOfItsCell) {

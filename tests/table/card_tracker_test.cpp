@@ -16,6 +16,7 @@
 #include "support/recording_table.h"
 #include "table/card_tracker.h"
 #include "table/preferences.h"
+#include "table/table_renderer.h"
 #include "whole_deal_fixture.h"
 
 namespace {
@@ -289,6 +290,51 @@ TEST_F(TableWindowTest, TheStripStandsOnTheFeltWhereTheTableHasRoomElseInTheMenu
     EXPECT_EQ(strip.size(), strip.sizeHint()) << "a face does not fit";
     for (QAction* title : menu->actions()) EXPECT_FALSE(menu->actionGeometry(title).intersects(strip.geometry()));
   }
+}
+
+// "10" and a count of 4 never read as "104": wherever the strip stands and
+// at every size, each count stands on a badge of its own, apart from its face.
+TEST_F(TableWindowTest, EveryCountStandsOnABadgeApartFromItsFace) {
+  SeatHuman();
+  LayOutNewGame(m_window->Deal(), *m_window);
+  const CardTracker& strip = m_window->Tracker();
+  m_window->Action(CMD_CARD_TRACKER)->trigger();
+  bool sawFelt = false;
+  bool sawMenu = false;
+  for (const QSize client : {QSize(680, 352), QSize(808, 518), QSize(1200, 800), QSize(1680, 1027)}) {
+    SCOPED_TRACE(client.width());
+    ResizeClient(client.width(), client.height());
+    if (const TrackerView* view = strip.OnTable()) {
+      sawFelt = true;
+      QImage buffer;
+      DrawnItems drawn;
+      ComposeTableWithTracker(buffer, m_window->Deal(), m_window->Pictures(), m_window->Fonts(), view, &drawn);
+      std::vector<DrawnItem> items;
+      for (const DrawnItem& item : drawn)
+        if (item.group == QStringLiteral("tracker")) items.push_back(item);
+      ASSERT_EQ(items.size(), 1u + 3 * TRACKER_FACES);
+      for (int i = 0; i < TRACKER_FACES; ++i) {
+        const DrawnItem& face = items[1 + 3 * i];
+        const DrawnItem& badge = items[2 + 3 * i];
+        const DrawnItem& count = items[3 + 3 * i];
+        EXPECT_EQ(face.text, TrackerFaceLabel(i));
+        EXPECT_LT(face.rect.right() + 1, badge.rect.left()) << face.text.toStdString();
+        EXPECT_TRUE(badge.rect.contains(count.rect)) << face.text.toStdString();
+      }
+    } else {
+      sawMenu = true;
+      QFont bold = strip.font();
+      bold.setBold(true);
+      const QFontMetrics fm(bold);
+      for (int i = 0; i < TRACKER_FACES; ++i) {
+        EXPECT_LE(fm.horizontalAdvance(TrackerFaceLabel(i)), strip.FaceRect(i).width());
+        EXPECT_LT(strip.FaceRect(i).right() + 1, strip.BadgeRect(i).left());
+        EXPECT_GE(strip.BadgeRect(i).width(), fm.horizontalAdvance(QStringLiteral("4")) + 2);
+      }
+    }
+  }
+  EXPECT_TRUE(sawFelt);
+  EXPECT_TRUE(sawMenu);
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTableView>
@@ -87,6 +88,8 @@ class TextAudit {
   void Text(const QString& where, const QString& text) {
     QString rest = text;
     for (const QString& name : m_nicknames) rest.remove(name);
+    // Chinese is named in Chinese, so that a reader lost in English finds it.
+    rest.remove(QStringLiteral("中文"));
     if (HasCjk(rest)) m_problems << where + QStringLiteral(": Chinese in \"") + text + QLatin1Char('"');
   }
 
@@ -266,6 +269,9 @@ class EnglishWalkTest : public WholeDealTest {
     CARDPLAYER custom = NewCustomVirtualPlayer();
     SetNickname(custom, "Robo");
     m_settings.rosters.m_virtualPlayers.Append(custom);
+    // And one with the longest nickname a record holds.
+    SetNickname(custom, "早起的虫子被鸟吃早起的虫子被鸟");
+    m_settings.rosters.m_virtualPlayers.Append(custom);
     WholeDealTest::SetUp();
   }
   void TearDown() override {
@@ -387,6 +393,13 @@ TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
       .When(Is<CVPDlg>(),
             [&](QWidget* w) {
               look(w);
+              // Every column shows at the dialog's own size, without scrolling sideways.
+              auto* list = w->findChild<QTableWidget*>(QStringLiteral("players"));
+              const QHeaderView* header = list->horizontalHeader();
+              for (int c = 0; c < list->columnCount(); ++c)
+                EXPECT_LE(header->sectionViewportPosition(c) + header->sectionSize(c), list->viewport()->width())
+                    << list->horizontalHeaderItem(c)->text().toStdString();
+              EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
               ClickLater(ButtonNamed(w, QStringLiteral("&Add")));
             })
       .When(Is<CEditVPDlg>(),
@@ -574,7 +587,8 @@ TEST(EnglishTranslation, EveryTextIsFinishedAndEnglish) {
     SCOPED_TRACE(source.toStdString());
     EXPECT_FALSE(translation.hasAttribute(QStringLiteral("type"))) << translation.attribute(QStringLiteral("type")).toStdString();
     EXPECT_FALSE(translation.text().isEmpty());
-    EXPECT_FALSE(HasCjk(translation.text())) << translation.text().toStdString();
+    // Chinese alone keeps its own name.
+    EXPECT_FALSE(HasCjk(QString(translation.text()).remove(QStringLiteral("中文")))) << translation.text().toStdString();
     static const QRegularExpression placeholder(QStringLiteral("%[1-9]"));
     EXPECT_EQ(translation.text().count(placeholder), source.count(placeholder));
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QChartView>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
@@ -480,6 +481,66 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   EXPECT_EQ(std::memcmp(&before.m_player, &after.m_player, sizeof before.m_player), 0);
   EXPECT_EQ(ReadFile(File()), historyBefore);
   EXPECT_EQ(SerializeSettings(settingsBefore), SerializeSettings(m_settings));
+}
+
+// A win rate of 0% is a bar labelled 0%, and a role never played in a game
+// says so instead of looking like 0%.
+TEST_F(HistoryWindowTest, ANoughtPercentBarIsLabelledAndNoDealsIsToldApart) {
+  {
+    HistoryWriter writer(File());
+    // 三人挖坑 only: the human digs twice and loses, defends once and wins.
+    for (int digger : {2, 2, 3}) {
+      DealRecord r;
+      r.started = r.ended = "2026-12-13T12:00:00Z";
+      r.gameType = 1;
+      r.seats[1].nickname = "Lefty";
+      r.seats[2].nickname = "Tester";
+      r.seats[2].human = true;
+      r.seats[3].nickname = "Righty";
+      r.bids = {{digger, 3}};
+      r.digger = digger;
+      r.diggerBid = 3;
+      r.winner = 1;
+      for (int seat = 1; seat <= 3; ++seat) r.scores[seat] = seat == digger ? -6 : 3;
+      ASSERT_TRUE(writer.Append(r));
+    }
+  }
+  CStatsDlg stats(File(), Deal().Human());
+  stats.show();
+  QTest::qWait(50);
+  QStringList shown;
+  for (int i = 0; i < CStatsDlg::CHARTS; ++i)
+    for (QGraphicsItem* item : stats.Chart(i)->scene()->items()) {
+      if (!item->isVisible()) continue;
+      if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) shown << text->toPlainText();
+      if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item)) shown << text->text();
+    }
+  EXPECT_EQ(shown.count(QStringLiteral("0%")), 1) << shown.join(u'|').toStdString();
+  EXPECT_EQ(shown.count(QStringLiteral("100%")), 1) << shown.join(u'|').toStdString();
+  EXPECT_EQ(shown.count(QString::fromUtf8("无牌局")), 2) << shown.join(u'|').toStdString();
+}
+
+// The replay writes a play's tens as the cards show them, never as the
+// pattern table's "T".
+TEST(ReplayCaption, TensAreWrittenAsTheCardsShowThem) {
+  DealRecord deal;
+  deal.seats[1].nickname = "Lefty";
+  CReplayDlg replay(deal, CARDPLAYER{});
+  int tens = 0;
+  for (int row = 0; row < NO_PATTERN; ++row) {
+    const QString face = QString::fromLatin1(g_patterns[row].face);
+    if (!face.contains(QLatin1Char('T'))) continue;
+    ++tens;
+    ReplayFrame frame;
+    frame.kind = ReplayFrame::PLAY;
+    frame.seat = 1;
+    frame.row = row;
+    const QString caption = replay.Caption(frame);
+    const QString expected = QString(face).replace(QLatin1Char('T'), QStringLiteral("10"));
+    EXPECT_TRUE(caption.endsWith(expected)) << caption.toStdString();
+    EXPECT_FALSE(caption.contains(QLatin1Char('T'))) << caption.toStdString();
+  }
+  EXPECT_GT(tens, 0);
 }
 
 }  // namespace

@@ -9,10 +9,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 
+#include "rules/bidding.h"
 #include "table/language_menu.h"
 #include "table/preferences.h"
 #include "table/program_files.h"
+#include "table/rules_texts.h"
+#include "table/table_menu.h"
 #include "table/widgets/ui_language.h"
 
 namespace {
@@ -56,6 +60,54 @@ TEST(LanguageTest, EnglishIsInstalledAndRemoved) {
   ShowLanguage(UiLanguage::Chinese);
   EXPECT_EQ(ShownLanguage(), UiLanguage::Chinese);
   EXPECT_EQ(QCoreApplication::translate("TableMenu", "游戏(&N)"), QStringLiteral("游戏(&N)"));
+}
+
+// A reader lost in the other language finds his own by its own name.
+TEST(LanguageTest, EachLanguageIsNamedInItselfInEveryLanguage) {
+  for (UiLanguage shown : {UiLanguage::Chinese, UiLanguage::English}) {
+    ShowLanguage(shown);
+    QWidget parent;
+    const TableMenu menu = BuildTableMenu(&parent);
+    const QString chinese = menu.actions.value(CMD_LANGUAGE_CHINESE)->text();
+    const QString english = menu.actions.value(CMD_LANGUAGE_ENGLISH)->text();
+    EXPECT_TRUE(chinese.contains(QStringLiteral("中文"))) << chinese.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("English"))) << english.toStdString();
+  }
+  ShowLanguage(UiLanguage::Chinese);
+}
+
+// In English the key card is the 4 of hearts, and it is its holder who bids
+// and leads first, not the card.
+TEST(LanguageTest, TheHolderOfTheFourOfHeartsBidsAndLeadsFirst) {
+  ShowLanguage(UiLanguage::English);
+  for (const char* text : {"拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌",
+                           "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"}) {
+    const QString shown = RulesTexts::Status(text).simplified();
+    EXPECT_TRUE(shown.contains(QStringLiteral("holder")) && shown.contains(QStringLiteral("4 of hearts")))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.contains(QStringLiteral("heart 4"), Qt::CaseInsensitive)) << shown.toStdString();
+  }
+  ShowLanguage(UiLanguage::Chinese);
+}
+
+// When nobody bid, the status text says why the first bidder digs, in both
+// languages, before the usual words of whose turn it is.
+TEST(LanguageTest, NobodyBidIsToldBeforeWhoseTurnItIs) {
+  const std::string line = kNobodyBidLine;
+  const std::string texts[] = {line + "等待\nAnn\n出牌 ...", line + "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择",
+                               kAutoPlayMark + line + "等待\nAnn\n出牌 ..."};
+  for (const std::string& text : texts) {
+    ShowLanguage(UiLanguage::Chinese);
+    // Under 托管 the marked text keeps to four lines.
+    const std::string shown = RulesTexts::Status(text).toStdString();
+    EXPECT_EQ(shown, text.substr(0, shown.size()));
+    ShowLanguage(UiLanguage::English);
+    const QString english = RulesTexts::Status(text);
+    EXPECT_TRUE(english.contains(QStringLiteral("No bids: opener digs at 1\n"))) << english.toStdString();
+    EXPECT_FALSE(std::any_of(english.begin(), english.end(), [](QChar c) { return c.unicode() >= 0x2e80; }))
+        << english.toStdString();
+  }
+  ShowLanguage(UiLanguage::Chinese);
 }
 
 TEST(LanguageTest, TheManualOpensInTheShownLanguage) {

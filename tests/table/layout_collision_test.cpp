@@ -2,12 +2,15 @@
 // state of a deal: the rectangles the renderer reports for its cards, texts,
 // bubbles and markers, and the visible buttons and avatars, never meet unless
 // they belong to one pile or one block of text, and all stay inside the window.
-// No line is cut short but where a nickname is too long for it. In Chinese and
-// in English, whose words are mostly longer.
+// Within a pile, nothing covers the index (rank and suit) of a face-up card,
+// but in a side's played row too long for its room.
+// No line is cut short but where a nickname is too long for it, and no line
+// lies on the felt's rim. In Chinese and in English, whose words are mostly longer.
 #include <QAbstractButton>
 #include <QMenuBar>
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <tuple>
 
 #include "rules/placement.h"
@@ -25,6 +28,7 @@ namespace {
 // The longest nicknames a record holds: 15 Chinese characters, and 30 Latin letters.
 const char* const kLongNames[] = {"", "早起的虫子被鸟吃早起的虫子被鸟", "早起的虫子被鸟吃早起的虫子被鸟",
                                   "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"};
+const char kOtherLatinName[] = "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMM";
 constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
 constexpr int kTurnButtons[] = {BTN_PASS, BTN_PLAY, BTN_HINT};
 constexpr int kAllButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PASS, BTN_PLAY, BTN_HINT};
@@ -32,7 +36,7 @@ constexpr int kAllButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_
 // Whether a line drawn cut short lost only the end of a nickname.
 bool CutInANickname(const QString& line) {
   const QString kept = line.left(line.indexOf(QChar(0x2026)));
-  for (const char* name : kLongNames) {
+  for (const char* name : {kLongNames[1], kLongNames[2], kLongNames[3], kOtherLatinName}) {
     const QString whole = QString::fromUtf8(name);
     for (qsizetype n = 1; n < whole.size(); ++n)
       if (kept.endsWith(whole.left(n))) return true;
@@ -167,9 +171,17 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
       return item.group.toStdString() + " (" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " +
              std::to_string(r.width()) + "x" + std::to_string(r.height()) + ")";
     };
-    // Lines of text stay inside the felt's rim, about as far from the sides as the cards.
+    // Lines of text stay inside the felt's rim, about as far from the edges as the cards.
     const int margin = D().m_layout.sideMargin - 1;
-    const QRect felt = window.adjusted(margin, 0, -margin, 0);
+    const QRect felt = window.adjusted(margin, margin, -margin, -margin);
+    // A side's played row too long for the room between its hand and the
+    // middle packs tighter than the index is wide: the only cards whose index
+    // may be covered.
+    std::set<QString> packed;
+    for (std::size_t i = 0; i + 1 < drawn.size(); ++i)
+      if (drawn[i].group.startsWith(QStringLiteral("play")) && drawn[i + 1].group == drawn[i].group &&
+          drawn[i + 1].rect.x() - drawn[i].rect.x() < D().m_layout.step)
+        packed.insert(drawn[i].group);
     // The 记牌器 strip's band comes first, then each of its texts, all within it.
     const auto band = std::find_if(drawn.begin(), drawn.end(), [](const DrawnItem& item) { return item.group == "tracker"; });
     for (std::size_t i = 0; i < drawn.size(); ++i) {
@@ -180,9 +192,13 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
         faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
       if (drawn[i].text.contains(QChar(0x2026)) && !CutInANickname(drawn[i].text))
         faults += "  cut short: " + text(drawn[i]) + " \"" + drawn[i].text.toStdString() + "\"\n";
-      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+      for (std::size_t j = i + 1; j < drawn.size(); ++j) {
         if (drawn[i].group != drawn[j].group && drawn[i].rect.intersects(drawn[j].rect))
           faults += "  " + text(drawn[i]) + " meets " + text(drawn[j]) + "\n";
+        // Whatever comes later lies on top.
+        else if (drawn[j].rect.intersects(drawn[i].index) && !packed.count(drawn[i].group))
+          faults += "  " + text(drawn[j]) + " covers the index of " + text(drawn[i]) + "\n";
+      }
     }
     return faults;
   }
@@ -329,6 +345,19 @@ const std::vector<State>& States() {
          t.D().m_dealOver = 2;
          t.D().m_infoText = std::string("获胜者:\n") + kLongNames[2] + "\n" + kLongNames[3];
        }},
+      {"deal end, two winners with 30-letter nicknames",
+       [](TableStates& t) {
+         SetNickname(t.D().m_player[1], kOtherLatinName);
+         SetNickname(t.D().m_player[2], kLongNames[3]);
+         t.Hand(2, 12, true);
+         t.Hand(3, 20, true);
+         t.Digger(3, 3);
+         t.Bottom(true);
+         t.D().m_bidTurns = 3;
+         t.Played(1, 2);
+         t.D().m_dealOver = 1;
+         t.D().m_infoText = std::string("获胜者:\n") + kOtherLatinName + "\n" + kLongNames[3];
+       }},
       {"deal end, a side went out",
        [](TableStates& t) {
          t.Hand(2, 15, true);
@@ -351,9 +380,10 @@ TEST_P(TableStates, NothingCoversAnythingElse) {
 }
 
 // With 托管 on and the 记牌器 strip shown: the strip is drawn on the felt
-// with its thirteen faces and counts where the table has room for it, else it
-// stands in the menu bar beside the menu's titles with room for its thirteen
-// faces; and 取消托管 and the marked status text cover nothing on the table.
+// with its thirteen faces and counts, each count on its badge, where the
+// table has room for it, else it stands in the menu bar beside the menu's
+// titles with room for its thirteen faces; and 取消托管 and the marked
+// status text cover nothing on the table.
 TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
   // 托管 carries nothing out here: the staged deals are not played.
   AutoPlay& autoPlay = m_window->AutoPlayer();
@@ -369,7 +399,7 @@ TEST_P(TableStates, WithAutoPlayAndTheTrackerNothingCoversAnythingElse) {
     EXPECT_FALSE(strip.isVisible()) << "in the menu bar as well";
     const DrawnItems drawn = Drawn();
     EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const DrawnItem& item) { return item.group == "tracker"; }),
-              1 + 2 * TRACKER_FACES);
+              1 + 3 * TRACKER_FACES);
   } else {
     ASSERT_TRUE(strip.isVisible());
     const QMenuBar* menu = m_window->findChild<QMenuBar*>();

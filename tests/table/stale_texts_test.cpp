@@ -8,6 +8,7 @@
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
+#include "players/settings_fixture.h"
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/dialogs/option_dlg.h"
@@ -126,6 +127,43 @@ TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerKeepsTheFinishedDealA
       EXPECT_EQ(Deal().m_lastPlay[seat].count, finished.m_lastPlay[seat].count) << "last play of seat " << seat;
     }
   }
+}
+
+// After a restart, before anybody sits down, the table's corner shows the
+// figures of the player who sat there last, not zeros; nothing of him is
+// written back until he is chosen.
+TEST(ReturningPlayer, TheCornerShowsHisFiguresBeforeAGameStarts) {
+  TempDataHome home;
+  ASSERT_FALSE(InitDataFolder().empty());
+  SettingsData settings;
+  for (const char* name : {"Other", "Ann"}) {
+    CARDPLAYER human;
+    SetNickname(human, name);
+    settings.rosters.m_humanPlayers.Append(human);
+  }
+  CARDPLAYER& ann = settings.rosters.m_humanPlayers.At(1);
+  ann.totalScore = 128;
+  ann.deals = 20;
+  ann.wins = 12;
+  ann.losses = 8;
+  settings.rosters.m_currentHuman = 1;
+  ASSERT_TRUE(SaveSettings(home.DataDir(), settings));
+  settings.rosters.m_currentHuman = -1;  // as every start leaves it
+  const std::vector<std::uint8_t> before = SerializeSettings(settings);
+
+  RecordingSound sound;
+  {
+    CMorvelDlg window(settings, home.DataDir(), &sound);
+    QImage buffer;
+    DrawnItems drawn;
+    ComposeTable(buffer, window.Deal(), window.Pictures(), window.Fonts(), &drawn);
+    QStringList statistics;
+    for (const DrawnItem& item : drawn)
+      if (item.group == QStringLiteral("statistics")) statistics << item.text;
+    EXPECT_EQ(statistics, (QStringList{QStringLiteral("总分数: 128"), QStringLiteral("总局数: 20"),
+                                       QStringLiteral("胜局数: 12"), QStringLiteral("败局数: 8")}));
+  }
+  EXPECT_EQ(SerializeSettings(settings), before);
 }
 
 }  // namespace

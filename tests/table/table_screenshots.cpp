@@ -1,5 +1,6 @@
 // Pictures of the real table window for the documentation: a dealt table,
-// the human's bid, a trick on the table and a deal end, at one client size.
+// the human's bid, a trick on the table and a deal end with a computer
+// player's hand laid face up, at one client size.
 // The deal is fixed by the clock value, so every run draws the same pictures.
 // With "tracker" the 记牌器 is on, and the pictures' names say so. With
 // "plays" 本局出牌 is open and one picture of the trick is taken, of the
@@ -32,6 +33,8 @@
 namespace {
 
 const char* kDealtText = "拿红桃4一方首先叫分";
+// Cards the computer players hold face up in the deal-end picture, at least.
+constexpr int kFaceUpAtTheEnd = 10;
 
 // The table window that takes a picture of itself the first time the deal is
 // fully dealt.
@@ -60,7 +63,7 @@ int main(int argc, char** argv) {
   }
   const QString outDir = args[1];
   const QSize client(size[0].toInt(), size[1].toInt());
-  const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000004;
+  const qint64 seconds = args.size() > 3 ? args[3].toLongLong() : 1700000010;
   QDir().mkpath(outDir);
 
   PrepareForPictures(language);
@@ -179,6 +182,16 @@ int main(int argc, char** argv) {
   QTest::qWait(100);
   window.RenderTable(0);
   shoot("deal-end");
+  // The deal end is there to show the computer players' hands laid face up.
+  int faceUp = 0;
+  for (int seat : {SEAT_ONE, SEAT_THREE})
+    for (int i = 0; i < s.m_handLen[seat] && i < MAX_HAND; ++i)
+      if (s.m_hand[seat][i] >= 0 && s.m_cardPos[s.m_hand[seat][i]].faceUp) ++faceUp;
+  if (faceUp < kFaceUpAtTheEnd) {
+    std::fprintf(stderr, "the deal end shows %d face-up cards with clock %lld, fewer than %d: try another\n", faceUp,
+                 static_cast<long long>(seconds), kFaceUpAtTheEnd);
+    return 1;
+  }
   for (const char* name : {"dealt", "bidding", "trick", "deal-end"})
     if (!taken.count(QString::fromUtf8(name))) {
       std::fprintf(stderr, "no \"%s\" picture with clock %lld: try another\n", name, static_cast<long long>(seconds));

@@ -65,6 +65,14 @@ QPushButton* MakeButton(const QString& text, const QRect& geometry, QWidget* par
 
 void ZeroStatistics(CARDPLAYER& p) { p.totalScore = p.deals = p.wins = p.losses = p.digs = 0; }
 
+// The list, and the dialog with it, grows by `extra` pixels to the right.
+void Widen(QDialog* dialog, ReportList* list, QWidget* rightmost, int extra) {
+  if (extra <= 0) return;
+  dialog->setFixedSize(dialog->width() + extra, dialog->height());
+  list->resize(list->width() + extra, list->height());
+  rightmost->move(rightmost->x() + extra, rightmost->y());
+}
+
 // English headings and labels are longer than the shares the Chinese ones
 // fit in: those columns widen, and the list and the dialog with them.
 void WidenForEnglish(QDialog* dialog, ReportList* list, QWidget* rightmost) {
@@ -79,10 +87,15 @@ void WidenForEnglish(QDialog* dialog, ReportList* list, QWidget* rightmost) {
     extra += need - list->columnWidth(c);
     list->setColumnWidth(c, need);
   }
-  if (extra == 0) return;
-  dialog->setFixedSize(dialog->width() + extra, dialog->height());
-  list->resize(list->width() + extra, list->height());
-  rightmost->move(rightmost->x() + extra, rightmost->y());
+  Widen(dialog, list, rightmost, extra);
+}
+
+// A nickname longer than the other columns can make room for widens the
+// list, so that the last columns never hide beyond a sideways scroll.
+void WidenForNicknames(QDialog* dialog, ReportList* list, QWidget* rightmost) {
+  int total = 0;
+  for (int c = 0; c < COLUMN_COUNT; ++c) total += list->columnWidth(c);
+  Widen(dialog, list, rightmost, total - (list->ClientWidth() - list->verticalScrollBar()->sizeHint().width()));
 }
 
 }  // namespace
@@ -141,6 +154,7 @@ CVPDlg::CVPDlg(PlayerRosters& rosters, VPManagerHost& table, int preselectedSeat
   connect(reveal, &QShortcut::activated, this, [this] { m_table.RevealKey(); });
 
   FillRows(preselectedSeat);
+  WidenForNicknames(this, m_list, close);
   OnSelectionChanged();
   {
     const QSignalBlocker quiet(m_autoChange);

@@ -12,6 +12,7 @@
 #include "rules/placement.h"
 #include "rules/table_layout.h"
 #include "table/history/replay_deal_plays.h"
+#include "table/rules_texts.h"
 #include "table/widgets/avatar_icons.h"
 
 namespace {
@@ -169,7 +170,7 @@ QString CReplayDlg::Caption(const ReplayFrame& f) const {
       return f.bid == 0 ? tr("%1\n不叫").arg(who) : tr("%1\n叫 %2 分").arg(who, QString::number(f.bid));
     case ReplayFrame::BOTTOM: return tr("%1\n挖坑, 拿走底牌").arg(who);
     case ReplayFrame::PLAY:
-      return tr("%1\n出牌: %2").arg(who, f.row >= 0 && f.row < NO_PATTERN ? QString::fromLatin1(g_patterns[f.row].face)
+      return tr("%1\n出牌: %2").arg(who, f.row >= 0 && f.row < NO_PATTERN ? RulesTexts::Faces(g_patterns[f.row].face)
                                                                         : QString());
     case ReplayFrame::PASS: return tr("%1\n不出").arg(who);
     case ReplayFrame::END: break;

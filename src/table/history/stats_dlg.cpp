@@ -6,6 +6,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QDialogButtonBox>
+#include <QGraphicsSimpleTextItem>
 #include <QGridLayout>
 #include <QHorizontalStackedBarSeries>
 #include <QLabel>
@@ -91,22 +92,59 @@ QChart* ScoreChart(const HistoryFigures& f) {
   return chart;
 }
 
+// A rate's label: its percent, or that there were no deals to count.
+QString RateLabel(const WinCount& rate) {
+  return rate.deals == 0 ? CStatsDlg::tr("无牌局") : QStringLiteral("%1%").arg(rate.Percent());
+}
+
+// Labels over the bars of a series, of our own: the chart leaves a bar of 0
+// without one, and a bar with no deals behind it must not look like 0%.
+// They follow the bars whenever the plot area changes.
+void LabelBars(QChart* chart, QBarSeries* series, const std::vector<QStringList>& texts) {
+  std::vector<std::vector<QGraphicsSimpleTextItem*>> labels;
+  const QList<QBarSet*> sets = series->barSets();
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    labels.emplace_back();
+    for (const QString& text : texts[k]) {
+      auto* label = new QGraphicsSimpleTextItem(text, chart);
+      label->setBrush(chart->titleBrush());
+      labels.back().push_back(label);
+    }
+  }
+  const auto place = [chart, series, sets, labels] {
+    const qreal setWidth = series->barWidth() / std::max<qsizetype>(1, sets.size());
+    for (std::size_t k = 0; k < labels.size() && k < static_cast<std::size_t>(sets.size()); ++k)
+      for (std::size_t i = 0; i < labels[k].size(); ++i) {
+        const qreal x = static_cast<qreal>(i) - series->barWidth() / 2 + (static_cast<qreal>(k) + 0.5) * setWidth;
+        const QPointF top = chart->mapToPosition(QPointF(x, sets[k]->at(static_cast<qsizetype>(i))), series);
+        const QRectF box = labels[k][i]->boundingRect();
+        labels[k][i]->setPos(top.x() - box.width() / 2, top.y() - box.height() - 2);
+      }
+  };
+  QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+  place();
+}
+
 // The two roles along the axis, a bar per game type: the game types' names
 // are too long for the axis in English and fit the legend.
 QChart* WinRateChart(const HistoryFigures& f) {
   QChart* chart = NewChart(CStatsDlg::tr("胜率 (%)"));
   auto* series = new QBarSeries;
+  std::vector<QStringList> labels;
   for (int type : {1, 2}) {
     auto* rates = new QBarSet(GameTypeName(type));
     rates->setColor(type == 1 ? kWinColour : kLossColour);
     *rates << f.asDigger[type].Percent() << f.asDefender[type].Percent();
     series->append(rates);
+    labels.push_back({RateLabel(f.asDigger[type]), RateLabel(f.asDefender[type])});
   }
-  series->setLabelsVisible(true);
-  series->setLabelsFormat(QStringLiteral("@value%"));
   auto* x = new QBarCategoryAxis;
   x->append({CStatsDlg::tr("挖坑时"), CStatsDlg::tr("守坑时")});
-  Attach(chart, series, x, IntegerAxis(0, 100));
+  // Room above a bar of 100% for its label.
+  QValueAxis* y = IntegerAxis(0, 100);
+  y->setMax(110);
+  Attach(chart, series, x, y);
+  LabelBars(chart, series, labels);
   return chart;
 }
 
