@@ -189,8 +189,7 @@ bool CMorvelDlg::ShowDealResult() {
   // Never opened on a game the boss key hides. It applies the deal's score as it opens.
   m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
-  ForgetKeptDeal();  // scored: it must never go on again
-  KeepDealResult();
+  KeepDealResult();  // saved with its score, the deal in progress goes from the disk
   return result.exec() == QDialog::Accepted;
 }
 
@@ -206,7 +205,8 @@ void CMorvelDlg::WriteBackSeats() {
   ::WriteBackSeats(m_rosters, m_deal.m_player);
   // Kept on disk at once, so statistics survive a killed program.
   SaveSettingsNow();
-  // A deal given up has just been counted and saved: it must never go on again.
+  // A deal scored or given up has just been saved: it must never go on again.
+  // (Forgotten only now: a program stopped before the save takes the deal back.)
   if (m_deal.m_dealOver != 0) ForgetKeptDeal();
 }
 
