@@ -186,7 +186,7 @@ void CMorvelDlg::SetTimeDivisor(int divisor) {
 bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 
 bool CMorvelDlg::ShowDealResult() {
-  // Never opened on a game the boss key hides. It applies the deal's score as it opens.
+  // Never opened on a game the boss key hides. The deal is scored by now.
   m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
   KeepDealResult();  // saved with its score, the deal in progress goes from the disk
