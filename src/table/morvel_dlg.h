@@ -123,6 +123,9 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   AutoPlayControls& AutoPlayUi() { return *m_autoPlayControls; }
   CardTracker& Tracker() { return *m_cardTracker; }
   KeyboardPlay& Keys() { return *m_keyboardPlay; }
+  // What the table's picture shows now: the deal with 托管, the 记牌器 and
+  // keyboard play's mark.
+  TableScene Scene() const;
   // 本局出牌.
   TableDealPlays& Plays() { return *m_dealPlays; }
 

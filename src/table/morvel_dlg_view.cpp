@@ -70,6 +70,13 @@ void CMorvelDlg::PlaceCard(int card, int zone, int slot, int slotCount, int fram
   if (frames > 0) RenderTable(1);
 }
 
+TableScene CMorvelDlg::Scene() const {
+  return {.deal = m_deal,
+          .autoPlay = m_autoPlay->IsOn(),
+          .tracker = m_cardTracker->OnTable(),
+          .focusEntry = m_keyboardPlay->FocusEntry()};
+}
+
 void CMorvelDlg::RenderTable(int mode) {
   // The first picture after the deal's last card landed shows a reveal key
   // pressed while the cards flew.
@@ -83,9 +90,7 @@ void CMorvelDlg::RenderTable(int mode) {
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
   m_cardTracker->Refresh();
   m_dealPlays->Refresh();
-  ComposeTableWithTracker(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts,
-                          m_cardTracker->OnTable());
-  m_keyboardPlay->PaintFocusMark(m_backBuffer);
+  ComposeTable(m_backBuffer, Scene(), m_pictures, m_fonts);
   if (mode == 1) {
     QRegion region(m_canvas->rect());
     for (int position = 1; position <= 3; ++position)

@@ -253,7 +253,7 @@ class WatchedTable : public CMorvelDlg {
   std::set<int> calls;
   void RenderTable(int mode) override {
     const DealState& s = Deal();
-    statusTexts.insert(RulesTexts::Status(AutoPlayUi().AsShown(s).m_infoText));
+    statusTexts.insert(ShownStatusText(Scene()));
     infoBlocks.insert(InfoBlockText(s));
     for (int seat = 1; seat <= 3; ++seat)
       if (s.m_lastPlay[seat].count < 0 && -s.m_lastPlay[seat].count <= CALL_TEXTS) calls.insert(-s.m_lastPlay[seat].count);

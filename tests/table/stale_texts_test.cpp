@@ -156,7 +156,7 @@ TEST(ReturningPlayer, TheCornerShowsHisFiguresBeforeAGameStarts) {
     CMorvelDlg window(settings, home.DataDir(), &sound);
     QImage buffer;
     DrawnItems drawn;
-    ComposeTable(buffer, window.Deal(), window.Pictures(), window.Fonts(), &drawn);
+    ComposeTable(buffer, TableScene{.deal = window.Deal()}, window.Pictures(), window.Fonts(), &drawn);
     QStringList statistics;
     for (const DrawnItem& item : drawn)
       if (item.group == QStringLiteral("statistics")) statistics << item.text;
