@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 class CMorvelDlg;
 class SettingsFile;

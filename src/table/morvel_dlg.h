@@ -14,7 +14,7 @@
 #include <memory>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
 #include "table/settings_file.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 class QWidget;
 

@@ -12,7 +12,7 @@
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/report_list.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "table/widgets/skin_button.h"
 
 namespace {

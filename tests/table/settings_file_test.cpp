@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "modal_script.h"
-#include "players/settings_fixture.h"
+#include "players/save_cfg_fixture.h"
 #include "table/settings_file.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "players/dialogs/dialog_units.h"
 #include "players/dialogs/hp_dlg.h"
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "table/widgets/avatar_icons.h"
 #include "table/widgets/skin_button.h"
 
