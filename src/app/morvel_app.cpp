@@ -11,7 +11,7 @@
 #include "app/single_instance.h"
 #include "players/dialogs/message_boxes.h"
 #include "table/boss_key/boss_key_hider.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/save_cfg_session.h"
 #include "table/sound_player.h"

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "players/dialogs/message_boxes.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 // Its texts keep the translation context "SettingsFile", under which
 // translations/quillan_en.ts holds their English.

@@ -13,7 +13,7 @@
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/save_cfg_file.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "table/suited_text_delegate.h"
 #include "table/table_deal_plays.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 #include "whole_deal_fixture.h"
 
 namespace {

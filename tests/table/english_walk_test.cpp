@@ -52,8 +52,8 @@
 #include "table/history/stats_dlg.h"
 #include "table/rules_texts.h"
 #include "table/table_renderer.h"
-#include "table/widgets/skin_button.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/skin_button.h"
+#include "widgets/ui_language.h"
 #include "whole_deal_fixture.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "table/history/stats_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 #include "table_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "dialog_driver.h"
 #include "players/gbk.h"
 #include "table/dialogs/game_over_dlg.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 
