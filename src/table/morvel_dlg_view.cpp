@@ -221,7 +221,7 @@ void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();
-  m_settingsFile->Save(m_settings, this);
+  m_saveCfg->Save(m_settings, this);
 }
 
 void CMorvelDlg::ReloadTablePictures() {
