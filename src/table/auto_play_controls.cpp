@@ -8,7 +8,7 @@
 
 #include "rules/human_turn.h"
 #include "table/auto_play.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

@@ -32,8 +32,8 @@
 #include "table/table_deal_plays.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/deal_keeper.h"
 #include "table/history/table_history.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 #include "table/worker/computer_turn_runner.h"
 
 namespace {

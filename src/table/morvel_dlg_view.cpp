@@ -22,12 +22,12 @@
 #include "table/dialogs/game_over_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_deal_plays.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/rules_texts.h"
 #include "table/sound_player.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
 
 
@@ -226,7 +226,7 @@ void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();
-  m_settingsFile->Save(m_settings, this);
+  m_saveCfg->Save(m_settings, this);
 }
 
 void CMorvelDlg::ReloadTablePictures() {

@@ -16,7 +16,7 @@
 #include "ai/turn_driver.h"
 #include "history/kept_deal_file.h"
 #include "history_support.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
 #include "rules/dealing.h"

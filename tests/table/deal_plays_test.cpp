@@ -21,8 +21,8 @@
 #include "table/suited_text_delegate.h"
 #include "table/table_deal_plays.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "whole_deal_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

@@ -52,9 +52,9 @@
 #include "table/history/stats_dlg.h"
 #include "table/rules_texts.h"
 #include "table/table_renderer.h"
-#include "table/widgets/skin_button.h"
-#include "table/widgets/ui_language.h"
 #include "whole_deal_fixture.h"
+#include "widgets/skin_button.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

@@ -33,8 +33,8 @@
 #include "table/history/stats_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

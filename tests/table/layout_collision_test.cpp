@@ -20,8 +20,8 @@
 #include "table/avatar_button.h"
 #include "table/card_tracker.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

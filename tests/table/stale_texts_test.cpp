@@ -8,7 +8,7 @@
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
-#include "players/settings_fixture.h"
+#include "players/save_cfg_fixture.h"
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/dialogs/option_dlg.h"

@@ -12,8 +12,8 @@
 #include "rules/table_view.h"
 #include "table/avatar_button.h"
 #include "table/table_renderer.h"
-#include "table/widgets/avatar_icons.h"
 #include "table_fixture.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 

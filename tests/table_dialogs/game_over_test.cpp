@@ -9,7 +9,7 @@
 #include "players/gbk.h"
 #include "rules/deal_end.h"
 #include "table/dialogs/game_over_dlg.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "players/dialogs/dialog_units.h"
 #include "players/gbk.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

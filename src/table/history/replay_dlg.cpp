@@ -13,7 +13,7 @@
 #include "rules/table_layout.h"
 #include "table/history/replay_deal_plays.h"
 #include "table/rules_texts.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 
