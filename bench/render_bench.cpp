@@ -84,9 +84,10 @@ void ComposeRepeatedly(benchmark::State& state, bool tracker) {
   const TrackerView view{UnseenCounts(s), TrackerApplies(s)};
   const TrackerView* shown = tracker ? &view : nullptr;
   QImage buffer;
-  ComposeTableWithTracker(buffer, s, pictures, fonts, shown);  // warm the glyph cache
+  const TableScene scene{.deal = s, .tracker = shown};
+  ComposeTable(buffer, scene, pictures, fonts);  // warm the glyph cache
   for (auto _ : state) {
-    ComposeTableWithTracker(buffer, s, pictures, fonts, shown);
+    ComposeTable(buffer, scene, pictures, fonts);
     benchmark::DoNotOptimize(buffer.constBits());
   }
 }

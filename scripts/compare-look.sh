@@ -5,10 +5,18 @@
 # another revision's, at 680x375, 808x518 and 1680x1050, in Chinese and in
 # English, and compares them pixel by pixel.
 #   scripts/compare-look.sh [REVISION]      (default: main)
+#   scripts/compare-look.sh --builds BEFORE-BUILD-DIR AFTER-BUILD-DIR
+# The second form takes the pictures with two builds already made (each with
+# its table_screenshots and resource files).
 # Exit 0 when every picture is identical; the pictures stay in the printed
 # folder when any differs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+before_build="" after_build=""
+if [ "${1:-}" = "--builds" ]; then
+  before_build=$(realpath "$2") after_build=$(realpath "$3")
+  set -- "$before_build"
+fi
 base_rev=${1:-main}
 clock=${QUILLAN_SHOT_CLOCK:-1700000010}
 
@@ -32,9 +40,12 @@ build_shooter() {  # source-dir build-dir
   cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" >/dev/null
   cmake --build "$2" --target table_screenshots quillan_resource_files
 }
-git worktree add --detach "$work/base" "$base_rev" >/dev/null
-build_shooter "$work/base" "$work/base-build"
-build_shooter "$PWD" build-look/build
+if [ -z "$before_build" ]; then
+  git worktree add --detach "$work/base" "$base_rev" >/dev/null
+  build_shooter "$work/base" "$work/base-build"
+  build_shooter "$PWD" build-look/build
+  before_build="$work/base-build" after_build=build-look/build
+fi
 
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -53,8 +64,8 @@ shoot() {  # build-dir out-dir
     "$1/bin/table_screenshots" "$2/$language" 1680x1050 "$clock" "$language" tracker >/dev/null
   done
 }
-shoot "$work/base-build" "$work/before"
-shoot build-look/build "$work/after"
+shoot "$before_build" "$work/before"
+shoot "$after_build" "$work/after"
 
 count=0
 while IFS= read -r picture; do
@@ -72,7 +83,7 @@ while IFS= read -r picture; do
 done < <(cd "$work/before" && find . -name '*.png' | sort)
 [ "$count" -gt 0 ] || { echo "no pictures were taken" >&2; exit 1; }
 if [ "$differ" = 0 ]; then
-  echo "all $count pictures identical to $base_rev"
+  echo "all $count pictures identical to those of $base_rev"
 else
   echo "pictures kept in $work/before and $work/after"
   exit 1

@@ -6,4 +6,9 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --preset ci >/dev/null
 cmake --build --preset ci
-ctest --preset ci
+# The window tests one at a time (they time real event loops); everything
+# else two at a time; the end-to-end scripts, which spend most of their time
+# waiting on the game in a private X server each, three at a time.
+ctest --preset ci -LE 'gui|e2e' -j2
+ctest --preset ci -L gui
+ctest --preset ci -L e2e -j3

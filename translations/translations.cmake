@@ -27,6 +27,7 @@ add_custom_target(quillan_lupdate
   COMMAND Qt6::lupdate -I ${PROJECT_SOURCE_DIR}/src -locations none -no-obsolete
           -source-language zh_CN -target-language en
           ${PROJECT_SOURCE_DIR}/src/app ${PROJECT_SOURCE_DIR}/src/players/dialogs ${PROJECT_SOURCE_DIR}/src/table
+          ${PROJECT_SOURCE_DIR}/src/widgets
           ${PROJECT_SOURCE_DIR}/res/generator
           -ts ${QUILLAN_TS_FILES}
   COMMENT "Updating translations/quillan_en.ts"

@@ -47,21 +47,9 @@ void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, Self
     const int seat = s.m_turnSeat;
     const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
     deal.bids.emplace_back(seat, b);
-    view.NoteDealStep(s, DealStep::Bid(seat, b > s.m_bid ? b : 0));
-    if (b > s.m_bid) {
-      s.m_bid = b;
-      s.m_digger = seat;
-      s.m_lastPlay[seat].count = -b;
-      if (b == 3) {
-        s.m_bidTurns = 3;
-        for (int other = 1; other < SEATS; ++other)
-          if (other != seat && s.m_lastPlay[other].count == 0) s.m_lastPlay[other].count = CALL_NO_BID;
-      }
-    } else {
-      s.m_lastPlay[seat].count = CALL_NO_BID;
-    }
-    s.m_turnSeat = NextSeat(seat);
-    ++s.m_bidTurns;
+    const DealStep step = ApplyBid(s, seat, b, Bidder::Computer);
+    if (step.bid == 3) MarkUnbidSeatsNoBid(s, seat);
+    view.NoteDealStep(s, step);
   }
 }
 
@@ -117,8 +105,8 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
     }
   }
   s.m_dealOver = deal.winner;
+  const DealScore score = ScoreFinishedDeal(s);
   view.NoteDealStep(s, DealStep::Ended(deal.winner));
-  const DealScore score = ApplyDealScore(s);
   for (int seat = 1; seat < SEATS; ++seat) deal.scores[seat] = score.change[seat];
   return deal;
 }

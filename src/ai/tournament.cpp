@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "cli/null_table.h"
+#include "rules/null_table.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "app/morvel_app.h"
 #include "table/preferences.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);

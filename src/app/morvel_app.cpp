@@ -11,9 +11,9 @@
 #include "app/single_instance.h"
 #include "players/dialogs/message_boxes.h"
 #include "table/boss_key/boss_key_hider.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
-#include "table/settings_file.h"
+#include "table/save_cfg_session.h"
 #include "table/sound_player.h"
 
 #if QUILLAN_HAVE_OWN_RESOURCES
@@ -89,7 +89,7 @@ int CMorvelApp::SecondStart(SingleInstance& instance) {
   return 0;
 }
 
-void CMorvelApp::KeepBeforeTheEnd(const SettingsFile& file) {
+void CMorvelApp::KeepBeforeTheEnd(const SaveCfgSession& file) {
   // Between deals the seats hold the human's latest options; during a deal
   // they hold statistics not yet complete, which stay out.
   if (m_window && m_window->Deal().m_dealOver != 0) {
@@ -134,7 +134,7 @@ int CMorvelApp::InitInstance() {
   const bool resourcesLoaded = LoadResourceFiles();
   m_dataDir = InitDataFolder();
   // Whatever became of the file, the player hears it once here and plays on.
-  SettingsFile settingsFile(m_dataDir);
+  SaveCfgSession settingsFile(m_dataDir);
   settingsFile.Load(m_settings, nullptr);
   m_settings.rosters.m_currentHuman = -1;
   // From here on the rosters are the player's: an end from outside keeps them.
@@ -143,7 +143,7 @@ int CMorvelApp::InitInstance() {
   if (resourcesLoaded) {
     WavFolderPlayer sound;
     CMorvelDlg window(m_settings, m_dataDir, &sound);
-    window.UseSettingsFile(&settingsFile);
+    window.UseSaveCfgSession(&settingsFile);
     m_window = &window;
     window.RunModal();
     m_window = nullptr;

@@ -5,10 +5,10 @@
 #include <QPointer>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 class CMorvelDlg;
-class SettingsFile;
+class SaveCfgSession;
 class SingleInstance;
 
 class CMorvelApp {
@@ -24,7 +24,7 @@ class CMorvelApp {
   static int SecondStart(SingleInstance& instance);
   // The program ends from outside (a signal, the session's end, a lost
   // display): what the game holds goes to disk without a word to the player.
-  void KeepBeforeTheEnd(const SettingsFile& file);
+  void KeepBeforeTheEnd(const SaveCfgSession& file);
 
   SettingsData m_settings;
   std::string m_dataDir;

@@ -14,7 +14,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 constexpr char COME_FORWARD[] = "come-forward\n";

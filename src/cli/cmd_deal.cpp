@@ -3,8 +3,8 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "cli/null_table.h"
 #include "rules/dealing.h"
+#include "rules/null_table.h"
 
 std::string RunDealCommand(const CliArguments& args) {
   const CliArgs cli(args, {"type", "clock", "sort-big-first"});

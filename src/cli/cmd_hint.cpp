@@ -6,15 +6,16 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "cli/null_table.h"
 #include "cli/position_file.h"
+#include "rules/null_table.h"
+#include "rules/variants.h"
 
 namespace {
 
 // The human's turn of the position on a deal state, the selection empty.
 void SetUpHumanTurn(const PositionFile& file, DealState& s) {
   s.m_gameType = file.gameType;
-  s.m_packSize = file.gameType == 2 ? 46 : 52;
+  s.m_packSize = PackSizeOf(file.gameType);
   CARDPLAYER& human = s.Human();
   human.soundOn = 0;
   human.animFrames = 0;

@@ -7,7 +7,7 @@
 #include "cli/json_writer.h"
 #include "history/deal_replay.h"
 #include "history/history_store.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 

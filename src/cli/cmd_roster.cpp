@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <set>
 
 #include "players/gbk.h"
+#include "rules/bidding.h"
 #include "rules/deal_end.h"
 #include "rules/dealing.h"
 #include "rules/placement.h"
+#include "rules/variants.h"
 
 namespace {
-
-constexpr int kBaseScores[] = {0, 1, 10, 100};
 
 std::string SeatName(int seat) { return "seat " + std::to_string(seat); }
 
@@ -55,14 +55,14 @@ class Replayer {
 
   bool Setup() {
     const DealRecord& r = m_deal;
-    if (r.gameType != 1 && r.gameType != 2) return Fault("game type " + std::to_string(r.gameType) + " is unknown");
-    if (r.level < 1 || r.level > 3) return Fault("level " + std::to_string(r.level) + " is unknown");
-    if (r.baseScore != kBaseScores[r.level])
+    if (!IsGameType(r.gameType)) return Fault("game type " + std::to_string(r.gameType) + " is unknown");
+    if (!LevelOf(r.level)) return Fault("level " + std::to_string(r.level) + " is unknown");
+    if (r.baseScore != BaseScoreOfLevel(r.level))
       return Fault("base score " + std::to_string(r.baseScore) + " does not belong to level " + std::to_string(r.level));
     m_s.m_gameType = r.gameType;
     m_s.m_gameLevel = r.level;
     m_s.m_baseScore = r.baseScore;
-    m_s.m_packSize = r.gameType == 2 ? 46 : 52;
+    m_s.m_packSize = PackSizeOf(r.gameType);
     return true;
   }
 
@@ -73,8 +73,9 @@ class Replayer {
     std::set<int> seen;
     const auto take = [&](int card, int owner, const std::string& where) {
       if (card < 0 || card >= CARD_COUNT) return Fault(where + " holds card " + std::to_string(card) + ", not a card");
-      if (m_s.m_packSize == 46 && IsLeftOutOfShortPack(card))
-        return Fault(where + " holds card " + std::to_string(card) + ", which the 46-card pack leaves out");
+      if (!IsCardInPack(m_s.m_packSize, card))
+        return Fault(where + " holds card " + std::to_string(card) + ", which the " +
+                     std::to_string(m_s.m_packSize) + "-card pack leaves out");
       if (!seen.insert(card).second) return Fault("card " + std::to_string(card) + " is dealt twice");
       m_s.m_owner[card] = owner;
       return true;
@@ -116,15 +117,7 @@ class Replayer {
       if (b.bid != 0 && b.bid <= m_s.m_bid)
         return Fault(what + " (" + std::to_string(b.bid) + ") is not above the bid so far (" +
                      std::to_string(m_s.m_bid) + ")");
-      if (b.bid > 0) {
-        m_s.m_bid = b.bid;
-        m_s.m_digger = b.seat;
-        m_s.m_lastPlay[b.seat].count = -b.bid;
-      } else {
-        m_s.m_lastPlay[b.seat].count = CALL_NO_BID;
-      }
-      m_s.m_bidTurns = b.bid == 3 ? 3 : m_s.m_bidTurns + 1;
-      m_s.m_turnSeat = NextSeat(b.seat);
+      ApplyBid(m_s, b.seat, b.bid, Bidder::Person);
       Frame(ReplayFrame::BID, b.seat);
       m_out.frames.back().bid = b.bid;
     }
@@ -226,9 +219,8 @@ class Replayer {
     if (r.forfeited) {
       if (m_wentOut != 0) return Fault(SeatName(m_wentOut) + " went out, but the deal is recorded as forfeited");
       if (r.winner != 0) return Fault("a forfeited deal has winner " + std::to_string(r.winner));
-      // The human gives up: he loses six times the base, each other seat gains three.
-      const int human = r.HumanSeat() != 0 ? r.HumanSeat() : SEAT_HUMAN;
-      for (int seat = 1; seat < SEATS; ++seat) expected[seat] = seat == human ? -6 * r.baseScore : 3 * r.baseScore;
+      const DealScore score = ForfeitScore(r.baseScore, r.HumanSeat() != 0 ? r.HumanSeat() : SEAT_HUMAN);
+      for (int seat = 1; seat < SEATS; ++seat) expected[seat] = score.change[seat];
     } else {
       if (m_wentOut == 0) return Fault("nobody went out, but the deal is not recorded as forfeited");
       if (r.winner != m_wentOut)

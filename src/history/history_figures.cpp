@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 
+#include "rules/variants.h"
+
 HistoryFigures ComputeHistoryFigures(const std::vector<DealSummary>& deals) {
   HistoryFigures f;
   f.deals = static_cast<int>(deals.size());
@@ -20,7 +22,7 @@ HistoryFigures ComputeHistoryFigures(const std::vector<DealSummary>& deals) {
       o.score += d.humanScore;
     }
     const bool known = d.biddingEnded && d.digger >= 1 && d.digger <= 3 && d.diggerBid >= 1 && d.diggerBid <= 3;
-    if (!known || (d.gameType != 1 && d.gameType != 2)) continue;
+    if (!known || !IsGameType(d.gameType)) continue;
     const bool dug = d.digger == d.humanSeat;
     WinCount& rate = dug ? f.asDigger[d.gameType] : f.asDefender[d.gameType];
     ++rate.deals;

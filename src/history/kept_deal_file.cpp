@@ -9,7 +9,7 @@
 #include <type_traits>
 
 #include "players/whole_file.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 

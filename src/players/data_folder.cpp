@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "players/settings.h"
+#include "players/data_folder.h"
 
 namespace {
 
@@ -67,9 +67,4 @@ std::string InitDataFolder() {
   const std::string dataDir = DataFolderPath();
   if (!dataDir.empty()) CreateFolderPath(dataDir + "save");
   return dataDir;
-}
-
-std::string SettingsFilePath(const std::string& dataDir) {
-  if (dataDir.empty() || dataDir.back() == '/') return dataDir + "save/save.cfg";
-  return dataDir + "/save/save.cfg";
 }

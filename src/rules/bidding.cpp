@@ -23,32 +23,13 @@ void PlaySoundIfOn(const DealState& s, TableView& view, const char* wav) {
   if (s.Human().soundOn) view.PlaySound(wav);
 }
 
-// After a bid of 3 the seats that have not bid yet never will.
-void MarkUnbidSeatsNoBid(DealState& s, int bidder) {
-  for (int seat = 1; seat <= 3; ++seat)
-    if (seat != bidder && s.m_lastPlay[seat].count == 0) s.m_lastPlay[seat].count = CALL_NO_BID;
-}
-
 void ComputerBid(DealState& s, TableView& view, int seat) {
-  const int b = std::clamp(view.ChooseBid(s, seat), 0, 3);
-  view.NoteDealStep(s, DealStep::Bid(seat, b > s.m_bid ? b : 0));
-  if (b > s.m_bid) {
-    s.m_bid = b;
-    s.m_digger = seat;
-    PlaySoundIfOn(s, view, BidSound(b));
-    if (b == 3) {
-      s.m_bidTurns = 3;
-      MarkUnbidSeatsNoBid(s, seat);
-    }
-    s.m_lastPlay[seat].count = -b;
-  } else {
-    PlaySoundIfOn(s, view, "pass.wav");
-    s.m_lastPlay[seat].count = CALL_NO_BID;
-  }
-  s.m_turnSeat = NextSeat(seat);
+  const DealStep step = ApplyBid(s, seat, std::clamp(view.ChooseBid(s, seat), 0, 3), Bidder::Computer);
+  if (step.bid == 3) MarkUnbidSeatsNoBid(s, seat);
+  view.NoteDealStep(s, step);
+  PlaySoundIfOn(s, view, BidSound(step.bid));
   view.RenderTable(1);
   view.Pause(600);
-  ++s.m_bidTurns;
 }
 
 void OfferHumanBid(DealState& s, TableView& view) {
@@ -113,6 +94,28 @@ void FinishBidding(DealState& s, TableView& view) {
 }
 
 }  // namespace
+
+DealStep ApplyBid(DealState& s, int seat, int bid, Bidder bidder) {
+  const bool counts = bid > s.m_bid;
+  if (counts) {
+    s.m_bid = bid;
+    s.m_digger = seat;
+    s.m_lastPlay[seat].count = -bid;
+  } else {
+    s.m_lastPlay[seat].count = CALL_NO_BID;
+  }
+  if (counts && bid == 3)
+    s.m_bidTurns = bidder == Bidder::Computer ? 4 : 3;
+  else
+    ++s.m_bidTurns;
+  s.m_turnSeat = NextSeat(seat);
+  return DealStep::Bid(seat, counts ? bid : 0);
+}
+
+void MarkUnbidSeatsNoBid(DealState& s, int bidder) {
+  for (int seat = 1; seat <= 3; ++seat)
+    if (seat != bidder && s.m_lastPlay[seat].count == 0) s.m_lastPlay[seat].count = CALL_NO_BID;
+}
 
 void RunBidding(DealState& s, TableView& view) {
   view.DealSettled(s);

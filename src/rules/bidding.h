@@ -8,6 +8,18 @@
 // first bidder digs, at 1 point.
 inline constexpr char kNobodyBidLine[] = "无人叫分: 首叫者1分挖坑\n";
 
+// A computer seat's bid of 3 counts one turn more than a person's (the count
+// then reads 4): the fair players' draws are seeded with the count, so the
+// difference stays.
+enum class Bidder { Person, Computer };
+
+// A seat's bid, 0..3 (0 = 不叫; a bid not above the one before counts as
+// 不叫): its call, the highest bid and its bidder, the count of turns (a bid
+// of 3 ends the bidding) and the next seat to bid. Returns the step.
+DealStep ApplyBid(DealState& s, int seat, int bid, Bidder bidder);
+// After a bid of 3 the seats that have not bid yet never will: they show 不叫.
+void MarkUnbidSeatsNoBid(DealState& s, int bidder);
+
 // Lets the computer seats bid until the human must bid or the bidding is over;
 // then the digger takes the bottom cards and the computer turns start.
 void RunBidding(DealState& s, TableView& view);

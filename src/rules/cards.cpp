@@ -120,7 +120,3 @@ bool IsLegalPlay(int row, bool leading, int tableRow) {
   if (row < 0 || row >= NO_PATTERN) return false;
   return leading || CanBeat(row, tableRow);
 }
-
-bool IsLeftOutOfShortPack(int card) {
-  return card == 0 || card == 4 || (card >= 8 && card <= 11);
-}

@@ -47,6 +47,3 @@ int ClassifyCards(const int* cards, int count);
 bool IsTopOfKind(int row);
 bool CanBeat(int row, int tableRow);
 bool IsLegalPlay(int row, bool leading, int tableRow);
-
-// The 46-card pack leaves out the 3 and 2 of slot 0 and all four aces.
-bool IsLeftOutOfShortPack(int card);

@@ -9,6 +9,10 @@ namespace {
 
 bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
 
+// A seat's side wins when the digger went out and it is the digger, or when
+// an opponent went out and it is not.
+bool SideWon(const DealState& s, int seat) { return (seat == s.m_digger) == (s.m_dealOver == s.m_digger); }
+
 // Everybody sees the computer players' cards once the deal is over.
 void RevealComputerHands(DealState& s, TableView& view) {
   for (int seat : {SEAT_ONE, SEAT_THREE}) {
@@ -40,17 +44,9 @@ void EndDeal(DealState& s, TableView& view, int winner) {
   for (int seat = 1; seat <= 3; ++seat)
     if (s.m_lastPlay[seat].count <= CALL_NO_BID) s.m_lastPlay[seat].count = 0;
 
-  // A seat's side wins when the digger went out and it is the digger, or
-  // when an opponent went out and it is not.
-  const auto sideWon = [&](int seat) { return (seat == d) == (winner == d); };
-  CARDPLAYER& human = s.Human();
-  const bool humanWon = sideWon(SEAT_HUMAN);
-  AddToCounter(humanWon ? human.wins : human.losses, 1);
-  if (human.soundOn) view.PlaySound(humanWon ? "win.wav" : "lose.wav");
-  for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].deals, 1);
-  for (int seat : {SEAT_ONE, SEAT_THREE})
-    AddToCounter(sideWon(seat) ? s.m_player[seat].wins : s.m_player[seat].losses, 1);
-
+  // Nothing is drawn from here until the result dialog shows the score.
+  ScoreFinishedDeal(s);
+  if (s.Human().soundOn) view.PlaySound(SideWon(s, SEAT_HUMAN) ? "win.wav" : "lose.wav");
   view.NoteDealStep(s, DealStep::Ended(winner));
   const bool again = view.ShowDealResult();
   view.WriteBackSeats();
@@ -71,7 +67,12 @@ DealScore ComputeDealScore(const DealState& s) {
   return score;
 }
 
-DealScore ApplyDealScore(DealState& s) {
+DealScore ScoreFinishedDeal(DealState& s) {
+  for (int seat = 1; seat <= 3; ++seat) {
+    CARDPLAYER& p = s.m_player[seat];
+    AddToCounter(p.deals, 1);
+    AddToCounter(SideWon(s, seat) ? p.wins : p.losses, 1);
+  }
   const DealScore score = ComputeDealScore(s);
   for (int seat = 1; seat <= 3; ++seat) AddToCounter(s.m_player[seat].totalScore, score.change[seat]);
   return score;
@@ -88,14 +89,11 @@ bool DealEndPending(const DealState& s) {
 bool ConfirmForfeit(DealState& s, TableView& view) {
   if (s.m_dealOver != 0) return true;
   if (!view.AskYesNo("本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？", "警告")) return false;
-  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
-  s.m_dealOver = 1;
+  const DealStep step = ForfeitDeal(s);
   RevealComputerHands(s, view);
   for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = 1;
-
-  ApplyForfeitScore(s.m_player, s.m_baseScore);
   for (int seat = 1; seat <= 3; ++seat) s.m_avatarMotion[seat] += 10;
-  view.NoteDealStep(s, DealStep::Forfeited());
+  view.NoteDealStep(s, step);
 
   view.RenderTable(1);
   UpdateAllAvatarTips(view);
@@ -103,12 +101,25 @@ bool ConfirmForfeit(DealState& s, TableView& view) {
   return true;
 }
 
+DealScore ForfeitScore(std::int32_t baseScore, int loserSeat) {
+  // The base comes from the levels' table; a wrong one must not overflow.
+  const int base = std::clamp<std::int32_t>(baseScore, 0, 1 << 24);
+  DealScore score;
+  for (int seat = 1; seat <= 3; ++seat) score.change[seat] = seat == loserSeat ? -6 * base : 3 * base;
+  return score;
+}
+
 void ApplyForfeitScore(SeatRecords& seats, std::int32_t baseScore) {
   AddToCounter(seats[SEAT_HUMAN].losses, 1);
   for (int seat : {SEAT_ONE, SEAT_THREE}) AddToCounter(seats[seat].wins, 1);
   for (int seat = 1; seat <= 3; ++seat) AddToCounter(seats[seat].deals, 1);
-  const std::int64_t base = baseScore;
-  AddToCounter(seats[SEAT_ONE].totalScore, 3 * base);
-  AddToCounter(seats[SEAT_THREE].totalScore, 3 * base);
-  AddToCounter(seats[SEAT_HUMAN].totalScore, -6 * base);
+  const DealScore score = ForfeitScore(baseScore);
+  for (int seat = 1; seat <= 3; ++seat) AddToCounter(seats[seat].totalScore, score.change[seat]);
+}
+
+DealStep ForfeitDeal(DealState& s) {
+  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
+  s.m_dealOver = 1;
+  ApplyForfeitScore(s.m_player, s.m_baseScore);
+  return DealStep::Forfeited();
 }

@@ -4,20 +4,31 @@
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
 
+// The seat played its last card: the table shows the end, the deal is
+// scored and the result dialog asks whether to play again.
 void EndDeal(DealState& s, TableView& view, int winner);
 // A seat has played its last card but the deal's end has not been run yet:
 // the deal is decided, so it can no longer be forfeited.
 bool DealEndPending(const DealState& s);
 // True when no deal runs or the player accepts the forfeit.
 bool ConfirmForfeit(DealState& s, TableView& view);
-// What a forfeit does to the seat records: the human loses 6 x base, each
-// computer player wins 3 x base, a deal for all three.
-void ApplyForfeitScore(SeatRecords& seats, std::int32_t baseScore);
 
 struct DealScore {
   int change[SEATS] = {};  // seats 1..3
 };
-// Computes the zero-sum score of the finished deal and adds it to the seats.
-DealScore ApplyDealScore(DealState& s);
-// The score changes without applying them (for display).
+// The zero-sum score of the finished deal (m_dealOver names the seat that
+// went out), without applying it.
 DealScore ComputeDealScore(const DealState& s);
+// Counts the finished deal for every seat (a deal, and a win or a loss for
+// its side) and adds its score; returns the score changes.
+DealScore ScoreFinishedDeal(DealState& s);
+
+// A forfeit's score: the seat that gives up loses 6 x base, each other seat
+// wins 3 x base.
+DealScore ForfeitScore(std::int32_t baseScore, int loserSeat = SEAT_HUMAN);
+// What a forfeit does to the seat records: a loss for the human, a win for
+// each computer player, a deal for all three, and the forfeit's score.
+void ApplyForfeitScore(SeatRecords& seats, std::int32_t baseScore);
+// The human gives the deal up: it is over, the calls on the table go and the
+// forfeit is scored.
+DealStep ForfeitDeal(DealState& s);

@@ -1,12 +1,11 @@
 #include "rules/deal_state.h"
 
 #include "rules/hand.h"
+#include "rules/variants.h"
 
 namespace {
 
-bool InPack(const DealState& s, int card) {
-  return s.m_packSize != 46 || !IsLeftOutOfShortPack(card);
-}
+bool InPack(const DealState& s, int card) { return IsCardInPack(s.m_packSize, card); }
 
 }  // namespace
 

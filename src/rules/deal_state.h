@@ -11,6 +11,7 @@
 #include "rules/cards.h"
 #include "rules/random.h"
 #include "rules/table_layout.h"
+#include "rules/variants.h"
 
 inline constexpr int SEAT_ONE = 1;
 inline constexpr int SEAT_HUMAN = 2;
@@ -128,7 +129,7 @@ struct DealState {
 
   const CARDPLAYER& Human() const { return m_player[SEAT_HUMAN]; }
   CARDPLAYER& Human() { return m_player[SEAT_HUMAN]; }
-  int HandSize() const { return (m_packSize - 4) / 3; }
+  int HandSize() const { return HandSizeOfPack(m_packSize); }
 };
 
 // The k-th card id in display order: ascending ids (highest rank first) when

@@ -21,10 +21,10 @@ void ResetPack(DealState& s) {
     s.m_pack.ids[k] = k;
     s.m_cardPos[k].faceUp = s.m_revealAll ? 1 : 0;
   }
-  if (s.m_packSize == 46) {
-    // The short pack's first 46 entries hold every id but 0, 4, 8, 9, 10 and 11.
-    const int replaced[] = {0, 4, 8, 9, 10, 11};
-    for (int k = 0; k < 6; ++k) s.m_pack.ids[replaced[k]] = 46 + k;
+  // A short pack's first entries hold every id it deals: the ids past its
+  // size take the places of the cards it leaves out.
+  if (const GameVariant* v = VariantOfPack(s.m_packSize)) {
+    for (int k = 0; k < v->leftOutCount; ++k) s.m_pack.ids[v->leftOut[k]] = v->packSize + k;
   }
 }
 
@@ -65,17 +65,6 @@ void SortDealtCards(DealState& s, TableView& view, int handSize) {
 
 }  // namespace
 
-int PackSizeOf(int gameType) { return gameType == 2 ? 46 : 52; }
-
-int BaseScoreOfLevel(int level) {
-  switch (level) {
-    case 1: return 1;
-    case 2: return 10;
-    case 3: return 100;
-    default: return 0;
-  }
-}
-
 // Four bottom cards can never cover all five hearts.
 int ChooseKeyCard(const DealState& s) {
   for (int card : {49, 45, 41, 37}) {
@@ -85,7 +74,7 @@ int ChooseKeyCard(const DealState& s) {
 }
 
 bool PrepareDeal(DealState& s) {
-  if (s.m_gameType != 1 && s.m_gameType != 2) return false;
+  if (!IsGameType(s.m_gameType)) return false;
   s.m_packSize = PackSizeOf(s.m_gameType);
   s.m_infoText = s.m_gameType == 1 ? "发牌中...\n每人16张牌\n最后4张是底牌"
                                    : "发牌中...\n每人14张牌\n最后4张是底牌";
@@ -136,7 +125,7 @@ std::int64_t ShufflePack(DealState& s, int n) {
 
 void ShuffleAndDeal(DealState& s, TableView& view) {
   const int n = s.m_packSize;
-  if (n != 52 && n != 46) return;
+  if (!IsPackSize(n)) return;
   for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
   s.m_busy = 1;
   s.m_shuffleClock = ShufflePack(s, n);
@@ -147,7 +136,7 @@ void ShuffleAndDeal(DealState& s, TableView& view) {
 
 void DealShuffledPack(DealState& s, TableView& view) {
   const int n = s.m_packSize;
-  if (n != 52 && n != 46) return;
+  if (!IsPackSize(n)) return;
   const int handSize = s.HandSize();
   for (int seat = 1; seat <= 3; ++seat) s.m_handLen[seat] = s.m_cardsLeft[seat] = 0;
   s.m_busy = 1;
@@ -183,10 +172,8 @@ void DealShuffledPack(DealState& s, TableView& view) {
   }
   view.RenderTable(1);
 
-  if (n == 46) {
-    for (int card = 0; card < CARD_COUNT; ++card)
-      if (IsLeftOutOfShortPack(card)) s.m_owner[card] = -1;
-  }
+  for (int card = 0; card < CARD_COUNT; ++card)
+    if (!IsCardInPack(n, card)) s.m_owner[card] = -1;
   SortDealtCards(s, view, handSize);
 
   s.m_keyCard = ChooseKeyCard(s);
@@ -225,7 +212,7 @@ void ChangeVirtualPlayers(DealState& s, TableView& view) {
 
 void StartDeal(DealState& s, TableView& view) {
   // Without a chosen game there is nothing to deal.
-  if (s.m_gameType != 1 && s.m_gameType != 2) return;
+  if (!IsGameType(s.m_gameType)) return;
   if (!ConfirmForfeit(s, view)) return;
   // The table is cleared first: the finished deal's cards and texts must not
   // appear beside a new opponent.

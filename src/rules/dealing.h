@@ -15,11 +15,6 @@ void ShuffleAndDeal(DealState& s, TableView& view);
 // cards flew is dealt again from its kept pack).
 void DealShuffledPack(DealState& s, TableView& view);
 
-// 52 for 三人挖坑 (type 1), 46 for 宝鸡挖坑 (type 2).
-int PackSizeOf(int gameType);
-// 底分 of a level: 1, 10 or 100 for levels 1, 2, 3; 0 for any other value.
-int BaseScoreOfLevel(int level);
-
 // The table reset that starts every deal, before the shuffle: pack size and
 // panel text by m_gameType, the deal-start values, the pack in id order (the
 // 46-card pack puts 46..51 in place of the left-out ids), every card turned

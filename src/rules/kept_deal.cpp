@@ -5,12 +5,13 @@
 
 #include "rules/bidding.h"
 #include "rules/dealing.h"
+#include "rules/variants.h"
 
 namespace {
 
 bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
 bool IsCard(int card) { return card >= 0 && card < CARD_COUNT; }
-bool InPack(int packSize, int card) { return packSize != 46 || !IsLeftOutOfShortPack(card); }
+bool InPack(int packSize, int card) { return IsCardInPack(packSize, card); }
 bool Within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 std::string SeatText(int seat) { return "seat " + std::to_string(seat); }
@@ -175,7 +176,7 @@ std::string CheckShownCardsEnd(const KeptDeal& k) {
 }
 
 std::string CheckBidding(const KeptDeal& k) {
-  const int handSize = (k.packSize - 4) / 3;
+  const int handSize = HandSizeOfPack(k.packSize);
   if (k.bottomCount != 4) return "bottom count " + std::to_string(k.bottomCount);
   for (int seat = 1; seat <= 3; ++seat)
     if (k.handLen[seat] != handSize) return SeatText(seat) + " does not hold a dealt hand";
@@ -279,7 +280,7 @@ std::optional<KeptDeal> KeepDeal(const DealState& s, int humanIndex) {
 }
 
 std::string CheckKeptDeal(const KeptDeal& k) {
-  if (k.gameType != 1 && k.gameType != 2) return "game type " + std::to_string(k.gameType);
+  if (!IsGameType(k.gameType)) return "game type " + std::to_string(k.gameType);
   if (k.packSize != PackSizeOf(k.gameType)) return "pack size " + std::to_string(k.packSize);
   if (BaseScoreOfLevel(k.gameLevel) == 0 || k.baseScore != BaseScoreOfLevel(k.gameLevel))
     return "level " + std::to_string(k.gameLevel) + " with base score " + std::to_string(k.baseScore);

@@ -4,6 +4,7 @@
 
 #include "rules/deal_end.h"
 #include "rules/dealing.h"
+#include "rules/variants.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "table/auto_play.h"
 
-#include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "ai/bid_choice.h"
 #include "rules/bidding.h"
@@ -10,9 +10,6 @@
 #include "rules/human_turn.h"
 
 namespace {
-
-// How soon a step that the window could not take is offered again.
-constexpr int kRetryMs = 20;
 
 int CardsAtTable(const SearchPosition& pos) {
   int n = 0;
@@ -69,7 +66,7 @@ AutoPlay::AutoPlay(DealState& deal, TableView& view, QObject* parent)
 
 AutoPlay::~AutoPlay() {
   m_abort = 1;
-  if (m_worker.joinable()) m_worker.join();
+  m_worker.Join();
 }
 
 void AutoPlay::SetDeciders(BidChooser bid, TurnDecider turn) {
@@ -92,7 +89,7 @@ void AutoPlay::HumanMayAct() {
   const AutoPlayTurn turn = HumanTurnOf(m_deal, m_view);
   if (turn == AutoPlayTurn::NONE) return;
   // An older search has not come back yet: its return looks again.
-  if (m_worker.joinable()) return;
+  if (m_worker.Running()) return;
   Launch(turn);
 }
 
@@ -110,7 +107,6 @@ AutoPlay::Moment AutoPlay::MomentOf(const DealState& s, AutoPlayTurn turn) {
 void AutoPlay::Launch(AutoPlayTurn turn) {
   m_pending = true;
   m_moment = MomentOf(m_deal, turn);
-  m_searchGeneration = m_generation;
   m_abort = 0;
   SearchPosition pos = AutoPlayPosition(m_deal, turn);
   pos.abort = &m_abort;
@@ -121,25 +117,22 @@ void AutoPlay::Launch(AutoPlayTurn turn) {
     chooseBid = [mode](const SearchPosition& p) { return mode.on ? ChooseFairBid(p, mode.settings) : ChooseBid(p); };
   TurnDecider decideTurn = m_decideTurn;
   if (!decideTurn) decideTurn = [mode](const SearchPosition& p) { return DecideTurn(p, mode); };
-  m_worker = std::thread([this, pos, turn, chooseBid, decideTurn]() mutable {
-    Decision decision;
-    if (turn == AutoPlayTurn::BID) {
-      decision.bid = chooseBid(pos);
-    } else {
-      SetPlayDepth(pos);
-      decision.turn = decideTurn(pos);
-    }
-    m_result = decision;
-    // Nothing but a wake-up crosses back; the decision is read after the join.
-    QMetaObject::invokeMethod(this, "OnDecisionReady", Qt::QueuedConnection);
-  });
+  // Written by the worker while it runs, read on the GUI thread once it is joined.
+  auto result = std::make_shared<Decision>();
+  m_worker.Run(
+      m_generation,
+      [result, pos, turn, chooseBid, decideTurn]() mutable {
+        if (turn == AutoPlayTurn::BID) {
+          result->bid = chooseBid(pos);
+        } else {
+          SetPlayDepth(pos);
+          result->turn = decideTurn(pos);
+        }
+      },
+      [this, result](std::uint64_t generation) { OnDecisionReady(generation, *result); });
 }
 
-void AutoPlay::OnDecisionReady() {
-  if (!m_worker.joinable()) return;
-  m_worker.join();
-  const Decision decision = m_result;
-  const std::uint64_t generation = m_searchGeneration;
+void AutoPlay::OnDecisionReady(std::uint64_t generation, const Decision& decision) {
   if (!IsCurrent(generation)) {
     // Turned off since: dropped. If it is on again, it decides afresh.
     HumanMayAct();
@@ -164,7 +157,7 @@ void AutoPlay::Offer(std::uint64_t generation, const Decision& decision) {
   };
   if (!m_gate) return step();
   if (!m_gate(step))
-    QTimer::singleShot(kRetryMs, this, [this, generation, decision] { Offer(generation, decision); });
+    QTimer::singleShot(STEP_RETRY_MS, this, [this, generation, decision] { Offer(generation, decision); });
 }
 
 void AutoPlay::CarryOut(const Decision& decision) {

@@ -13,13 +13,13 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
-#include <thread>
 
 #include "ai/fair_decision.h"
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
+#include "table/worker/decision_worker.h"
 
 // 出牌速度 50, 保守度 50, 合作度 50, 随机度 0.
 inline constexpr Personality AUTO_PLAY_PERSONALITY{50, 50, 50, 0};
@@ -39,9 +39,6 @@ SearchPosition AutoPlayPosition(const DealState& s, AutoPlayTurn turn);
 class AutoPlay : public QObject {
   Q_OBJECT
  public:
-  // Runs one step as the window's own operation and returns true, or returns
-  // false when the window is busy; the step is then offered again shortly.
-  using StepGate = std::function<bool(const std::function<void()>& step)>;
   using BidChooser = std::function<int(const SearchPosition&)>;
   using TurnDecider = std::function<TurnDecision(const SearchPosition&)>;
   using FairModeSource = std::function<FairMode()>;
@@ -54,6 +51,7 @@ class AutoPlay : public QObject {
   AutoPlay(const AutoPlay&) = delete;
   AutoPlay& operator=(const AutoPlay&) = delete;
 
+  // Its steps go through the gate; a refused one is offered again shortly.
   void SetStepGate(StepGate gate) { m_gate = std::move(gate); }
   // Divides the thinking pause (tests play many deals).
   void SetThinkingDivisor(int divisor) { m_thinkingDivisor = divisor > 0 ? divisor : 1; }
@@ -85,10 +83,6 @@ class AutoPlay : public QObject {
   // the deal as played under 托管 before the step can end it).
   void ActingForHuman();
 
- private slots:
-  // Posted by the worker thread when its decision is made.
-  void OnDecisionReady();
-
  private:
   // The deal as the decision found it; the decision is carried out only
   // while nothing of it has changed.
@@ -106,6 +100,7 @@ class AutoPlay : public QObject {
   static Moment MomentOf(const DealState& s, AutoPlayTurn turn);
   bool IsCurrent(std::uint64_t generation) const { return m_on && generation == m_generation; }
   void Launch(AutoPlayTurn turn);
+  void OnDecisionReady(std::uint64_t generation, const Decision& decision);
   void Offer(std::uint64_t generation, const Decision& decision);
   void CarryOut(const Decision& decision);
 
@@ -122,9 +117,7 @@ class AutoPlay : public QObject {
   bool m_pending = false;
   Moment m_moment;
 
-  std::thread m_worker;
   AbortFlag m_abort;  // tells the worker's search to give up
-  std::uint64_t m_searchGeneration = 0;
-  // Written by the worker while it runs, read on the GUI thread once it is joined.
-  Decision m_result;
+  // Its searches, ticketed with the generation they were made for.
+  DecisionWorker m_worker;
 };

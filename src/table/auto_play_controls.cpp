@@ -8,8 +8,7 @@
 
 #include "rules/human_turn.h"
 #include "table/auto_play.h"
-#include "table/rules_texts.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 
@@ -74,13 +73,6 @@ void AutoPlayControls::WatchButtons(const std::vector<QAbstractButton*>& buttons
 }
 
 QAbstractButton* AutoPlayControls::CancelButton() const { return m_cancel; }
-
-const DealState& AutoPlayControls::AsShown(const DealState& deal) {
-  if (!m_autoPlay.IsOn()) return deal;
-  m_shown = deal;
-  m_shown.m_infoText = kAutoPlayMark + deal.m_infoText;
-  return m_shown;
-}
 
 bool AutoPlayControls::eventFilter(QObject* watched, QEvent* event) {
   if (watched == m_canvas) {

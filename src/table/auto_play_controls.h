@@ -45,10 +45,6 @@ class AutoPlayControls : public QObject {
   void WatchButtons(const std::vector<QAbstractButton*>& buttons);
   QAbstractButton* CancelButton() const;
 
-  // The deal as the table shows it: while 托管 is on its status text begins
-  // with 托管中. The deal itself is not changed.
-  const DealState& AsShown(const DealState& deal);
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -62,5 +58,4 @@ class AutoPlayControls : public QObject {
   QWidget* m_canvas;
   SkinButton* m_cancel;
   std::function<void()> m_redraw;
-  DealState m_shown;
 };

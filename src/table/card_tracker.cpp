@@ -6,6 +6,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "rules/variants.h"
 #include "table/felt_tracker.h"
 #include "table/preferences.h"
 
@@ -21,7 +22,7 @@ const char* const kLabels[TRACKER_FACES] = {"4", "5", "6", "7", "8", "9", "10", 
 // Position in FaceCounts of a card: rank group 12 (the 4s) first, 0 (the 3s) last.
 int FaceIndex(int card) { return RANK_GROUPS - 1 - RankGroup(card); }
 
-bool InThisPack(const DealState& s, int card) { return s.m_packSize == 52 || !IsLeftOutOfShortPack(card); }
+bool InThisPack(const DealState& s, int card) { return IsCardInPack(s.m_packSize, card); }
 
 template <typename T, std::size_t N>
 bool Holds(const T (&ids)[N], int count, int card) {
@@ -61,7 +62,7 @@ QString TrackerFaceLabel(int index) {
 }
 
 bool TrackerApplies(const DealState& s) {
-  return (s.m_gameType == 1 || s.m_gameType == 2) && (s.m_packSize == 52 || s.m_packSize == 46);
+  return IsGameType(s.m_gameType) && IsPackSize(s.m_packSize);
 }
 
 FaceCounts UnseenCounts(const DealState& s) {

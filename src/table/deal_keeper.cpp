@@ -4,7 +4,7 @@
 
 #include "players/dialogs/message_boxes.h"
 #include "players/gbk.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QPainter>
 #include <algorithm>
 
 #include "rules/human_turn.h"
@@ -14,7 +13,6 @@ constexpr int kGameButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN
 constexpr int kGameKeys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up, Qt::Key_Space, Qt::Key_Down,
                               Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_P, Qt::Key_H,
                               Qt::Key_0,    Qt::Key_1,     Qt::Key_2,  Qt::Key_3,     Qt::Key_F2};
-const QColor kMarkColor(255, 214, 0);
 
 int HandLen(const DealState& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
 
@@ -145,23 +143,4 @@ void KeyboardPlay::Press(int buttonId) {
   QAbstractButton* button = m_host.button ? m_host.button(buttonId) : nullptr;
   // As a click: it goes through the button, or not at all.
   if (button && !button->isHidden() && button->isEnabled()) button->click();
-}
-
-void KeyboardPlay::PaintFocusMark(QImage& table) const {
-  const int i = FocusEntry();
-  if (i < 0) return;
-  const int card = m_deal.m_hand[SEAT_HUMAN][i];
-  if (card < 0 || card >= CARD_COUNT) return;
-  const TableLayout& l = m_deal.m_layout;
-  const CardPos& pos = m_deal.m_cardPos[card];
-  // The part of the card that its right neighbour leaves uncovered.
-  const int width = i == HandLen(m_deal) - 1 ? l.cardW : std::max(l.step, 6);
-  // As thick as the table's other marks at its size.
-  const qreal pen = std::max(3, ScaleUi(l, 3));
-  const qreal radius = ScaleUi(l, 4);
-  QPainter p(&table);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setPen(QPen(kMarkColor, pen));
-  p.setBrush(Qt::NoBrush);
-  p.drawRoundedRect(QRectF(pos.x + pen / 2, pos.y + pen / 2, width - pen, l.cardH - pen), radius, radius);
 }

@@ -13,7 +13,6 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QImage>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -57,8 +56,6 @@ class KeyboardPlay {
   void HideMark() { m_marked = false; }
   // The mouse was pressed on the table: keyboard play ends, its mark goes.
   void MouseUsed();
-  // Draws the mark onto the composed table.
-  void PaintFocusMark(QImage& table) const;
 
   // How the tool-tips name the key of a game button ("Enter", "0", ...).
   static QString KeyName(int buttonId);

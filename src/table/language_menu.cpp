@@ -4,7 +4,7 @@
 #include <QActionGroup>
 
 #include "table/preferences.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 constexpr LanguageChoice kChoices[3] = {LanguageChoice::Automatic, LanguageChoice::Chinese,

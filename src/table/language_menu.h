@@ -8,7 +8,7 @@
 #include <QStringList>
 #include <array>
 
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 class Preferences;
 class QAction;

@@ -32,8 +32,8 @@
 #include "table/table_deal_plays.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
 
 namespace {
@@ -87,7 +87,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_fonts = MakeTableFonts();
   m_pictures.LoadSources();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
-  ComposeTable(m_backBuffer, m_deal, m_pictures, m_fonts);
+  ComposeTable(m_backBuffer, TableScene{.deal = m_deal}, m_pictures, m_fonts);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

@@ -14,10 +14,10 @@
 #include <memory>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
-#include "table/settings_file.h"
+#include "table/save_cfg_session.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
 #include "table/preferences.h"
@@ -63,7 +63,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void OpenTable();
   // Saves through `file` (which must outlive the window) instead of a file of
   // the window's own for dataDir.
-  void UseSettingsFile(SettingsFile* file) { m_settingsFile = file; }
+  void UseSaveCfgSession(SaveCfgSession* file) { m_saveCfg = file; }
 
   // TableView
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override;
@@ -123,6 +123,9 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   AutoPlayControls& AutoPlayUi() { return *m_autoPlayControls; }
   CardTracker& Tracker() { return *m_cardTracker; }
   KeyboardPlay& Keys() { return *m_keyboardPlay; }
+  // What the table's picture shows now: the deal with 托管, the 记牌器 and
+  // keyboard play's mark.
+  TableScene Scene() const;
   // 本局出牌.
   TableDealPlays& Plays() { return *m_dealPlays; }
 
@@ -209,8 +212,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   PlayerRosters& m_rosters;
   std::string m_dataDir;
   SoundPlayer* m_sound;
-  SettingsFile m_ownSettingsFile{m_dataDir};
-  SettingsFile* m_settingsFile = &m_ownSettingsFile;
+  SaveCfgSession m_ownSaveCfg{m_dataDir};
+  SaveCfgSession* m_saveCfg = &m_ownSaveCfg;
   Preferences m_preferences;  // in memory only when dataDir is empty
 
   DealState m_deal;

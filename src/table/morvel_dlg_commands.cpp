@@ -13,7 +13,7 @@
 #include "table/language_menu.h"
 #include "table/morvel_dlg.h"
 #include "table/program_files.h"
-#include "table/widgets/desktop_opener.h"
+#include "widgets/desktop_opener.h"
 
 #include "players/dialogs/vp_dlg.h"
 #include "table/dialogs/about_dlg.h"

@@ -15,15 +15,16 @@
 #include "rules/human_turn.h"
 #include "rules/kept_deal.h"
 #include "rules/placement.h"
+#include "rules/variants.h"
 #include "table/auto_play.h"
 #include "table/avatar_button.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/deal_keeper.h"
 #include "table/history/table_history.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 #include "table/worker/computer_turn_runner.h"
 
 namespace {
@@ -31,11 +32,6 @@ namespace {
 constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
 constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
 
-struct Level {
-  int level;
-  int baseScore;
-};
-constexpr Level kLevels[] = {{0, 0}, {1, 1}, {2, 10}, {3, 100}};
 
 QString TableCaption(const CARDPLAYER& human) {
   return QStringLiteral("Quillan - ") + QString::fromStdString(NicknameUtf8(human));
@@ -174,9 +170,9 @@ void CMorvelDlg::ShowReturningPlayer() {
 
 void CMorvelDlg::ApplyNewGame(int chosenHuman, int gameType, int level) {
   m_rosters.m_currentHuman = chosenHuman;
-  if (level >= 1 && level <= 3) {
-    m_deal.m_gameLevel = kLevels[level].level;
-    m_deal.m_baseScore = kLevels[level].baseScore;
+  if (const GameLevel* chosen = LevelOf(level)) {
+    m_deal.m_gameLevel = chosen->level;
+    m_deal.m_baseScore = chosen->baseScore;
   }
   m_deal.m_gameType = gameType;
   LoadSeats(m_rosters, m_deal.m_player);

@@ -22,12 +22,12 @@
 #include "table/dialogs/game_over_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_deal_plays.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
 #include "table/rules_texts.h"
 #include "table/sound_player.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 #include "table/worker/computer_turn_runner.h"
 
 
@@ -70,6 +70,13 @@ void CMorvelDlg::PlaceCard(int card, int zone, int slot, int slotCount, int fram
   if (frames > 0) RenderTable(1);
 }
 
+TableScene CMorvelDlg::Scene() const {
+  return {.deal = m_deal,
+          .autoPlay = m_autoPlay->IsOn(),
+          .tracker = m_cardTracker->OnTable(),
+          .focusEntry = m_keyboardPlay->FocusEntry()};
+}
+
 void CMorvelDlg::RenderTable(int mode) {
   // The first picture after the deal's last card landed shows a reveal key
   // pressed while the cards flew.
@@ -83,9 +90,7 @@ void CMorvelDlg::RenderTable(int mode) {
   if (isVisible()) m_deal.Human().soundOn = m_soundSaved;
   m_cardTracker->Refresh();
   m_dealPlays->Refresh();
-  ComposeTableWithTracker(m_backBuffer, m_autoPlayControls->AsShown(m_deal), m_pictures, m_fonts,
-                          m_cardTracker->OnTable());
-  m_keyboardPlay->PaintFocusMark(m_backBuffer);
+  ComposeTable(m_backBuffer, Scene(), m_pictures, m_fonts);
   if (mode == 1) {
     QRegion region(m_canvas->rect());
     for (int position = 1; position <= 3; ++position)
@@ -186,7 +191,7 @@ void CMorvelDlg::SetTimeDivisor(int divisor) {
 bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 
 bool CMorvelDlg::ShowDealResult() {
-  // Never opened on a game the boss key hides. It applies the deal's score as it opens.
+  // Never opened on a game the boss key hides. The deal is scored by now.
   m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
   KeepDealResult();  // saved with its score, the deal in progress goes from the disk
@@ -221,7 +226,7 @@ void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
 
 void CMorvelDlg::SaveSettingsNow() {
   StorePlacement();
-  m_settingsFile->Save(m_settings, this);
+  m_saveCfg->Save(m_settings, this);
 }
 
 void CMorvelDlg::ReloadTablePictures() {

@@ -7,7 +7,7 @@
 #include <QStandardPaths>
 #include <cstdio>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 

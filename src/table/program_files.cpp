@@ -4,7 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 QStringList ProgramFileFolders() {
   const QString appDir = QCoreApplication::applicationDirPath();

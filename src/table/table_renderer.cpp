@@ -39,19 +39,44 @@ void StartFromBackground(QImage& buffer, const QImage& background) {
 
 bool IsCard(int c) { return c >= 0 && c < CARD_COUNT; }
 
+const QColor kFocusMarkColor(255, 214, 0);
+
+// Keyboard play's mark round the uncovered part of the marked hand card, as
+// thick as the table's other marks at its size.
+void DrawFocusMark(QImage& table, const TableScene& scene) {
+  const DealState& s = scene.deal;
+  const int i = scene.focusEntry;
+  const int n = std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND);
+  if (i < 0 || i >= n) return;
+  const int card = s.m_hand[SEAT_HUMAN][i];
+  if (!IsCard(card)) return;
+  const TableLayout& l = s.m_layout;
+  const CardPos& pos = s.m_cardPos[card];
+  // The part of the card that its right neighbour leaves uncovered.
+  const int width = i == n - 1 ? l.cardW : std::max(l.step, 6);
+  const qreal pen = std::max(3, ScaleUi(l, 3));
+  const qreal radius = ScaleUi(l, 4);
+  QPainter p(&table);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(kFocusMarkColor, pen));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(pos.x + pen / 2, pos.y + pen / 2, width - pen, l.cardH - pen), radius, radius);
+}
+
 // Draws and, when asked, lists what was drawn.
 class Composer {
  public:
-  Composer(QImage& buffer, const DealState& s, const TablePictures& pics, const TableFonts& fonts,
-           DrawnItems* drawn, bool humanStatistics, const TrackerView* tracker = nullptr)
+  Composer(QImage& buffer, const TableScene& scene, const TablePictures& pics, const TableFonts& fonts,
+           DrawnItems* drawn)
       : m_p(&buffer),
-        m_s(s),
-        m_l(s.m_layout),
+        m_scene(scene),
+        m_s(scene.deal),
+        m_l(scene.deal.m_layout),
         m_pics(pics),
         m_fonts(fonts),
         m_drawn(drawn),
-        m_humanStatistics(humanStatistics),
-        m_tracker(tracker) {}
+        m_humanStatistics(scene.humanStatistics),
+        m_tracker(scene.tracker) {}
 
   void Run();
 
@@ -94,6 +119,7 @@ class Composer {
   int RightHandLeftBelow(int top) const;
 
   QPainter m_p;
+  const TableScene& m_scene;
   const DealState& m_s;
   const TableLayout& m_l;
   const TablePictures& m_pics;
@@ -404,7 +430,7 @@ bool Composer::IsNickname(const QString& line) const {
 }
 
 void Composer::DrawStatusText() {
-  const QStringList lines = RulesTexts::Status(m_s.m_infoText).split(QLatin1Char('\n'));
+  const QStringList lines = ShownStatusText(m_scene).split(QLatin1Char('\n'));
   const int n = static_cast<int>(lines.size());
   // Up to three lines at their usual place; a fourth moves them up, clear of the felt's rim.
   const int top = std::max(m_l.statusY, std::min(m_l.height - ScaleUi(m_l, 70),
@@ -472,19 +498,14 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
   return f;
 }
 
-void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn) {
-  ComposeTableWithTracker(buffer, s, pictures, fonts, nullptr, drawn);
+QString ShownStatusText(const TableScene& scene) {
+  const std::string& text = scene.deal.m_infoText;
+  return RulesTexts::Status(scene.autoPlay ? kAutoPlayMark + text : text);
 }
 
-void ComposeTableWithTracker(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                             const TableFonts& fonts, const TrackerView* tracker, DrawnItems* drawn) {
+void ComposeTable(QImage& buffer, const TableScene& scene, const TablePictures& pictures, const TableFonts& fonts,
+                  DrawnItems* drawn) {
   StartFromBackground(buffer, pictures.Background());
-  Composer(buffer, s, pictures, fonts, drawn, true, tracker).Run();
-}
-
-void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                          const TableFonts& fonts, DrawnItems* drawn) {
-  StartFromBackground(buffer, pictures.Background());
-  Composer(buffer, s, pictures, fonts, drawn, false).Run();
+  Composer(buffer, scene, pictures, fonts, drawn).Run();
+  DrawFocusMark(buffer, scene);
 }

@@ -58,15 +58,20 @@ struct DrawnItem {
 };
 using DrawnItems = std::vector<DrawnItem>;
 
-// Resizes the buffer to the layout's size when needed and draws into it;
-// lists what it drew in `drawn` when given.
-void ComposeTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                  const TableFonts& fonts, DrawnItems* drawn = nullptr);
-// The same with the 记牌器 strip on the felt, where the fonts found room for
-// it, when `tracker` is given.
-void ComposeTableWithTracker(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                             const TableFonts& fonts, const TrackerView* tracker, DrawnItems* drawn = nullptr);
-// The same for a recorded deal, without the human's statistics block: the
-// figures of today say nothing about a deal of the past.
-void ComposeRecordedTable(QImage& buffer, const DealState& s, const TablePictures& pictures,
-                          const TableFonts& fonts, DrawnItems* drawn = nullptr);
+// Everything one picture of the table shows: the deal as it stands, and
+// what the window lays over it.
+struct TableScene {
+  const DealState& deal;
+  bool autoPlay = false;                 // 托管 plays the human's seat: the status text says so
+  const TrackerView* tracker = nullptr;  // the 记牌器 strip, on the felt where the fonts found room
+  int focusEntry = -1;                   // the human's hand entry keyboard play marks, or -1
+  bool humanStatistics = true;           // the figures of today say nothing of a recorded deal
+};
+
+// Resizes the buffer to the layout's size when needed and draws the scene
+// into it; lists what it drew in `drawn` when given (the focus mark aside:
+// it lies over a card on purpose).
+void ComposeTable(QImage& buffer, const TableScene& scene, const TablePictures& pictures, const TableFonts& fonts,
+                  DrawnItems* drawn = nullptr);
+// The status text as the scene shows it, in the shown language.
+QString ShownStatusText(const TableScene& scene);

@@ -7,11 +7,11 @@
 #include "ai/search_context.h"
 #include "ai/turn_decision.h"
 #include "ai/turn_driver.h"
-#include "cli/null_table.h"
 #include "naive_search.h"
 #include "random_positions.h"
 #include "rules/bidding.h"
 #include "rules/dealing.h"
+#include "rules/null_table.h"
 
 namespace {
 

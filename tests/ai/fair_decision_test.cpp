@@ -11,11 +11,11 @@
 #include "ai/search_context.h"
 #include "ai/self_play.h"
 #include "ai/turn_driver.h"
-#include "cli/null_table.h"
 #include "position_builder.h"
 #include "random_positions.h"
 #include "rules/bidding.h"
 #include "rules/dealing.h"
+#include "rules/null_table.h"
 
 namespace {
 

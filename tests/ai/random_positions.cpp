@@ -1,4 +1,5 @@
 #include "random_positions.h"
+#include "rules/variants.h"
 
 #include <algorithm>
 #include <numeric>
@@ -68,9 +69,9 @@ SearchPosition RandomBiddingPosition(std::uint32_t seed) {
   const bool shortPack = rng() % 4 == 0;
   std::vector<int> cards = ShuffledCards(rng);
   if (shortPack) {
-    std::erase_if(cards, [](int c) { return IsLeftOutOfShortPack(c); });
+    std::erase_if(cards, [](int c) { return !IsCardInPack(46, c); });
     for (int c = 0; c < CARD_COUNT; ++c)
-      if (IsLeftOutOfShortPack(c)) pos.owners[c] = -1;
+      if (!IsCardInPack(46, c)) pos.owners[c] = -1;
   }
   const int handSize = shortPack ? 14 : 16;
   int next = 0;

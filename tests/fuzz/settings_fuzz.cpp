@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include "history/deal_plays.h"
 #include "history_support.h"
 #include "scripted_deal.h"
+#include "rules/variants.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(DealPlayLinesTest, SelfPlayedDealsOfBothPacksFollowedThroughTheirReplay) {
       EXPECT_TRUE(std::includes(shown.begin(), shown.end(), listed.begin(), listed.end()))
           << "step " << step << " lists a card the human has not been shown";
       for (int card : listed)
-        EXPECT_FALSE(deal.gameType == 2 && IsLeftOutOfShortPack(card)) << card;
+        EXPECT_TRUE(IsCardInPack(PackSizeOf(deal.gameType), card)) << card;
     }
     // The bottom cards face down: only played cards are listed.
     std::set<int> played;

@@ -14,16 +14,16 @@
 
 #include "ai/bid_choice.h"
 #include "ai/turn_driver.h"
-#include "cli/null_table.h"
 #include "history/kept_deal_file.h"
 #include "history_support.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/bidding.h"
 #include "rules/deal_end.h"
 #include "rules/dealing.h"
 #include "rules/hand.h"
 #include "rules/human_turn.h"
 #include "rules/kept_deal_players.h"
+#include "rules/null_table.h"
 #include "support/seated_table.h"
 
 namespace {
@@ -36,7 +36,7 @@ constexpr const char* kRecordClock = "2026-12-13T12:00:00Z";
 // his seat); and keeps the deal wherever it stands between two steps.
 class KeepingTable : public NullTable {
  public:
-  KeepingTable(DealState& s, DealRecorder& recorder) : m_state(s), m_recorder(recorder) {}
+  KeepingTable(DealState&, DealRecorder& recorder) : m_recorder(recorder) {}
 
   std::vector<KeptDealContents> kept;
   bool computersToPlay = false;
@@ -55,13 +55,9 @@ class KeepingTable : public NullTable {
   }
   int ChooseBid(const DealState& s, int seat) override { return ChooseBidFor(s, seat); }
   void StartComputerTurns() override { computersToPlay = true; }
-  bool ShowDealResult() override {
-    ApplyDealScore(m_state);
-    return false;
-  }
+  bool ShowDealResult() override { return false; }
 
  private:
-  DealState& m_state;
   DealRecorder& m_recorder;
 };
 

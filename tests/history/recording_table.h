@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "cli/null_table.h"
 #include "history/deal_recorder.h"
+#include "rules/null_table.h"
 
 class RecordedTable : public NullTable {
  public:

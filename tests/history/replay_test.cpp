@@ -8,6 +8,7 @@
 #include "rules/deal_end.h"
 #include "rules/dealing.h"
 #include "history_support.h"
+#include "rules/variants.h"
 
 namespace {
 
@@ -214,7 +215,7 @@ TEST(HistoryReplayTest, EveryFrameShowsEveryCardOnceAndFaceUp) {
     shown.insert(shown.end(), s.m_bottom, s.m_bottom + s.m_bottomCount);
     int played = 0;
     for (int c = 0; c < CARD_COUNT; ++c) {
-      const bool inPack = pack == 52 || !IsLeftOutOfShortPack(c);
+      const bool inPack = IsCardInPack(pack, c);
       if (inPack && s.m_owner[c] <= -1 && s.m_owner[c] >= -3) ++played;
       EXPECT_TRUE(s.m_cardPos[c].faceUp);
     }

@@ -7,7 +7,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "settings_fixture.h"
+#include "save_cfg_fixture.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "rules/cards.h"
+#include "rules/variants.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST(Legality, TopOfKindIsTheLastRowOfEachKind) {
 TEST(ShortPack, LeavesOutTheTopCardsOfSlotZeroAndTheAces) {
   std::vector<int> out;
   for (int c = 0; c < CARD_COUNT; ++c)
-    if (IsLeftOutOfShortPack(c)) out.push_back(c);
+    if (!IsCardInPack(46, c)) out.push_back(c);
   EXPECT_EQ(out, (std::vector<int>{0, 4, 8, 9, 10, 11}));
 }
 

@@ -37,8 +37,10 @@ TEST_F(DealEndTest, ScoreIsZeroSumAndFollowsWhoWentOut) {
     s.m_digger = c.digger;
     s.m_dealOver = c.out;
     const int before[SEATS] = {0, s.m_player[1].totalScore, s.m_player[2].totalScore, s.m_player[3].totalScore};
+    const int dealsBefore = s.m_player[1].deals;
     const DealScore computed = ComputeDealScore(s);
-    const DealScore applied = ApplyDealScore(s);
+    const DealScore applied = ScoreFinishedDeal(s);
+    EXPECT_EQ(s.m_player[1].deals, dealsBefore + 1);
     const int want[SEATS] = {0, c.change1, c.change2, c.change3};
     for (int seat = 1; seat <= 3; ++seat) {
       EXPECT_EQ(computed.change[seat], want[seat]) << "seat " << seat << " base " << c.base;

@@ -90,7 +90,7 @@ class RecordingTable : public TableView {
   }
   bool ShowDealResult() override {
     ++dealResults;
-    lastScore = ApplyDealScore(m_state);
+    lastScore = ComputeDealScore(m_state);
     Record("deal result");
     if (dealResultAnswers.empty()) return false;
     const bool again = dealResultAnswers.front();

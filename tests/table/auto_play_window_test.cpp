@@ -27,7 +27,7 @@ class AutoPlayWindowTest : public WholeDealTest {
 
   AutoPlay& Auto() { return m_window->AutoPlayer(); }
   QAbstractButton* Cancel() { return m_window->AutoPlayUi().CancelButton(); }
-  std::string Status() { return m_window->AutoPlayUi().AsShown(Deal()).m_infoText; }
+  QString Status() { return ShownStatusText(m_window->Scene()); }
   QAction* Item() { return m_window->Action(CMD_AUTO_PLAY); }
   void PressCtrlT() { QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier); }
 
@@ -35,7 +35,7 @@ class AutoPlayWindowTest : public WholeDealTest {
     EXPECT_EQ(Auto().IsOn(), on);
     EXPECT_EQ(Item()->isChecked(), on);
     EXPECT_EQ(Cancel()->isVisible(), on);
-    EXPECT_EQ(Status().rfind("托管中", 0) == 0, on) << Status();
+    EXPECT_EQ(Status().startsWith(QStringLiteral("托管中")), on) << Status().toStdString();
   }
 
   WorkerHold m_held;

@@ -308,7 +308,8 @@ TEST_F(TableWindowTest, EveryCountStandsOnABadgeApartFromItsFace) {
       sawFelt = true;
       QImage buffer;
       DrawnItems drawn;
-      ComposeTableWithTracker(buffer, m_window->Deal(), m_window->Pictures(), m_window->Fonts(), view, &drawn);
+      ComposeTable(buffer, TableScene{.deal = m_window->Deal(), .tracker = view}, m_window->Pictures(),
+                   m_window->Fonts(), &drawn);
       std::vector<DrawnItem> items;
       for (const DrawnItem& item : drawn)
         if (item.group == QStringLiteral("tracker")) items.push_back(item);

@@ -21,8 +21,8 @@
 #include "table/suited_text_delegate.h"
 #include "table/table_deal_plays.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "whole_deal_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 
@@ -175,7 +175,7 @@ class PlaysWatchedWindow : public CMorvelDlg {
     if (room.width() < 250 || room.height() < 80) Fault("a felt room of " + std::to_string(room.width()) + " x " + std::to_string(room.height()));
     DrawnItems drawn;
     QImage picture;
-    ComposeTableWithTracker(picture, AutoPlayUi().AsShown(Deal()), Pictures(), Fonts(), Tracker().OnTable(), &drawn);
+    ComposeTable(picture, Scene(), Pictures(), Fonts(), &drawn);
     for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PASS, BTN_PLAY, BTN_HINT})
       drawn.push_back({QStringLiteral("button"), Button(id)->geometry()});
     drawn.push_back({QStringLiteral("取消托管"), AutoPlayUi().CancelButton()->geometry()});

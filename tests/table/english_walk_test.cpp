@@ -52,9 +52,9 @@
 #include "table/history/stats_dlg.h"
 #include "table/rules_texts.h"
 #include "table/table_renderer.h"
-#include "table/widgets/skin_button.h"
-#include "table/widgets/ui_language.h"
 #include "whole_deal_fixture.h"
+#include "widgets/skin_button.h"
+#include "widgets/ui_language.h"
 
 namespace {
 
@@ -253,7 +253,7 @@ class WatchedTable : public CMorvelDlg {
   std::set<int> calls;
   void RenderTable(int mode) override {
     const DealState& s = Deal();
-    statusTexts.insert(RulesTexts::Status(AutoPlayUi().AsShown(s).m_infoText));
+    statusTexts.insert(ShownStatusText(Scene()));
     infoBlocks.insert(InfoBlockText(s));
     for (int seat = 1; seat <= 3; ++seat)
       if (s.m_lastPlay[seat].count < 0 && -s.m_lastPlay[seat].count <= CALL_TEXTS) calls.insert(-s.m_lastPlay[seat].count);

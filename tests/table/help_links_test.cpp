@@ -14,8 +14,8 @@
 
 #include "table/dialogs/product_page.h"
 #include "table/table_menu.h"
-#include "table/widgets/desktop_opener.h"
 #include "table_fixture.h"
+#include "widgets/desktop_opener.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "history/deal_recorder.h"
 #include "history/history_store.h"
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "picture_tool.h"
 #include "recording_table.h"
 #include "table/deal_plays_panel.h"

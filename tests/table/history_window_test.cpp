@@ -33,8 +33,8 @@
 #include "table/history/stats_dlg.h"
 #include "table/history/table_history.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 
@@ -445,16 +445,17 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
     // The viewer's statistics of today are left out of the recorded deal's table.
     DealState shown = replay.Replay().frames.back().table;
     shown.m_layout = m_window->Layout();
-    const auto groups = [&](auto compose) {
+    const auto groups = [&](bool humanStatistics) {
       QImage buffer;
       DrawnItems drawn;
-      compose(buffer, shown, m_window->Pictures(), m_window->Fonts(), &drawn);
+      ComposeTable(buffer, TableScene{.deal = shown, .humanStatistics = humanStatistics}, m_window->Pictures(),
+                   m_window->Fonts(), &drawn);
       QStringList names;
       for (const DrawnItem& item : drawn) names << item.group;
       return names;
     };
-    EXPECT_TRUE(groups(ComposeTable).contains(QStringLiteral("statistics")));
-    EXPECT_FALSE(groups(ComposeRecordedTable).contains(QStringLiteral("statistics")));
+    EXPECT_TRUE(groups(true).contains(QStringLiteral("statistics")));
+    EXPECT_FALSE(groups(false).contains(QStringLiteral("statistics")));
   }
   QTest::keyClick(&replay, Qt::Key_Right);
   QTest::keyClick(&replay, Qt::Key_Right);

@@ -22,7 +22,7 @@
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
-#include "players/settings_fixture.h"
+#include "players/save_cfg_fixture.h"
 #include "table/dialogs/option_dlg.h"
 #include "table/table_menu.h"
 #include "table_fixture.h"

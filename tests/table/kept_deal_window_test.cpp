@@ -16,8 +16,8 @@
 #include "modal_answerer.h"
 #include "players/dialogs/game_level_dlg.h"
 #include "table/history/table_history.h"
-#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

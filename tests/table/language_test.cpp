@@ -17,7 +17,7 @@
 #include "table/program_files.h"
 #include "table/rules_texts.h"
 #include "table/table_menu.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "table/avatar_button.h"
 #include "table/card_tracker.h"
 #include "table/table_renderer.h"
-#include "table/widgets/ui_language.h"
 #include "table_fixture.h"
+#include "widgets/ui_language.h"
 
 namespace {
 
@@ -150,8 +150,7 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     DrawnItems drawn;
     QImage buffer;
     // As the table shows it: with 托管中 above the status text while 托管 is on.
-    ComposeTableWithTracker(buffer, m_window->AutoPlayUi().AsShown(D()), m_window->Pictures(), m_window->Fonts(),
-                            m_window->Tracker().OnTable(), &drawn);
+    ComposeTable(buffer, m_window->Scene(), m_window->Pictures(), m_window->Fonts(), &drawn);
     for (int id : kAllButtons)
       if (m_window->IsButtonVisible(id)) drawn.push_back({QStringLiteral("buttons"), m_window->Button(id)->geometry()});
     const QAbstractButton* cancel = m_window->AutoPlayUi().CancelButton();

@@ -7,7 +7,7 @@
 #include <QString>
 #include <cstdio>
 
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 #if QUILLAN_HAVE_OWN_RESOURCES
 #include "own_resources.h"

@@ -36,7 +36,7 @@ class RenderProbe : public ::testing::Test {
 
   QColor Pixel(int x, int y) { return QColor(m_buffer.pixel(x, y)); }
 
-  void Compose() { ComposeTable(m_buffer, m_deal, m_pictures, MakeTableFonts()); }
+  void Compose() { ComposeTable(m_buffer, TableScene{.deal = m_deal}, m_pictures, MakeTableFonts()); }
 
   DealState m_deal;
   TablePictures m_pictures;
@@ -98,7 +98,7 @@ TEST_F(RenderProbe, MissingPicturesLeaveAPlainCardAndTable) {
   m_deal.m_handLen[2] = 1;
   m_deal.m_hand[2][0] = 5;
   m_deal.m_cardPos[5] = {300, 380, 1};
-  ComposeTable(m_buffer, m_deal, empty, MakeTableFonts());
+  ComposeTable(m_buffer, TableScene{.deal = m_deal}, empty, MakeTableFonts());
   EXPECT_EQ(Pixel(300 + 40, 380 + 60), QColor(Qt::white));
 }
 

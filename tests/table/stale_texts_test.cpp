@@ -8,7 +8,7 @@
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
-#include "players/settings_fixture.h"
+#include "players/save_cfg_fixture.h"
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/dialogs/option_dlg.h"
@@ -156,7 +156,7 @@ TEST(ReturningPlayer, TheCornerShowsHisFiguresBeforeAGameStarts) {
     CMorvelDlg window(settings, home.DataDir(), &sound);
     QImage buffer;
     DrawnItems drawn;
-    ComposeTable(buffer, window.Deal(), window.Pictures(), window.Fonts(), &drawn);
+    ComposeTable(buffer, TableScene{.deal = window.Deal()}, window.Pictures(), window.Fonts(), &drawn);
     QStringList statistics;
     for (const DrawnItem& item : drawn)
       if (item.group == QStringLiteral("statistics")) statistics << item.text;

@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/dealing.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"

@@ -12,8 +12,8 @@
 #include "rules/table_view.h"
 #include "table/avatar_button.h"
 #include "table/table_renderer.h"
-#include "table/widgets/avatar_icons.h"
 #include "table_fixture.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 
@@ -174,7 +174,7 @@ TEST_F(TableLook, TextsContrastWithEveryFelt) {
     m_window->ReloadTablePictures();
     DrawnItems drawn;
     QImage buffer;
-    ComposeTable(buffer, s, m_window->Pictures(), m_window->Fonts(), &drawn);
+    ComposeTable(buffer, TableScene{.deal = s}, m_window->Pictures(), m_window->Fonts(), &drawn);
     const QImage& felt = m_window->Pictures().Background();
     for (const DrawnItem& item : drawn) {
       const bool statistics = item.group == "statistics" || item.group == "status";
@@ -220,7 +220,7 @@ TEST_F(TableLook, ThePackShowsPaperEdgesNotABlackBlock) {
   DealState& s = m_window->Deal();
   LayOutNewGame(s, *m_window);
   QImage buffer;
-  ComposeTable(buffer, s, m_window->Pictures(), m_window->Fonts());
+  ComposeTable(buffer, TableScene{.deal = s}, m_window->Pictures(), m_window->Fonts());
   const TableLayout& l = m_window->Layout();
   // Across the stacked edges at the pack's left side, halfway down.
   const int y = l.packY + l.cardH / 2;

@@ -21,7 +21,7 @@
 #include "modal_answerer.h"
 #include "picture_tool.h"
 #include "players/gbk.h"
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/deal_plays_panel.h"

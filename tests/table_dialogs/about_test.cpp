@@ -12,7 +12,7 @@
 #include "table/dialogs/about_dlg.h"
 #include "table/dialogs/link_button.h"
 #include "table/dialogs/product_page.h"
-#include "table/widgets/desktop_opener.h"
+#include "widgets/desktop_opener.h"
 
 namespace {
 

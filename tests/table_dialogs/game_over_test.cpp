@@ -1,5 +1,5 @@
-// The deal-result dialog: the score applied once as it opens, the numbers and
-// names in their columns (swapped with clockwise play), and its two ways out.
+// The deal-result dialog: the score of a scored deal shown (never added a
+// second time), the numbers and names in their columns (swapped with clockwise play), and its two ways out.
 #include <gtest/gtest.h>
 
 #include <QMouseEvent>
@@ -7,8 +7,9 @@
 
 #include "dialog_driver.h"
 #include "players/gbk.h"
+#include "rules/deal_end.h"
 #include "table/dialogs/game_over_dlg.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ struct ResultCase {
   int totals[4];         // seats 1..3 afterwards
 };
 
-TEST_F(GameOverTest, AppliesTheScoreOnceAndShowsItInTheSeatsColumns) {
+TEST_F(GameOverTest, ShowsTheAppliedScoreInTheSeatsColumns) {
   const ResultCase cases[] = {
       // The digger on the right wins: each opponent pays bid x base.
       {3, 3, 3, 10, false, {"", "-30", "-30", "60"}, {"", "左边的", "小明", "右边的"}, {0, 970, 1970, 3060}},
@@ -53,6 +54,7 @@ TEST_F(GameOverTest, AppliesTheScoreOnceAndShowsItInTheSeatsColumns) {
     SCOPED_TRACE(c.shown[1]);
     for (int seat = 1; seat <= 3; ++seat) s.m_player[seat].totalScore = 1000 * seat;
     Finish(c.digger, c.winner, c.bid, c.base, c.clockwise);
+    ScoreFinishedDeal(s);
     CGameOverDlg dlg(s, nullptr);
     for (int position = 1; position <= 3; ++position) {
       EXPECT_EQ(dlg.ShownScore(position), QString::fromUtf8(c.shown[position])) << position;

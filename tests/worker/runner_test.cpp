@@ -8,7 +8,7 @@
 #include <random>
 
 #include "ai/turn_driver.h"
-#include "cli/null_table.h"
+#include "rules/null_table.h"
 
 #include "position_builder.h"
 #include "runner_fixture.h"

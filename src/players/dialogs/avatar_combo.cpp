@@ -8,7 +8,7 @@
 #include <QShortcut>
 
 #include "players/card_player.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 constexpr int PICTURE_SIZE = 36;

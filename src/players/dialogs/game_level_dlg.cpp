@@ -10,9 +10,9 @@
 #include "players/dialogs/dialog_units.h"
 #include "players/dialogs/hp_dlg.h"
 #include "players/gbk.h"
-#include "players/settings.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "players/save_cfg_file.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "players/dialogs/message_boxes.h"
 #include "players/dialogs/report_list.h"
 #include "players/gbk.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 

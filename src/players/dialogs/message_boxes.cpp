@@ -2,7 +2,7 @@
 
 #include <QMessageBox>
 
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 QMessageBox::StandardButton Show(QWidget* parent, QMessageBox::Icon icon, const QString& caption,

@@ -13,8 +13,8 @@
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/reveal_key.h"
 #include "players/gbk.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/ui_language.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "table/dialogs/link_button.h"
 #include "table/dialogs/product_page.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "players/dialogs/dialog_units.h"
 #include "players/gbk.h"
-#include "table/widgets/avatar_icons.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/skin_button.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ SkinButton* MakeButton(QWidget* parent, const QString& name, const QString& word
 
 }  // namespace
 
-CGameOverDlg::CGameOverDlg(DealState& s, QWidget* owner)
+CGameOverDlg::CGameOverDlg(const DealState& s, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // The picture carries the title; the window text lets the boss key find the dialog.
   setWindowTitle(tr("本局得分"));
@@ -98,7 +98,7 @@ CGameOverDlg::CGameOverDlg(DealState& s, QWidget* owner)
   BuildControls();
   PlaceOverOwner(owner);
 
-  m_score = ApplyDealScore(s);
+  m_score = ComputeDealScore(s);
   // With clockwise play seat 1 sits on the right.
   const bool swap = s.Human().clockwise != 0;
   for (int seat = 1; seat <= 3; ++seat) {

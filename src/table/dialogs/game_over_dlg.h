@@ -18,7 +18,7 @@ class CGameOverDlg : public QDialog {
   Q_OBJECT
  public:
   // `owner` is the table window; the dialog opens centred over it, a little high.
-  CGameOverDlg(DealState& s, QWidget* owner);
+  CGameOverDlg(const DealState& s, QWidget* owner);
 
   // The score changes of seats 1..3, already added to their totals.
   const DealScore& Score() const { return m_score; }

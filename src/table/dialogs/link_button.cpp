@@ -3,8 +3,8 @@
 #include <QFocusEvent>
 #include <QPainter>
 
-#include "table/widgets/desktop_opener.h"
-#include "table/widgets/skin_button.h"
+#include "widgets/desktop_opener.h"
+#include "widgets/skin_button.h"
 
 namespace {
 constexpr int HAND_CURSOR = 165;

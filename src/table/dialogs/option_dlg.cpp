@@ -14,7 +14,7 @@
 #include "players/dialogs/dialog_units.h"
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/dialogs/hot_key_edit.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 

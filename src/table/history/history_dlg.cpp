@@ -21,7 +21,7 @@
 #include "players/gbk.h"
 #include "table/history/history_notice.h"
 #include "table/history/replay_dlg.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "rules/table_layout.h"
 #include "table/history/replay_deal_plays.h"
 #include "table/rules_texts.h"
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 
 namespace {
 
@@ -200,7 +200,7 @@ void CReplayDlg::Compose() {
     m_builtFor = size;
   }
   PlaceReplayCards(table);
-  ComposeRecordedTable(m_picture, table, m_pictures, m_fonts);
+  ComposeTable(m_picture, TableScene{.deal = table, .humanStatistics = false}, m_pictures, m_fonts);
   // The players' pictures where the table has its avatar buttons.
   QPainter p(&m_picture);
   p.setRenderHint(QPainter::SmoothPixmapTransform);

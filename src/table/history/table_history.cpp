@@ -7,7 +7,7 @@
 #include "history/history_store.h"
 #include "table/history/history_dlg.h"
 #include "table/history/stats_dlg.h"
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 constexpr int kHiddenRetryMs = 500;

@@ -2,17 +2,15 @@
 
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QMetaObject>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "ai/turn_driver.h"
 
 namespace {
 
-// How soon a step that the window could not take is offered again, and how
-// often the closing wait looks whether the runner has come to rest.
-constexpr int kRetryMs = 20;
+// How often the closing wait looks whether the runner has come to rest.
 constexpr int kIdlePollMs = 5;
 
 // Leaves the counter as it found it, also when a step throws.
@@ -34,22 +32,22 @@ ComputerTurnRunner::ComputerTurnRunner(DealState& deal, TableView& view, SeatWen
     : QObject(parent), m_deal(deal), m_view(view, deal.m_abort), m_onSeatWentOut(std::move(onSeatWentOut)) {}
 
 ComputerTurnRunner::~ComputerTurnRunner() {
-  if (!m_worker.joinable()) return;
+  if (!m_worker.Running()) return;
   // The runner goes with its window: the search must not outlive either.
   m_deal.m_abort = 1;
-  m_worker.join();
+  m_worker.Join();
 }
 
 void ComputerTurnRunner::Start() {
   if (m_deal.m_abort) return;
   const std::uint64_t generation = ++m_lastGeneration;
   m_runGeneration = generation;
-  m_queued.reset();  // a search queued for an older run is not wanted any more
+  m_worker.DropWaiting();  // a search queued for an older run is not wanted any more
   m_deal.m_busy = 1;
   Post(generation, 0, [this, generation] { Advance(generation); });
 }
 
-bool ComputerTurnRunner::IsRunning() const { return m_runGeneration != 0 || m_worker.joinable(); }
+bool ComputerTurnRunner::IsRunning() const { return m_runGeneration != 0 || m_worker.Running(); }
 
 bool ComputerTurnRunner::GoesOn(std::uint64_t generation) {
   if (!IsCurrent(generation)) return false;
@@ -63,7 +61,7 @@ bool ComputerTurnRunner::GoesOn(std::uint64_t generation) {
 void ComputerTurnRunner::Finish(std::uint64_t generation) {
   if (!IsCurrent(generation)) return;  // a newer run owns the flags
   m_runGeneration = 0;
-  m_queued.reset();
+  m_worker.DropWaiting();
   m_deal.m_busy = 0;
   emit RunEnded();
 }
@@ -90,7 +88,7 @@ void ComputerTurnRunner::RunStep(std::uint64_t generation, const std::function<v
     deferred = true;
   else if (!m_gate)
     step();
-  if (deferred) Post(generation, kRetryMs, fn);
+  if (deferred) Post(generation, STEP_RETRY_MS, fn);
 }
 
 void ComputerTurnRunner::Advance(std::uint64_t generation) {
@@ -111,33 +109,15 @@ void ComputerTurnRunner::Advance(std::uint64_t generation) {
 }
 
 void ComputerTurnRunner::Search(std::uint64_t generation, const SearchPosition& position) {
-  if (m_worker.joinable()) {
-    // An older run's search has not come back yet; this one follows it.
-    m_queued = QueuedSearch{generation, position};
-    return;
-  }
-  LaunchSearch(generation, position);
+  // Written by the worker while it runs, read on the GUI thread once it is joined.
+  auto decision = std::make_shared<TurnDecision>();
+  // An older run's search may not have come back yet; this one then follows it.
+  m_worker.Run(
+      generation, [decision, position, mode = m_fairMode] { *decision = DecideTurn(position, mode); },
+      [this, decision](std::uint64_t ticket) { OnDecisionReady(ticket, *decision); });
 }
 
-void ComputerTurnRunner::LaunchSearch(std::uint64_t generation, const SearchPosition& position) {
-  m_searchGeneration = generation;
-  m_worker = std::thread([this, position, mode = m_fairMode] {
-    m_decision = DecideTurn(position, mode);
-    // Nothing but a wake-up crosses back; the decision is read after the join.
-    QMetaObject::invokeMethod(this, "OnDecisionReady", Qt::QueuedConnection);
-  });
-}
-
-void ComputerTurnRunner::OnDecisionReady() {
-  if (!m_worker.joinable()) return;
-  m_worker.join();  // it has posted its wake-up and is on its way out
-  const std::uint64_t generation = m_searchGeneration;
-  const TurnDecision decision = m_decision;
-  if (m_queued) {
-    const QueuedSearch next = *m_queued;
-    m_queued.reset();
-    if (GoesOn(next.generation)) LaunchSearch(next.generation, next.position);
-  }
+void ComputerTurnRunner::OnDecisionReady(std::uint64_t generation, const TurnDecision& decision) {
   if (!GoesOn(generation)) return;  // stale or aborted: nothing of it is applied
   if (decision.aborted) return Finish(generation);
   Post(generation, decision.thinkMs / m_thinkingDivisor,
@@ -166,7 +146,7 @@ void ComputerTurnRunner::Report(std::uint64_t generation, int seat) {
 }
 
 bool ComputerTurnRunner::Idle() const {
-  if (m_worker.joinable() || m_queued) return false;
+  if (m_worker.Busy()) return false;
   if (m_runGeneration == 0) return true;
   // A step waiting in a pause below us finishes on the deal state alone.
   return m_deal.m_abort && m_stepDepth > 0;

@@ -15,14 +15,13 @@
 #include <QObject>
 #include <cstdint>
 #include <functional>
-#include <optional>
-#include <thread>
 
 #include "ai/fair_decision.h"
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 #include "rules/table_view.h"
+#include "table/worker/decision_worker.h"
 #include "table/worker/silent_view.h"
 
 class ComputerTurnRunner : public QObject {
@@ -33,11 +32,6 @@ class ComputerTurnRunner : public QObject {
   // It is called as a step, through the gate, so it is already inside the
   // window's operation.
   using SeatWentOutHandler = std::function<void(int seat)>;
-  // Runs one step of a run as the window's own operation and returns true,
-  // or returns false without running it when the window is in the middle of
-  // something else; the step is then tried again a moment later.
-  using StepGate = std::function<bool(const std::function<void()>& step)>;
-
   // The deal state and the view must outlive the runner: the window keeps
   // it as a member declared after its deal state, not as a child object.
   ComputerTurnRunner(DealState& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
@@ -48,6 +42,7 @@ class ComputerTurnRunner : public QObject {
   ComputerTurnRunner(const ComputerTurnRunner&) = delete;
   ComputerTurnRunner& operator=(const ComputerTurnRunner&) = delete;
 
+  // Steps of a run go through the gate; a refused one is tried again shortly.
   void SetStepGate(StepGate gate) { m_gate = std::move(gate); }
   // Divides every thinking pause (tests play many deals).
   void SetThinkingDivisor(int divisor) { m_thinkingDivisor = divisor > 0 ? divisor : 1; }
@@ -80,15 +75,7 @@ class ComputerTurnRunner : public QObject {
   // For a seat that went out it comes just before the handler is called.
   void RunEnded();
 
- private slots:
-  // Posted by the worker thread when its search is done.
-  void OnDecisionReady();
-
  private:
-  struct QueuedSearch {
-    std::uint64_t generation;
-    SearchPosition position;
-  };
 
   bool IsCurrent(std::uint64_t generation) const { return generation == m_runGeneration; }
   // Current and not aborted; a current run that finds m_abort set ends here.
@@ -101,7 +88,7 @@ class ComputerTurnRunner : public QObject {
 
   void Advance(std::uint64_t generation);
   void Search(std::uint64_t generation, const SearchPosition& position);
-  void LaunchSearch(std::uint64_t generation, const SearchPosition& position);
+  void OnDecisionReady(std::uint64_t generation, const TurnDecision& decision);
   void Apply(std::uint64_t generation, const TurnDecision& decision);
   void Report(std::uint64_t generation, int seat);
 
@@ -118,9 +105,6 @@ class ComputerTurnRunner : public QObject {
   std::uint64_t m_runGeneration = 0;  // the run under way, 0 = none
   int m_stepDepth = 0;                // steps on the stack (waiting in a pause)
 
-  std::thread m_worker;  // at most one search at a time
-  std::uint64_t m_searchGeneration = 0;  // the run the search works for
-  // Written by the worker while it runs, read on the GUI thread once it is joined.
-  TurnDecision m_decision;
-  std::optional<QueuedSearch> m_queued;  // waits for an older search to come back
+  // The searches, ticketed with the generation of the run they work for.
+  DecisionWorker m_worker{[this](std::uint64_t generation) { return GoesOn(generation); }};
 };

@@ -1,4 +1,4 @@
-#include "table/widgets/avatar_icons.h"
+#include "widgets/avatar_icons.h"
 
 #include <QFile>
 #include <QHash>

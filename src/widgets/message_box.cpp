@@ -1,4 +1,4 @@
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

@@ -1,20 +1,20 @@
-// The settings file of one run: read at start-up, written at every write-back
-// of the seats and at exit. The player is told, in a message box, about a file
-// that was damaged, repaired or could not be read, and once for each kind of
-// failed save; the game plays on in every case.
+// save.cfg over one run of the game: read at start-up, written at every
+// write-back of the seats and at exit. The player is told, in a message box,
+// about a file that was damaged, repaired or could not be read, and once for
+// each kind of failed save; the game plays on in every case.
 #pragma once
 
 #include <set>
 #include <string>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 class QWidget;
 
-class SettingsFile {
+class SaveCfgSession {
  public:
   // An empty dataDir: there is no place to keep anything.
-  explicit SettingsFile(std::string dataDir);
+  explicit SaveCfgSession(std::string dataDir);
 
   // Loads `data` (defaults when the file is missing, damaged or unreadable)
   // and tells the player what became of a file that was not sound.

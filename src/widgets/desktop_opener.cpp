@@ -1,4 +1,4 @@
-#include "table/widgets/desktop_opener.h"
+#include "widgets/desktop_opener.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <utility>
 
-#include "table/widgets/message_box.h"
+#include "widgets/message_box.h"
 
 namespace {
 

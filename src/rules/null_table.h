@@ -1,5 +1,6 @@
-// A table nobody sees: the headless tool runs the rules without frames,
-// sounds or pauses. Buttons keep their state so the rules can ask for it.
+// A table nobody sees: self-play, tournaments and the headless tool run the
+// rules without frames, sounds or pauses. Buttons keep their state so the
+// rules can ask for it.
 #pragma once
 
 #include <set>

@@ -1,5 +1,5 @@
-// The settings file save/save.cfg in the data folder: both rosters, the last
-// human and the window placement, in a fixed little-endian layout.
+// The bytes of save/save.cfg: both rosters, the last human and the window
+// placement, in a fixed little-endian layout, and how far they are trusted.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +20,10 @@ struct SettingsData {
 inline constexpr int MIN_VIRTUAL_PLAYERS_IN_FILE = 2;
 inline constexpr int MAX_VIRTUAL_PLAYERS_IN_FILE = 100000;
 
+// The largest file those limits allow.
+inline constexpr std::uint64_t MAX_SETTINGS_FILE_BYTES =
+    29 + sizeof(CARDPLAYER) * (static_cast<std::uint64_t>(MAX_VIRTUAL_PLAYERS_IN_FILE) + MAX_HUMAN_PLAYERS);
+
 // Unreadable: the file is there but reading it failed for a reason other than
 // its absence (permissions, a folder in its place, an I/O error).
 enum class LoadStatus { Ok, Missing, Damaged, Unreadable };
@@ -37,33 +41,13 @@ struct LoadResult {
   bool MayReplaceFile() const;
 };
 
-// $XDG_DATA_HOME/kessel3/ (or ~/.local/share/kessel3/), ending in '/'.
-std::string DataFolderPath();
-// Creates the folder and its missing parents (owner-only); true when a folder
-// exists there afterwards (a trailing '/' is ignored).
-bool CreateFolderPath(const std::string& path);
-// Creates <data folder>/save and returns the data folder.
-std::string InitDataFolder();
-std::string SettingsFilePath(const std::string& dataDir);
-
 // Parses the bytes of a settings file (no file access). Ok (possibly with
 // repairs named in reason) or Damaged, in which case out holds the defaults.
 LoadResult ParseSettings(const std::vector<std::uint8_t>& bytes, SettingsData& out);
 // Offset 0 receives rosters.m_currentHuman, the human at the table now.
 std::vector<std::uint8_t> SerializeSettings(const SettingsData& in);
-
-// Reads and judges the file like LoadSettings but never changes, moves or
-// creates anything: for read-only viewers.
-LoadResult PeekSettings(const std::string& dataDir, SettingsData& out);
-// Reads the file; missing or unreadable -> defaults, the file left as it is;
-// damaged -> defaults and the file moved aside to save.cfg.damaged-<UTC time>
-// (keptCopy), so the next save cannot destroy it; repaired -> a copy of the file
-// as it was kept as save.cfg.repaired-<UTC time>.
-LoadResult LoadSettings(const std::string& dataDir, SettingsData& out);
-// Writes atomically (temporary file, fsync, rename): 0, or the errno of the step
-// that failed (ENOENT without a data folder), the old file untouched.
-int WriteSettings(const std::string& dataDir, const SettingsData& in);
-// WriteSettings(...) == 0.
-bool SaveSettings(const std::string& dataDir, const SettingsData& in);
-// The first 4 bytes of the file (the human last at the table), or -1.
-int ReadStoredCurrentHuman(const std::string& dataDir);
+// The human last at the table: the first 4 bytes, of which there must be 4.
+std::int32_t StoredCurrentHuman(const std::vector<std::uint8_t>& bytes);
+// What a missing or damaged file loads as. Built once: making the built-in
+// players converts their nicknames.
+const SettingsData& DefaultSettings();

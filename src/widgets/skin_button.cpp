@@ -1,10 +1,10 @@
-#include "table/widgets/skin_button.h"
+#include "widgets/skin_button.h"
 
 #include <QBitmap>
 #include <QFile>
 #include <QPainter>
 
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 namespace {
 // Mask pictures are opaque black where the button is.

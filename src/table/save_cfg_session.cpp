@@ -1,10 +1,13 @@
-#include "table/settings_file.h"
+#include "table/save_cfg_session.h"
 
 #include <QCoreApplication>
 #include <QString>
 
 #include "players/dialogs/message_boxes.h"
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
+
+// Its texts keep the translation context "SettingsFile", under which
+// translations/quillan_en.ts holds their English.
 
 namespace {
 
@@ -19,10 +22,10 @@ QString NotKept(const QString& what, int error, const QString& file) {
 
 }  // namespace
 
-SettingsFile::SettingsFile(std::string dataDir)
+SaveCfgSession::SaveCfgSession(std::string dataDir)
     : m_dataDir(std::move(dataDir)), m_writable(!m_dataDir.empty()) {}
 
-LoadResult SettingsFile::Load(SettingsData& data, QWidget* parent) {
+LoadResult SaveCfgSession::Load(SettingsData& data, QWidget* parent) {
   const LoadResult r = LoadSettings(m_dataDir, data);
   if (m_dataDir.empty()) {
     ShowWarning(parent, QCoreApplication::translate("SettingsFile",
@@ -56,7 +59,7 @@ LoadResult SettingsFile::Load(SettingsData& data, QWidget* parent) {
   return r;
 }
 
-bool SettingsFile::Save(const SettingsData& data, QWidget* parent) {
+bool SaveCfgSession::Save(const SettingsData& data, QWidget* parent) {
   if (!m_writable) return false;
   const int error = WriteSettings(m_dataDir, data);
   if (error == 0) return true;

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "modal_script.h"
-#include "players/settings_fixture.h"
-#include "table/settings_file.h"
+#include "players/save_cfg_fixture.h"
+#include "table/save_cfg_session.h"
 
 namespace {
 
@@ -52,7 +52,7 @@ TEST(SettingsFileAtStart, TellsOnceWhatBecameOfAFileThatWasNotSound) {
     ModalScript script;
     script.CloseOtherMessageBoxes(&boxes).Start();
 
-    SettingsFile file(dir);
+    SaveCfgSession file(dir);
     SettingsData data;
     const LoadResult r = file.Load(data, nullptr);
     EXPECT_EQ(file.Writable(), c.writable);
@@ -82,7 +82,7 @@ TEST(SettingsFileAtStart, UnreadableFileIsNeverSavedOver) {
   ModalScript script;
   script.CloseOtherMessageBoxes(&boxes).Start();
   ASSERT_TRUE(WithPermissionBits(home, [&] {
-    SettingsFile file(dir);
+    SaveCfgSession file(dir);
     SettingsData data;
     EXPECT_EQ(file.Load(data, nullptr).status, LoadStatus::Unreadable);
     data.rosters.m_humanPlayers.Append(CARDPLAYER{});
@@ -100,7 +100,7 @@ TEST(SettingsFileAtStart, NoDataFolderIsToldAndNothingIsWritten) {
   std::vector<std::pair<QString, QString>> boxes;
   ModalScript script;
   script.CloseOtherMessageBoxes(&boxes).Start();
-  SettingsFile file("");
+  SaveCfgSession file("");
   SettingsData data;
   file.Load(data, nullptr);
   EXPECT_FALSE(file.Save(data, nullptr));

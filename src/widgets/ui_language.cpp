@@ -1,4 +1,4 @@
-#include "table/widgets/ui_language.h"
+#include "widgets/ui_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

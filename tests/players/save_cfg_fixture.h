@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "players/settings.h"
+#include "players/save_cfg_file.h"
 
 using Bytes = std::vector<std::uint8_t>;
 

@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "players/gbk.h"
-#include "players/settings.h"
-#include "settings_fixture.h"
+#include "players/save_cfg_file.h"
+#include "save_cfg_fixture.h"
 
 namespace {
 
