@@ -1,0 +1,52 @@
+// The exact solver: with every hand known, whether the side of the seat to
+// move (the digger alone, or the digger's two opponents together) goes out
+// first with best play by all three seats. Alpha-beta over won/lost with a
+// transposition table; the result depends on the ranks held and the trick
+// only, never on suits, the clock, personalities or threads.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "ai/solver_state.h"
+#include "ai/solver_table.h"
+
+struct SolvedMove {
+  int row = kPassMove;  // kPassMove for the pass
+  bool wins = false;    // the mover's side still wins after it
+};
+
+struct SolveResult {
+  bool solved = false;  // false: the node limit was reached first; nothing else is known
+  bool sideWins = false;
+  std::vector<SolvedMove> moves;  // highest row first, the pass last when allowed
+  std::int64_t nodes = 0;
+};
+
+class Solver {
+ public:
+  static constexpr int kDefaultTableBits = 20;
+  explicit Solver(int tableBits = kDefaultTableBits);
+
+  // Positions visited per solve, the root included; past it a solve gives up.
+  void SetNodeLimit(std::int64_t limit) { m_nodeLimit = limit; }
+
+  // The value and every move of the seat to move. The seat to move must hold
+  // cards, and so must the others (the deal is not over).
+  SolveResult Solve(const SolverState& s);
+  // Only the value: stops at the first winning move.
+  SolveResult SolveValue(const SolverState& s);
+
+ private:
+  bool MoverWins(const SolverState& s);
+  bool WinsByControl(const SolverState& s, RankCounts hand, int& budget) const;
+  bool OpponentsBeat(const SolverState& s, int row) const;
+  int OrderedMoves(const SolverState& s, std::int16_t* moves) const;
+  bool Visit();
+
+  SolverTable m_table;
+  std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
+  std::int64_t m_nodes = 0;
+  bool m_outOfNodes = false;
+};
