@@ -30,9 +30,60 @@ bool GoesOutAtOnce(const SolverState& s) {
   return s.Leading() || CanBeat(whole, s.tablePattern);
 }
 
+SolverState Canonical(SolverState s) {
+  if (!s.Leading()) s.tablePattern = CanonicalTable(s);
+  return s;
+}
+
+// The state after the move, its table in canonical form.
+SolverState Child(const SolverState& s, int move) { return Canonical(AfterMove(s, move)); }
+
+bool CanBeatTable(const SolverState& s) {
+  const PatternMasks& masks = GetPatternMasks();
+  const RowMasks& table = masks.rows[s.tablePattern];
+  const KindMasks& kind = masks.kinds[table.kind];
+  return (RunStarts(GroupsWithAtLeast(s.hands[s.turnSeat], kind.multiplicity), kind.length) & kind.tops &
+          table.higherTops) != 0;
+}
+
+// The rows of the mover's opponents, merged: what could answer its plays.
+HeldRows OpponentRows(const SolverState& s) {
+  HeldRows merged{};
+  for (int seat = 1; seat < SEATS; ++seat) {
+    if (s.SameSide(seat, s.turnSeat)) continue;
+    const HeldRows held = HeldRowsOf(s.hands[seat]);
+    for (int k = 0; k < PATTERN_KINDS; ++k) merged.tops[k] |= held.tops[k];
+  }
+  return merged;
+}
+
+// The seat on lead lays rows no opponent can beat (the partner lets them
+// stand) until what is left is one row: it then goes out.
+bool WinsByControl(RankCounts hand, const HeldRows& opponents, int& budget) {
+  if (RowOfWholeHand(hand) != NO_PATTERN) return true;
+  if (--budget < 0) return false;
+  const PatternMasks& masks = GetPatternMasks();
+  const HeldRows own = HeldRowsOf(hand);
+  for (int k = PATTERN_KINDS - 1; k >= 0; --k) {
+    for (RankCounts tops = own.tops[k]; tops; tops &= tops - 1) {
+      const int row = masks.kinds[k].rowOfTop[GroupOfBit(std::countr_zero(tops))];
+      if (!HoldsHigher(opponents, row) && WinsByControl(WithoutRow(hand, row), opponents, budget)) return true;
+      if (budget < 0) return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 Solver::Solver(int tableBits) : m_table(tableBits) {}
+
+void Solver::Reset() {
+  m_table.Clear();
+  m_nodes = 0;
+  m_outOfNodes = false;
+  for (auto& seat : m_history) std::fill(std::begin(seat), std::end(seat), 0);
+}
 
 bool Solver::Visit() {
   if (m_nodes >= m_nodeLimit) {
@@ -43,51 +94,23 @@ bool Solver::Visit() {
   return true;
 }
 
-bool Solver::OpponentsBeat(const SolverState& s, int row) const {
-  const int a = s.turnSeat;
-  for (int seat = 1; seat < SEATS; ++seat)
-    if (!s.SameSide(seat, a) && HoldsHigher(s.hands[seat], row)) return true;
-  return false;
-}
-
-// The seat to move leads rows no opponent can beat (the partner lets them
-// stand) until what is left is one row: it then goes out.
-bool Solver::WinsByControl(const SolverState& s, RankCounts hand, int& budget) const {
-  if (RowOfWholeHand(hand) != NO_PATTERN) return true;
-  if (--budget < 0) return false;
-  const PatternMasks& masks = GetPatternMasks();
-  for (int k = PATTERN_KINDS - 1; k >= 0; --k) {
-    const KindMasks& kind = masks.kinds[k];
-    for (RankCounts tops = RunStarts(GroupsWithAtLeast(hand, kind.multiplicity), kind.length) & kind.tops; tops;
-         tops &= tops - 1) {
-      const int row = kind.rowOfTop[GroupOfBit(std::countr_zero(tops))];
-      if (!OpponentsBeat(s, row) && WinsByControl(s, WithoutRow(hand, row), budget)) return true;
-      if (budget < 0) return false;
-    }
-  }
-  return false;
-}
-
-// Likely winners first: rows no opponent can answer, many cards at once,
-// low ranks before high; a pass first when the partner owns the trick.
-int Solver::OrderedMoves(const SolverState& s, std::int16_t* moves) const {
+// Likely winners first: a pass when the partner owns the trick, rows no
+// opponent can answer, rows that won before, many cards at once, low ranks
+// before high.
+int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const {
   const PatternMasks& masks = GetPatternMasks();
   const int a = s.turnSeat;
   const int n = ListPlays(s, moves);
   int score[kMaxSolverMoves];
   for (int i = 0; i < n; ++i) {
     const RowMasks& r = masks.rows[moves[i]];
-    const RankCounts rest = WithoutRow(s.hands[a], moves[i]);
-    const bool safe = !OpponentsBeat(s, moves[i]);
-    int v = r.cards * 16 - (moves[i] - masks.kinds[r.kind].firstRow);
-    if (safe) v += 1000;
-    if (safe && RowOfWholeHand(rest) != NO_PATTERN) v += 4000;
+    int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow) + std::min(m_history[a][moves[i]], 4000);
+    if (!HoldsHigher(opponents, moves[i])) v += 8000;
     score[i] = v;
   }
   int count = n;
   if (!s.Leading()) {
-    const bool partnerOwns = s.SameSide(a, s.lastPlaySeat);
-    score[count] = partnerOwns ? 100000 : -100000;
+    score[count] = s.SameSide(a, s.lastPlaySeat) ? 100000 : -100000;
     moves[count++] = kPassMove;
   }
   // Insertion sort, stable: equal scores keep the higher row first.
@@ -105,26 +128,48 @@ int Solver::OrderedMoves(const SolverState& s, std::int16_t* moves) const {
   return count;
 }
 
-bool Solver::MoverWins(const SolverState& given) {
+bool Solver::MoverWins(const SolverState& s) {
   if (!Visit()) return false;
-  if (GoesOutAtOnce(given)) return true;
-  SolverState s = given;
-  if (!s.Leading()) s.tablePattern = CanonicalTable(s);
+  if (GoesOutAtOnce(s)) return true;
+  const int a = s.turnSeat;
+  // A seat that cannot beat the table passes; nothing to choose or store.
+  if (!s.Leading() && !CanBeatTable(s)) {
+    const SolverState child = Child(s, kPassMove);
+    const bool childWins = MoverWins(child);
+    return s.SameSide(a, child.turnSeat) ? childWins : !childWins;
+  }
   const int stored = m_table.Probe(s);
   if (stored >= 0) return stored == 1;
 
   const std::int64_t before = m_nodes;
-  const int a = s.turnSeat;
+  const HeldRows opponents = OpponentRows(s);
+  std::int16_t moves[kMaxSolverMoves];
+  const int n = OrderedMoves(s, opponents, moves);
+  // Control: on lead, or after a row nobody can answer.
   int budget = kControlBudget;
-  if (s.Leading() && WinsByControl(s, s.hands[a], budget)) {
-    m_table.Store(s, true, 1);
-    return true;
+  if (s.Leading()) {
+    if (WinsByControl(s.hands[a], opponents, budget)) {
+      m_table.Store(s, true, 1);
+      return true;
+    }
+  } else {
+    for (int i = 0; i < n && budget >= 0; ++i)
+      if (moves[i] != kPassMove && !HoldsHigher(opponents, moves[i]) &&
+          WinsByControl(WithoutRow(s.hands[a], moves[i]), opponents, budget)) {
+        m_table.Store(s, true, 1);
+        return true;
+      }
   }
 
-  std::int16_t moves[kMaxSolverMoves];
-  const int n = OrderedMoves(s, moves);
+  SolverState children[kMaxSolverMoves];
+  constexpr int kPrefetched = 4;
   for (int i = 0; i < n; ++i) {
-    const SolverState child = AfterMove(s, moves[i]);
+    children[i] = Child(s, moves[i]);
+    if (i < kPrefetched) m_table.Prefetch(children[i]);
+  }
+  for (int i = 0; i < n; ++i) {
+    const SolverState& child = children[i];
+    if (i + kPrefetched < n) m_table.Prefetch(children[i + kPrefetched]);
     bool ours;
     if (moves[i] != kPassMove && child.hands[a] == 0) {
       ours = true;
@@ -134,6 +179,7 @@ bool Solver::MoverWins(const SolverState& given) {
       ours = s.SameSide(a, child.turnSeat) ? childWins : !childWins;
     }
     if (ours) {
+      if (moves[i] != kPassMove) m_history[a][moves[i]] += 1 + (i > 0 ? 8 : 0);
       m_table.Store(s, true, m_nodes - before);
       return true;
     }
@@ -143,9 +189,7 @@ bool Solver::MoverWins(const SolverState& given) {
 }
 
 SolveResult Solver::Solve(const SolverState& s) {
-  m_table.Clear();
-  m_nodes = 0;
-  m_outOfNodes = false;
+  Reset();
   SolveResult result;
   const int a = s.turnSeat;
   for (int seat = 1; seat < SEATS; ++seat)
@@ -161,7 +205,7 @@ SolveResult Solver::Solve(const SolverState& s) {
   int n = ListPlays(s, rows);
   if (!s.Leading()) rows[n++] = kPassMove;
   for (int i = 0; i < n; ++i) {
-    const SolverState child = AfterMove(s, rows[i]);
+    const SolverState child = Child(s, rows[i]);
     SolvedMove move;
     move.row = rows[i];
     if (rows[i] != kPassMove && child.hands[a] == 0) {
@@ -180,9 +224,7 @@ SolveResult Solver::Solve(const SolverState& s) {
 }
 
 SolveResult Solver::SolveValue(const SolverState& s) {
-  m_table.Clear();
-  m_nodes = 0;
-  m_outOfNodes = false;
+  Reset();
   SolveResult result;
   for (int seat = 1; seat < SEATS; ++seat)
     if (s.hands[seat] == 0) {
@@ -190,7 +232,7 @@ SolveResult Solver::SolveValue(const SolverState& s) {
       result.sideWins = s.SameSide(seat, s.turnSeat);
       return result;
     }
-  result.sideWins = MoverWins(s);
+  result.sideWins = MoverWins(Canonical(s));
   result.solved = !m_outOfNodes;
   if (!result.solved) result.sideWins = false;
   result.nodes = m_nodes;

@@ -40,13 +40,14 @@ class Solver {
 
  private:
   bool MoverWins(const SolverState& s);
-  bool WinsByControl(const SolverState& s, RankCounts hand, int& budget) const;
-  bool OpponentsBeat(const SolverState& s, int row) const;
-  int OrderedMoves(const SolverState& s, std::int16_t* moves) const;
+  int OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const;
+  void Reset();
   bool Visit();
 
   SolverTable m_table;
   std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
   std::int64_t m_nodes = 0;
   bool m_outOfNodes = false;
+  // Per seat and row: how often laying it won; orders the moves.
+  std::int32_t m_history[SEATS][PATTERN_COUNT] = {};
 };

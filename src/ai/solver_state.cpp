@@ -84,9 +84,19 @@ int RowOfWholeHand(RankCounts hand) {
   return row;
 }
 
-bool HoldsHigher(RankCounts hand, int row) {
+HeldRows HeldRowsOf(RankCounts hand) {
   const PatternMasks& masks = GetPatternMasks();
-  const RowMasks& r = masks.rows[row];
-  return (RunStarts(GroupsWithAtLeast(hand, r.multiplicity), r.length) & masks.kinds[r.kind].tops &
-          r.higherTops) != 0;
+  // Runs of each multiplicity grow one length at a time.
+  RankCounts runs[5][11] = {};
+  for (int m = 1; m <= 4; ++m) {
+    const RankCounts groups = GroupsWithAtLeast(hand, m);
+    runs[m][1] = groups;
+    for (int len = 2; len <= 10; ++len) runs[m][len] = runs[m][len - 1] & (groups >> (4 * (len - 1)));
+  }
+  HeldRows held;
+  for (int k = 0; k < PATTERN_KINDS; ++k) {
+    const KindMasks& kind = masks.kinds[k];
+    held.tops[k] = runs[kind.multiplicity][kind.length] & kind.tops;
+  }
+  return held;
 }

@@ -40,5 +40,13 @@ SolverState AfterMove(const SolverState& s, int move);
 
 // The row the whole hand forms, or NO_PATTERN.
 int RowOfWholeHand(RankCounts hand);
-// Whether the seat holds a row of the row's kind that beats it.
-bool HoldsHigher(RankCounts hand, int row);
+// Per kind, bit 4g+3 for each row of the kind the hand holds, g its top group.
+struct HeldRows {
+  RankCounts tops[PATTERN_KINDS];
+};
+HeldRows HeldRowsOf(RankCounts hand);
+// Whether a row of the row's kind among the held ones beats it.
+inline bool HoldsHigher(const HeldRows& held, int row) {
+  const RowMasks& r = GetPatternMasks().rows[row];
+  return (held.tops[r.kind] & r.higherTops) != 0;
+}

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdlib>
+#include <memory>
+#include <new>
+
+#include <sys/mman.h>
 
 namespace {
 
@@ -26,12 +31,25 @@ std::uint64_t WorkOf(const std::uint64_t w1) { return (w1 & kWorkMask) >> kWorkS
 
 }  // namespace
 
+// Probes land all over the table; large pages spare most of the address
+// translation misses that would otherwise cost more than the probe itself.
+constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
 SolverTable::SolverTable(int bits)
-    : m_entries(std::size_t{1} << std::clamp(bits, 2, 30)), m_bucketMask((m_entries.size() >> 1) - 1) {}
+    : m_size(std::size_t{1} << std::clamp(bits, 2, 30)), m_bucketMask((m_size >> 1) - 1) {
+  const std::size_t bytes = (m_size * sizeof(Entry) + kLargePage - 1) / kLargePage * kLargePage;
+  void* memory = std::aligned_alloc(kLargePage, bytes);
+  if (!memory) throw std::bad_alloc();
+  madvise(memory, bytes, MADV_HUGEPAGE);  // only a hint
+  m_entries = static_cast<Entry*>(memory);
+  std::uninitialized_value_construct_n(m_entries, m_size);
+}
+
+SolverTable::~SolverTable() { std::free(m_entries); }
 
 void SolverTable::Clear() {
   if (++m_generation < kGenerations) return;
-  std::fill(m_entries.begin(), m_entries.end(), Entry{});
+  std::fill(m_entries, m_entries + m_size, Entry{});
   m_generation = 1;
 }
 
@@ -60,6 +78,10 @@ int SolverTable::Probe(const SolverState& s) const {
   for (int i = 0; i < 2; ++i)
     if (Matches(bucket[i], k)) return (bucket[i].w[1] & kResultBit) ? 1 : 0;
   return -1;
+}
+
+void SolverTable::Prefetch(const SolverState& s) const {
+  __builtin_prefetch(&m_entries[BucketOf(KeyOf(s)) * 2]);
 }
 
 void SolverTable::Store(const SolverState& s, bool moverWins, std::int64_t work) {

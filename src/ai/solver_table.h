@@ -4,7 +4,7 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
+#include <memory>
 
 #include "ai/solver_state.h"
 
@@ -12,11 +12,16 @@ class SolverTable {
  public:
   // 2^bits entries, two to a bucket.
   explicit SolverTable(int bits);
+  ~SolverTable();
+  SolverTable(const SolverTable&) = delete;
+  SolverTable& operator=(const SolverTable&) = delete;
 
   // Forgets every entry (cheaply: by a new generation).
   void Clear();
   // 1: the side to move wins, 0: it loses, -1: not stored.
   int Probe(const SolverState& s) const;
+  // Starts loading the state's bucket, so that several loads overlap.
+  void Prefetch(const SolverState& s) const;
   // work: the nodes the result took; the cheaper of two entries makes room.
   void Store(const SolverState& s, bool moverWins, std::int64_t work);
 
@@ -31,7 +36,8 @@ class SolverTable {
   std::size_t BucketOf(const Key& k) const;
   bool Matches(const Entry& e, const Key& k) const;
 
-  std::vector<Entry> m_entries;
+  Entry* m_entries;
+  std::size_t m_size;
   std::size_t m_bucketMask;
   std::uint64_t m_generation = 1;
 };
