@@ -2,9 +2,9 @@
 // after the digger takes the bottom cards, and a position from the middle of
 // the same deal. Prints median, 99th percentile and slowest time and nodes,
 // and how many positions hit the node limit.
-//   solver_bench [deals per pack] [first clock] [node limit] [value|moves]
+//   solver_bench [deals per pack] [first clock] [node limit] [value|moves] [all|middle]
 // "value" (the default) solves the position; "moves" also every move of the
-// seat to move, as quillan-cli solve does.
+// seat to move, as quillan-cli solve does. "middle" skips the openings.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -38,11 +38,13 @@ struct Series {
     for (const Sample& s : samples) nodes.push_back(s.nodes);
     std::sort(nodes.begin(), nodes.end());
     const std::size_t n = samples.size();
+    std::int64_t total = 0;
+    for (std::int64_t v : nodes) total += v;
     std::printf("%s: %zu positions; time median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms (clock %lld); "
-                "nodes median %lld, 99th percentile %lld, most %lld; node limit hit %d; digger's side wins %d\n",
+                "nodes median %lld, 99th percentile %lld, most %lld, total %lld; node limit hit %d; digger's side wins %d\n",
                 name, n, byTime[n / 2].ms, byTime[n * 99 / 100].ms, byTime.back().ms, byTime.back().clock,
                 static_cast<long long>(nodes[n / 2]), static_cast<long long>(nodes[n * 99 / 100]),
-                static_cast<long long>(nodes.back()), unsolved, digger);
+                static_cast<long long>(nodes.back()), static_cast<long long>(total), unsolved, digger);
   }
 };
 
@@ -57,6 +59,15 @@ void Measure(Solver& solver, const DealState& s, bool allMoves, long long clock,
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
   into.samples.push_back({took.count(), r.nodes, clock});
   if (!r.solved) {
+    if (getenv("DUMP")) {
+      for (int seat = 1; seat < SEATS; ++seat) {
+        std::printf("seat %d%s: ", seat, seat == s.m_digger ? "*" : "");
+        for (int g = 0; g < RANK_GROUPS; ++g)
+          for (int c = 0; c < CountInGroup(state.hands[seat], g); ++c) std::printf("%c", FaceOfGroup(g));
+        std::printf("\n");
+      }
+      std::printf("turn %d last %d table %d\n", s.m_turnSeat, s.m_lastPlaySeat, s.m_tablePattern);
+    }
     ++into.unsolved;
     return;
   }
@@ -86,6 +97,7 @@ int main(int argc, char** argv) {
   const long long firstClock = argc > 2 ? std::atoll(argv[2]) : 1700000000LL;
   const long long limit = argc > 3 ? std::atoll(argv[3]) : 50000000LL;
   const bool allMoves = argc > 4 && std::strcmp(argv[4], "moves") == 0;
+  const bool openings = !(argc > 5 && std::strcmp(argv[5], "middle") == 0);
   if (deals <= 0 || limit <= 0) {
     std::fprintf(stderr, "usage: solver_bench [deals per pack] [first clock] [node limit] [value|moves]\n");
     return 2;
@@ -106,7 +118,7 @@ int main(int argc, char** argv) {
       setup.clock = firstClock + k;
       SelfPlayDeal deal;
       const DealState s = DealAndBid(setup, table, deal);
-      Measure(solver, s, allMoves, setup.clock, opening);
+      if (openings) Measure(solver, s, allMoves, setup.clock, opening);
       DealState m;
       if (MiddleOfTheDeal(s, table, m)) Measure(solver, m, allMoves, setup.clock, middle);
     }

@@ -46,20 +46,56 @@ bool CanBeatTable(const SolverState& s) {
           table.higherTops) != 0;
 }
 
-// The rows of the mover's opponents, merged: what could answer its plays.
-HeldRows OpponentRows(const SolverState& s) {
+// What the mover's opponents hold: their rows merged (what could answer the
+// mover's plays) and, per opponent, its rows and its card count.
+struct Opponents {
   HeldRows merged{};
+  HeldRows each[2];
+  int cards[2] = {};
+  int count = 0;
+};
+
+Opponents OpponentsOf(const SolverState& s) {
+  Opponents o;
   for (int seat = 1; seat < SEATS; ++seat) {
     if (s.SameSide(seat, s.turnSeat)) continue;
-    const HeldRows held = HeldRowsOf(s.hands[seat]);
-    for (int k = 0; k < PATTERN_KINDS; ++k) merged.tops[k] |= held.tops[k];
+    o.each[o.count] = HeldRowsOf(s.hands[seat]);
+    o.cards[o.count] = TotalCards(s.hands[seat]);
+    for (int k = 0; k < PATTERN_KINDS; ++k) o.merged.tops[k] |= o.each[o.count].tops[k];
+    ++o.count;
   }
-  return merged;
+  return o;
 }
 
-// The seat on lead lays rows no opponent can beat (the partner lets them
-// stand) until what is left is one row: it then goes out.
-bool WinsByControl(RankCounts hand, const HeldRows& opponents, int& budget) {
+// Whether an opponent might go out by answering the row: it holds a higher
+// row of the kind and may by then be down to that many cards, having spent
+// up to `spent` cards on earlier answers.
+bool MayGoOutOver(const Opponents& o, int row, int spent) {
+  const int cards = GetPatternMasks().rows[row].cards;
+  for (int i = 0; i < o.count; ++i)
+    if (HoldsHigher(o.each[i], row) && cards >= o.cards[i] - spent) return true;
+  return false;
+}
+
+// The highest row of the kind in the hand when no opponent holds one as high
+// or higher: it retakes the lead over any answer. NO_PATTERN otherwise.
+int DominantRow(RankCounts hand, int k, const Opponents& o) {
+  const PatternMasks& masks = GetPatternMasks();
+  const KindMasks& kind = masks.kinds[k];
+  const RankCounts tops = RunStarts(GroupsWithAtLeast(hand, kind.multiplicity), kind.length) & kind.tops;
+  if (!tops) return NO_PATTERN;
+  const int bit = std::countr_zero(tops);
+  // Opponent rows at this top or above it: bits at or below `bit`.
+  const RankCounts atOrAbove = (RankCounts{2} << bit) - 1;
+  if (o.merged.tops[k] & atOrAbove) return NO_PATTERN;
+  return kind.rowOfTop[GroupOfBit(bit)];
+}
+
+// The seat on lead goes out without giving up the lead for good: it lays
+// rows no opponent can beat (the partner lets them stand), and rows that an
+// opponent may beat only when it keeps a dominant row of the same kind to
+// take the lead back, until what is left is one row.
+bool WinsByControl(RankCounts hand, const Opponents& o, int spent, int& budget) {
   if (RowOfWholeHand(hand) != NO_PATTERN) return true;
   if (--budget < 0) return false;
   const PatternMasks& masks = GetPatternMasks();
@@ -67,7 +103,14 @@ bool WinsByControl(RankCounts hand, const HeldRows& opponents, int& budget) {
   for (int k = PATTERN_KINDS - 1; k >= 0; --k) {
     for (RankCounts tops = own.tops[k]; tops; tops &= tops - 1) {
       const int row = masks.kinds[k].rowOfTop[GroupOfBit(std::countr_zero(tops))];
-      if (!HoldsHigher(opponents, row) && WinsByControl(WithoutRow(hand, row), opponents, budget)) return true;
+      const RankCounts rest = WithoutRow(hand, row);
+      if (!HoldsHigher(o.merged, row)) {
+        if (WinsByControl(rest, o, spent, budget)) return true;
+      } else if (!MayGoOutOver(o, row, spent)) {
+        const int cover = DominantRow(rest, k, o);
+        if (cover != NO_PATTERN && WinsByControl(WithoutRow(rest, cover), o, spent + masks.kinds[k].cards, budget))
+          return true;
+      }
       if (budget < 0) return false;
     }
   }
@@ -82,7 +125,6 @@ void Solver::Reset() {
   m_table.Clear();
   m_nodes = 0;
   m_outOfNodes = false;
-  for (auto& seat : m_history) std::fill(std::begin(seat), std::end(seat), 0);
 }
 
 bool Solver::Visit() {
@@ -95,8 +137,8 @@ bool Solver::Visit() {
 }
 
 // Likely winners first: a pass when the partner owns the trick, rows no
-// opponent can answer, rows that won before, many cards at once, low ranks
-// before high.
+// opponent can answer, many cards at once, low ranks before high; a pass
+// last when an opponent owns the trick.
 int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const {
   const PatternMasks& masks = GetPatternMasks();
   const int a = s.turnSeat;
@@ -104,7 +146,7 @@ int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::i
   int score[kMaxSolverMoves];
   for (int i = 0; i < n; ++i) {
     const RowMasks& r = masks.rows[moves[i]];
-    int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow) + std::min(m_history[a][moves[i]], 4000);
+    int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow);
     if (!HoldsHigher(opponents, moves[i])) v += 8000;
     score[i] = v;
   }
@@ -142,34 +184,38 @@ bool Solver::MoverWins(const SolverState& s) {
   if (stored >= 0) return stored == 1;
 
   const std::int64_t before = m_nodes;
-  const HeldRows opponents = OpponentRows(s);
+  const Opponents opponents = OpponentsOf(s);
   std::int16_t moves[kMaxSolverMoves];
-  const int n = OrderedMoves(s, opponents, moves);
+  const int n = OrderedMoves(s, opponents.merged, moves);
   // Control: on lead, or after a row nobody can answer.
   int budget = kControlBudget;
   if (s.Leading()) {
-    if (WinsByControl(s.hands[a], opponents, budget)) {
+    if (WinsByControl(s.hands[a], opponents, 0, budget)) {
       m_table.Store(s, true, 1);
       return true;
     }
   } else {
     for (int i = 0; i < n && budget >= 0; ++i)
-      if (moves[i] != kPassMove && !HoldsHigher(opponents, moves[i]) &&
-          WinsByControl(WithoutRow(s.hands[a], moves[i]), opponents, budget)) {
+      if (moves[i] != kPassMove && !HoldsHigher(opponents.merged, moves[i]) &&
+          WinsByControl(WithoutRow(s.hands[a], moves[i]), opponents, 0, budget)) {
         m_table.Store(s, true, 1);
         return true;
       }
   }
 
+  // The children's buckets are loaded a few moves ahead, so the loads overlap.
+  constexpr int kAhead = 4;
   SolverState children[kMaxSolverMoves];
-  constexpr int kPrefetched = 4;
-  for (int i = 0; i < n; ++i) {
+  for (int i = 0; i < n && i < kAhead; ++i) {
     children[i] = Child(s, moves[i]);
-    if (i < kPrefetched) m_table.Prefetch(children[i]);
+    m_table.Prefetch(children[i]);
   }
   for (int i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      children[i + kAhead] = Child(s, moves[i + kAhead]);
+      m_table.Prefetch(children[i + kAhead]);
+    }
     const SolverState& child = children[i];
-    if (i + kPrefetched < n) m_table.Prefetch(children[i + kPrefetched]);
     bool ours;
     if (moves[i] != kPassMove && child.hands[a] == 0) {
       ours = true;
@@ -179,7 +225,6 @@ bool Solver::MoverWins(const SolverState& s) {
       ours = s.SameSide(a, child.turnSeat) ? childWins : !childWins;
     }
     if (ours) {
-      if (moves[i] != kPassMove) m_history[a][moves[i]] += 1 + (i > 0 ? 8 : 0);
       m_table.Store(s, true, m_nodes - before);
       return true;
     }

@@ -48,6 +48,4 @@ class Solver {
   std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
   std::int64_t m_nodes = 0;
   bool m_outOfNodes = false;
-  // Per seat and row: how often laying it won; orders the moves.
-  std::int32_t m_history[SEATS][PATTERN_COUNT] = {};
 };

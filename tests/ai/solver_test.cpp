@@ -16,7 +16,7 @@ namespace {
 
 // A few cards per seat; half of the deals drawn from the low ranks only, so
 // that pairs and sequences come up often.
-NaivePosition RandomEndgame(std::uint32_t seed) {
+NaivePosition RandomEndgame(std::uint32_t seed, int maxCards = 5) {
   std::mt19937 rng(seed);
   const bool shortPack = seed % 2 == 0;
   const bool lowRanks = seed % 4 < 2;
@@ -28,7 +28,7 @@ NaivePosition RandomEndgame(std::uint32_t seed) {
   std::fill(std::begin(p.owners), std::end(p.owners), -1);
   std::size_t next = 0;
   for (int seat = 1; seat < SEATS; ++seat) {
-    const int n = 1 + static_cast<int>(rng() % 5);
+    const int n = 1 + static_cast<int>(rng() % maxCards);
     for (int i = 0; i < n; ++i) p.owners[pack[next++]] = seat;
   }
   p.digger = 1 + static_cast<int>(rng() % 3);
@@ -76,6 +76,19 @@ TEST(Solver, MatchesThePlainMinimaxOnSmallEndgames) {
   // Both answers are common, so neither can pass by accident.
   EXPECT_GT(sideWins, 600);
   EXPECT_LT(sideWins, 2400);
+}
+
+// Longer endgames, where leads that an opponent may answer but a higher row
+// takes back come up.
+TEST(Solver, MatchesThePlainMinimaxOnLongerEndgames) {
+  Solver solver(12);
+  for (std::uint32_t seed = 1; seed <= 150; ++seed) {
+    const NaivePosition p = RandomEndgame(seed, 8);
+    const SolveResult r = solver.Solve(StateOf(p));
+    SCOPED_TRACE(testing::Message() << "seed " << seed);
+    ASSERT_TRUE(r.solved);
+    ASSERT_EQ(Text(r.moves), Text(NaiveMoves(p)));
+  }
 }
 
 struct KnownCase {
@@ -139,9 +152,9 @@ TEST(Solver, NodeLimitReportsUnsolved) {
   const SolverState s = StateOf(LargerEndgame());
   const SolveResult full = solver.Solve(s);
   ASSERT_TRUE(full.solved);
-  ASSERT_GT(full.nodes, 100);
+  ASSERT_GT(full.nodes, 20);
 
-  for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{50}, full.nodes - 1}) {
+  for (const std::int64_t limit : {std::int64_t{1}, std::int64_t{10}, full.nodes - 1}) {
     solver.SetNodeLimit(limit);
     const SolveResult cut = solver.Solve(s);
     EXPECT_FALSE(cut.solved) << limit;
