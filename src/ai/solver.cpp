@@ -12,7 +12,7 @@ constexpr int kControlBudget = 24;
 // raised to just below the lowest row of its kind any seat holds above it,
 // so tables that differ only by ranks nobody can use meet in the table.
 int CanonicalTable(const SolverState& s) {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const RowMasks& table = masks.rows[s.tablePattern];
   const KindMasks& kind = masks.kinds[table.kind];
   RankCounts held = 0;
@@ -39,7 +39,7 @@ SolverState Canonical(SolverState s) {
 SolverState Child(const SolverState& s, int move) { return Canonical(AfterMove(s, move)); }
 
 bool CanBeatTable(const SolverState& s) {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const RowMasks& table = masks.rows[s.tablePattern];
   const KindMasks& kind = masks.kinds[table.kind];
   return (RunStarts(GroupsWithAtLeast(s.hands[s.turnSeat], kind.multiplicity), kind.length) & kind.tops &
@@ -71,7 +71,7 @@ Opponents OpponentsOf(const SolverState& s) {
 // row of the kind and may by then be down to that many cards, having spent
 // up to `spent` cards on earlier answers.
 bool MayGoOutOver(const Opponents& o, int row, int spent) {
-  const int cards = GetPatternMasks().rows[row].cards;
+  const int cards = g_solverMasks.rows[row].cards;
   for (int i = 0; i < o.count; ++i)
     if (HoldsHigher(o.each[i], row) && cards >= o.cards[i] - spent) return true;
   return false;
@@ -80,7 +80,7 @@ bool MayGoOutOver(const Opponents& o, int row, int spent) {
 // The highest row of the kind in the hand when no opponent holds one as high
 // or higher: it retakes the lead over any answer. NO_PATTERN otherwise.
 int DominantRow(RankCounts hand, int k, const Opponents& o) {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const KindMasks& kind = masks.kinds[k];
   const RankCounts tops = RunStarts(GroupsWithAtLeast(hand, kind.multiplicity), kind.length) & kind.tops;
   if (!tops) return NO_PATTERN;
@@ -98,7 +98,7 @@ int DominantRow(RankCounts hand, int k, const Opponents& o) {
 bool WinsByControl(RankCounts hand, const Opponents& o, int spent, int& budget) {
   if (RowOfWholeHand(hand) != NO_PATTERN) return true;
   if (--budget < 0) return false;
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const HeldRows own = HeldRowsOf(hand);
   for (int k = PATTERN_KINDS - 1; k >= 0; --k) {
     for (RankCounts tops = own.tops[k]; tops; tops &= tops - 1) {
@@ -140,7 +140,7 @@ bool Solver::Visit() {
 // opponent can answer, many cards at once, low ranks before high; a pass
 // last when an opponent owns the trick.
 int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const int a = s.turnSeat;
   const int n = ListPlays(s, moves);
   int score[kMaxSolverMoves];
@@ -205,17 +205,18 @@ bool Solver::MoverWins(const SolverState& s) {
 
   // The children's buckets are loaded a few moves ahead, so the loads overlap.
   constexpr int kAhead = 4;
-  SolverState children[kMaxSolverMoves];
+  SolverState children[kAhead + 1];  // a ring: child i sits at i % (kAhead + 1)
   for (int i = 0; i < n && i < kAhead; ++i) {
     children[i] = Child(s, moves[i]);
     m_table.Prefetch(children[i]);
   }
   for (int i = 0; i < n; ++i) {
     if (i + kAhead < n) {
-      children[i + kAhead] = Child(s, moves[i + kAhead]);
-      m_table.Prefetch(children[i + kAhead]);
+      SolverState& ahead = children[(i + kAhead) % (kAhead + 1)];
+      ahead = Child(s, moves[i + kAhead]);
+      m_table.Prefetch(ahead);
     }
-    const SolverState& child = children[i];
+    const SolverState child = children[i % (kAhead + 1)];
     bool ours;
     if (moves[i] != kPassMove && child.hands[a] == 0) {
       ours = true;

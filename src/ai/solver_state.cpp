@@ -2,6 +2,8 @@
 
 #include <bit>
 
+const PatternMasks& g_solverMasks = GetPatternMasks();
+
 namespace {
 
 // Kind of each multiplicity (1..4) and length (1..10), or -1.
@@ -14,7 +16,7 @@ const KindIndex& GetKindIndex() {
     KindIndex k{};
     for (auto& row : k.kind)
       for (int& v : row) v = -1;
-    const PatternMasks& masks = GetPatternMasks();
+    const PatternMasks& masks = g_solverMasks;
     for (int kind = 0; kind < PATTERN_KINDS; ++kind)
       k.kind[masks.kinds[kind].multiplicity][masks.kinds[kind].length] = kind;
     return k;
@@ -36,7 +38,7 @@ SolverState SolverStateOf(const std::int32_t* owners, int digger, int turnSeat, 
 }
 
 int ListPlays(const SolverState& s, std::int16_t* rows) {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const RankCounts hand = s.hands[s.turnSeat];
   int kindFrom = PATTERN_KINDS - 1;
   int kindTo = 0;
@@ -78,14 +80,14 @@ int RowOfWholeHand(RankCounts hand) {
   if (cards % m != 0 || cards / m > 10) return NO_PATTERN;
   const int kind = GetKindIndex().kind[m][cards / m];
   if (kind < 0) return NO_PATTERN;
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   const int row = masks.kinds[kind].rowOfTop[top];
   if (row < 0 || static_cast<RankCounts>(m) * masks.rows[row].groupOnes != hand) return NO_PATTERN;
   return row;
 }
 
 HeldRows HeldRowsOf(RankCounts hand) {
-  const PatternMasks& masks = GetPatternMasks();
+  const PatternMasks& masks = g_solverMasks;
   // Runs of each multiplicity grow one length at a time.
   RankCounts runs[5][11] = {};
   for (int m = 1; m <= 4; ++m) {

@@ -8,6 +8,9 @@
 #include "ai/rank_counts.h"
 #include "rules/deal_state.h"
 
+// The pattern masks, looked up once: the solver reads them at every node.
+extern const PatternMasks& g_solverMasks;
+
 struct SolverState {
   RankCounts hands[SEATS] = {};  // seats 1..3
   int digger = 1;
@@ -31,7 +34,7 @@ inline constexpr int kPassMove = -1;
 int ListPlays(const SolverState& s, std::int16_t* rows);
 // The hand minus the cards of the row.
 inline RankCounts WithoutRow(RankCounts hand, int row) {
-  const RowMasks& r = GetPatternMasks().rows[row];
+  const RowMasks& r = g_solverMasks.rows[row];
   return hand - static_cast<RankCounts>(r.multiplicity) * r.groupOnes;
 }
 // The state after the seat to move lays the row (its hand may then be empty:
@@ -47,6 +50,6 @@ struct HeldRows {
 HeldRows HeldRowsOf(RankCounts hand);
 // Whether a row of the row's kind among the held ones beats it.
 inline bool HoldsHigher(const HeldRows& held, int row) {
-  const RowMasks& r = GetPatternMasks().rows[row];
+  const RowMasks& r = g_solverMasks.rows[row];
   return (held.tops[r.kind] & r.higherTops) != 0;
 }
