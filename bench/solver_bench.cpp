@@ -104,7 +104,7 @@ int main(int argc, char** argv) {
   }
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   NullTable table;
-  Solver solver;
+  Solver solver(argc > 6 ? std::atoi(argv[6]) : Solver::kDefaultTableBits);
   solver.SetNodeLimit(limit);
   std::printf("%d deals per pack from clock %lld, node limit %lld, %s\n", deals, firstClock, limit,
               allMoves ? "the value and every move" : "the value");

@@ -124,12 +124,13 @@ Solver::Solver(int tableBits) : m_table(tableBits) {}
 void Solver::Reset() {
   m_table.Clear();
   m_nodes = 0;
-  m_outOfNodes = false;
+  m_stop = m_nodeLimit;
+  m_stopped = false;
 }
 
 bool Solver::Visit() {
-  if (m_nodes >= m_nodeLimit) {
-    m_outOfNodes = true;
+  if (m_nodes >= m_stop) {
+    m_stopped = true;
     return false;
   }
   ++m_nodes;
@@ -203,6 +204,16 @@ bool Solver::MoverWins(const SolverState& s) {
       }
   }
 
+  const bool wins = TotalCards(s.hands[1] + s.hands[2] + s.hands[3]) >= m_budgetedFrom
+                        ? SomeMoveWinsBudgeted(s, moves, n)
+                        : SomeMoveWins(s, moves, n);
+  if (m_stopped) return false;
+  m_table.Store(s, wins, m_nodes - before);
+  return wins;
+}
+
+bool Solver::SomeMoveWins(const SolverState& s, const std::int16_t* moves, int n) {
+  const int a = s.turnSeat;
   // The children's buckets are loaded a few moves ahead, so the loads overlap.
   constexpr int kAhead = 4;
   SolverState children[kAhead + 1];  // a ring: child i sits at i % (kAhead + 1)
@@ -217,20 +228,39 @@ bool Solver::MoverWins(const SolverState& s) {
       m_table.Prefetch(ahead);
     }
     const SolverState child = children[i % (kAhead + 1)];
-    bool ours;
-    if (moves[i] != kPassMove && child.hands[a] == 0) {
-      ours = true;
-    } else {
-      const bool childWins = MoverWins(child);
-      if (m_outOfNodes) return false;
-      ours = s.SameSide(a, child.turnSeat) ? childWins : !childWins;
-    }
-    if (ours) {
-      m_table.Store(s, true, m_nodes - before);
-      return true;
-    }
+    if (moves[i] != kPassMove && child.hands[a] == 0) return true;
+    const bool childWins = MoverWins(child);
+    if (m_stopped) return false;
+    if (s.SameSide(a, child.turnSeat) == childWins) return true;
   }
-  m_table.Store(s, false, m_nodes - before);
+  return false;
+}
+
+bool Solver::SomeMoveWinsBudgeted(const SolverState& s, const std::int16_t* moves, int n) {
+  constexpr std::int64_t kFirstBudget = 256;
+  constexpr std::int64_t kGrowth = 8;
+  const int a = s.turnSeat;
+  std::int16_t open[kMaxSolverMoves];
+  std::copy(moves, moves + n, open);
+  const std::int64_t outer = m_stop;
+  for (std::int64_t budget = kFirstBudget; n > 0; budget = budget > outer / kGrowth ? outer : budget * kGrowth) {
+    int kept = 0;
+    for (int i = 0; i < n; ++i) {
+      const SolverState child = Child(s, open[i]);
+      if (open[i] != kPassMove && child.hands[a] == 0) return true;
+      m_stop = budget >= outer - m_nodes ? outer : m_nodes + budget;
+      const bool childWins = MoverWins(child);
+      m_stop = outer;
+      if (m_stopped) {
+        if (m_nodes >= outer) return false;  // the budget from above is spent
+        m_stopped = false;
+        open[kept++] = open[i];  // unknown yet: again with a larger budget
+        continue;
+      }
+      if (s.SameSide(a, child.turnSeat) == childWins) return true;
+    }
+    n = kept;
+  }
   return false;
 }
 
@@ -258,7 +288,7 @@ SolveResult Solver::Solve(const SolverState& s) {
       move.wins = true;
     } else {
       const bool childWins = MoverWins(child);
-      if (m_outOfNodes) return SolveResult{false, false, {}, m_nodes};
+      if (m_stopped) return SolveResult{false, false, {}, m_nodes};
       move.wins = s.SameSide(a, child.turnSeat) ? childWins : !childWins;
     }
     result.sideWins = result.sideWins || move.wins;
@@ -279,7 +309,7 @@ SolveResult Solver::SolveValue(const SolverState& s) {
       return result;
     }
   result.sideWins = MoverWins(Canonical(s));
-  result.solved = !m_outOfNodes;
+  result.solved = !m_stopped;
   if (!result.solved) result.sideWins = false;
   result.nodes = m_nodes;
   return result;

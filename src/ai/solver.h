@@ -31,6 +31,11 @@ class Solver {
 
   // Positions visited per solve, the root included; past it a solve gives up.
   void SetNodeLimit(std::int64_t limit) { m_nodeLimit = limit; }
+  // Positions with at least this many cards at the table try their moves
+  // with growing node budgets: a move that wins quickly is found before a
+  // first move that takes long to refute. The answers never change with it.
+  static constexpr int kDefaultBudgetedFrom = 24;
+  void SetBudgetedSearchFrom(int cards) { m_budgetedFrom = cards; }
 
   // The value and every move of the seat to move. The seat to move must hold
   // cards, and so must the others (the deal is not over).
@@ -39,7 +44,10 @@ class Solver {
   SolveResult SolveValue(const SolverState& s);
 
  private:
+  // Whether the mover's side wins; after a stop (m_stopped) the result means nothing.
   bool MoverWins(const SolverState& s);
+  bool SomeMoveWins(const SolverState& s, const std::int16_t* moves, int n);
+  bool SomeMoveWinsBudgeted(const SolverState& s, const std::int16_t* moves, int n);
   int OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const;
   void Reset();
   bool Visit();
@@ -47,5 +55,7 @@ class Solver {
   SolverTable m_table;
   std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
   std::int64_t m_nodes = 0;
-  bool m_outOfNodes = false;
+  std::int64_t m_stop = 0;  // the node count at which the search stops: the limit or a move's budget
+  bool m_stopped = false;
+  int m_budgetedFrom = kDefaultBudgetedFrom;
 };

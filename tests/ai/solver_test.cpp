@@ -63,6 +63,8 @@ TEST(Solver, MatchesThePlainMinimaxOnSmallEndgames) {
   int sideWins = 0;
   for (std::uint32_t seed = 1; seed <= 3000; ++seed) {
     const NaivePosition p = RandomEndgame(seed);
+    // Every other one tries the moves with growing budgets at every position.
+    solver.SetBudgetedSearchFrom(seed % 2 ? 0 : Solver::kDefaultBudgetedFrom);
     const SolveResult r = solver.Solve(StateOf(p));
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ASSERT_TRUE(r.solved);
@@ -84,6 +86,7 @@ TEST(Solver, MatchesThePlainMinimaxOnLongerEndgames) {
   Solver solver(12);
   for (std::uint32_t seed = 1; seed <= 150; ++seed) {
     const NaivePosition p = RandomEndgame(seed, 8);
+    solver.SetBudgetedSearchFrom(seed % 2 ? 0 : Solver::kDefaultBudgetedFrom);
     const SolveResult r = solver.Solve(StateOf(p));
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ASSERT_TRUE(r.solved);
