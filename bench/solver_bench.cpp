@@ -2,14 +2,16 @@
 // after the digger takes the bottom cards, and a position from the middle of
 // the same deal. Prints median, 99th percentile and slowest time and nodes,
 // and how many positions hit the node limit.
-//   solver_bench [deals per pack] [first clock] [node limit] [value|moves] [all|middle]
+//   solver_bench [deals per pack] [first clock] [node limit] [value|moves] [all|middle] [table bits]
 // "value" (the default) solves the position; "moves" also every move of the
 // seat to move, as quillan-cli solve does. "middle" skips the openings.
+// With DUMP set in the environment, the hands of unsolved positions are printed.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "ai/self_play.h"
@@ -21,6 +23,7 @@ namespace {
 
 struct Sample {
   double ms = 0;
+  double cpuMs = 0;  // processor time of the solving thread: what it costs with a core to itself
   std::int64_t nodes = 0;
   long long clock = 0;
 };
@@ -40,13 +43,24 @@ struct Series {
     const std::size_t n = samples.size();
     std::int64_t total = 0;
     for (std::int64_t v : nodes) total += v;
+    std::vector<double> cpu;
+    for (const Sample& s : samples) cpu.push_back(s.cpuMs);
+    std::sort(cpu.begin(), cpu.end());
     std::printf("%s: %zu positions; time median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms (clock %lld); "
                 "nodes median %lld, 99th percentile %lld, most %lld, total %lld; node limit hit %d; digger's side wins %d\n",
                 name, n, byTime[n / 2].ms, byTime[n * 99 / 100].ms, byTime.back().ms, byTime.back().clock,
                 static_cast<long long>(nodes[n / 2]), static_cast<long long>(nodes[n * 99 / 100]),
                 static_cast<long long>(nodes.back()), static_cast<long long>(total), unsolved, digger);
+    std::printf("%*s  processor time median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+                static_cast<int>(std::strlen(name)), "", cpu[n / 2], cpu[n * 99 / 100], cpu.back());
   }
 };
+
+double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 SolverState StateOf(const DealState& s) {
   return SolverStateOf(s.m_owner, s.m_digger, s.m_turnSeat, s.m_lastPlaySeat, s.m_tablePattern);
@@ -55,9 +69,11 @@ SolverState StateOf(const DealState& s) {
 void Measure(Solver& solver, const DealState& s, bool allMoves, long long clock, Series& into) {
   const SolverState state = StateOf(s);
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = ThreadCpuMs();
   const SolveResult r = allMoves ? solver.Solve(state) : solver.SolveValue(state);
+  const double cpuMs = ThreadCpuMs() - cpuStart;
   const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  into.samples.push_back({took.count(), r.nodes, clock});
+  into.samples.push_back({took.count(), cpuMs, r.nodes, clock});
   if (!r.solved) {
     if (getenv("DUMP")) {
       for (int seat = 1; seat < SEATS; ++seat) {
