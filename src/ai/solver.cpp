@@ -137,10 +137,11 @@ bool Solver::Visit() {
   return true;
 }
 
-// Likely winners first: a pass when the partner owns the trick, rows no
-// opponent can answer, many cards at once, low ranks before high; a pass
-// last when an opponent owns the trick.
-int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const {
+// Likely winners first: a pass when the partner owns the trick, rows that
+// leave one row in the hand, many cards at once, low ranks before high; a
+// pass last when an opponent owns the trick. (Favouring rows no opponent can
+// answer made the searches longer: the control check covers those.)
+int Solver::OrderedMoves(const SolverState& s, std::int16_t* moves) const {
   const PatternMasks& masks = g_solverMasks;
   const int a = s.turnSeat;
   const int n = ListPlays(s, moves);
@@ -148,7 +149,7 @@ int Solver::OrderedMoves(const SolverState& s, const HeldRows& opponents, std::i
   for (int i = 0; i < n; ++i) {
     const RowMasks& r = masks.rows[moves[i]];
     int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow);
-    if (!HoldsHigher(opponents, moves[i])) v += 8000;
+    if (RowOfWholeHand(WithoutRow(s.hands[a], moves[i])) != NO_PATTERN) v += 4000;
     score[i] = v;
   }
   int count = n;
@@ -187,7 +188,7 @@ bool Solver::MoverWins(const SolverState& s) {
   const std::int64_t before = m_nodes;
   const Opponents opponents = OpponentsOf(s);
   std::int16_t moves[kMaxSolverMoves];
-  const int n = OrderedMoves(s, opponents.merged, moves);
+  const int n = OrderedMoves(s, moves);
   // Control: on lead, or after a row nobody can answer.
   int budget = kControlBudget;
   if (s.Leading()) {

@@ -48,7 +48,7 @@ class Solver {
   bool MoverWins(const SolverState& s);
   bool SomeMoveWins(const SolverState& s, const std::int16_t* moves, int n);
   bool SomeMoveWinsBudgeted(const SolverState& s, const std::int16_t* moves, int n);
-  int OrderedMoves(const SolverState& s, const HeldRows& opponents, std::int16_t* moves) const;
+  int OrderedMoves(const SolverState& s, std::int16_t* moves) const;
   void Reset();
   bool Visit();
 
