@@ -37,8 +37,8 @@ class Solver {
   static constexpr int kDefaultBudgetedFrom = 24;
   void SetBudgetedSearchFrom(int cards) { m_budgetedFrom = cards; }
 
-  // The value and every move of the seat to move. The seat to move must hold
-  // cards, and so must the others (the deal is not over).
+  // The value and every move of the seat to move. When a hand is empty the
+  // deal is over: solved, the side of that seat has won, no moves.
   SolveResult Solve(const SolverState& s);
   // Only the value: stops at the first winning move.
   SolveResult SolveValue(const SolverState& s);
