@@ -117,6 +117,23 @@ bool WinsByControl(RankCounts hand, const Opponents& o, int spent, int& budget) 
   return false;
 }
 
+// Rows of a greedy breakdown of the hand, the largest kinds first: about
+// how many more plays the hand needs.
+int GreedyPieces(RankCounts hand) {
+  const PatternMasks& masks = g_solverMasks;
+  int pieces = 0;
+  for (int k = PATTERN_KINDS - 1; k >= 0 && hand; --k) {
+    const KindMasks& kind = masks.kinds[k];
+    for (;;) {
+      const RankCounts tops = RunStarts(GroupsWithAtLeast(hand, kind.multiplicity), kind.length) & kind.tops;
+      if (!tops) break;
+      hand = WithoutRow(hand, kind.rowOfTop[GroupOfBit(std::countr_zero(tops))]);
+      ++pieces;
+    }
+  }
+  return pieces;
+}
+
 }  // namespace
 
 Solver::Solver(int tableBits) : m_table(tableBits) {}
@@ -138,8 +155,9 @@ bool Solver::Visit() {
 }
 
 // Likely winners first: a pass when the partner owns the trick, rows that
-// leave one row in the hand, many cards at once, low ranks before high; a
-// pass last when an opponent owns the trick. (Favouring rows no opponent can
+// leave one row in the hand, then rows that leave the fewest pieces, many
+// cards at once, low ranks before high; a pass last when an opponent owns
+// the trick. (Favouring rows no opponent can
 // answer made the searches longer: the control check covers those.)
 int Solver::OrderedMoves(const SolverState& s, std::int16_t* moves) const {
   const PatternMasks& masks = g_solverMasks;
@@ -148,8 +166,9 @@ int Solver::OrderedMoves(const SolverState& s, std::int16_t* moves) const {
   int score[kMaxSolverMoves];
   for (int i = 0; i < n; ++i) {
     const RowMasks& r = masks.rows[moves[i]];
-    int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow);
-    if (RowOfWholeHand(WithoutRow(s.hands[a], moves[i])) != NO_PATTERN) v += 4000;
+    const RankCounts rest = WithoutRow(s.hands[a], moves[i]);
+    int v = r.cards * 64 - 4 * (moves[i] - masks.kinds[r.kind].firstRow) - 200 * GreedyPieces(rest);
+    if (RowOfWholeHand(rest) != NO_PATTERN) v += 4000;
     score[i] = v;
   }
   int count = n;
