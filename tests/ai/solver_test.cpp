@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -163,7 +162,12 @@ TEST(Solver, NodeLimitReportsUnsolved) {
     EXPECT_FALSE(cut.solved) << limit;
     EXPECT_TRUE(cut.moves.empty()) << limit;
     EXPECT_EQ(cut.nodes, limit);
-    EXPECT_FALSE(solver.SolveValue(s).solved && solver.SolveValue(s).nodes > limit) << limit;
+    // The value alone may need fewer nodes, never more than the limit.
+    const SolveResult value = solver.SolveValue(s);
+    EXPECT_LE(value.nodes, limit);
+    if (value.solved) {
+      EXPECT_EQ(value.sideWins, full.sideWins) << limit;
+    }
   }
   solver.SetNodeLimit(full.nodes);
   const SolveResult exact = solver.Solve(s);
