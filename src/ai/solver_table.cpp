@@ -12,7 +12,6 @@ namespace {
 
 // A hand takes 52 bits (13 nibbles); the 12 above it hold the rest.
 constexpr int kSpareShift = 52;
-constexpr std::uint64_t kHandMask = (std::uint64_t{1} << kSpareShift) - 1;
 // Spare bits of the second word: the result and the work.
 constexpr std::uint64_t kResultBit = std::uint64_t{1} << 63;
 constexpr int kWorkShift = 56;
@@ -29,11 +28,11 @@ std::uint64_t Mix(std::uint64_t x) {
 
 std::uint64_t WorkOf(const std::uint64_t w1) { return (w1 & kWorkMask) >> kWorkShift; }
 
-}  // namespace
-
 // Probes land all over the table; large pages spare most of the address
 // translation misses that would otherwise cost more than the probe itself.
 constexpr std::size_t kLargePage = std::size_t{2} << 20;
+
+}  // namespace
 
 SolverTable::SolverTable(int bits)
     : m_size(std::size_t{1} << std::clamp(bits, 2, 30)), m_bucketMask((m_size >> 1) - 1) {
@@ -54,7 +53,9 @@ void SolverTable::Clear() {
 }
 
 SolverTable::Key SolverTable::KeyOf(const SolverState& s) {
-  // Following: the row to beat and who laid it; leading, neither matters.
+  // Above the hands: the seat to move (2 bits), then who laid the table (2)
+  // and the row + 1 (8), both 0 when leading, where neither matters; the
+  // digger (2) above the second hand.
   const std::uint64_t trick =
       s.Leading() ? 0 : static_cast<std::uint64_t>(s.lastPlaySeat) | static_cast<std::uint64_t>(s.tablePattern + 1) << 2;
   Key k;
