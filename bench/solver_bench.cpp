@@ -17,7 +17,7 @@
 #include "ai/self_play.h"
 #include "ai/solver.h"
 #include "ai/turn_driver.h"
-#include "cli/null_table.h"
+#include "rules/null_table.h"
 
 namespace {
 
