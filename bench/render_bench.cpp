@@ -102,17 +102,28 @@ BENCHMARK(BM_ComposeTable)
 void BM_ComposeTableWithTracker(benchmark::State& state) { ComposeRepeatedly(state, true); }
 BENCHMARK(BM_ComposeTableWithTracker)->Args({1680, 1050, 1})->Args({808, 518, 2})->Unit(benchmark::kMillisecond);
 
-// What a resize costs beside the composition: every card, the felt and the
-// markers scaled anew, and the fonts and call bubbles made for the new size.
+// What a resize costs beside the composition: every card (each is drawn when
+// first dealt at a size, here all at once) and the markers scaled anew, and
+// the fonts and call bubbles made for the new size. The felt is drawn again
+// only for another size, so the loop takes turns between two sizes.
 void BM_RebuildForSize(benchmark::State& state) {
   const TableLayout layout = ComputeTableLayout(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   const qreal dpr = static_cast<qreal>(state.range(2));
+  const TableLayout wider = ComputeTableLayout(layout.width + 1, layout.height);
   TablePictures pictures;
   pictures.LoadSources();
-  pictures.Rebuild(layout, 1, 2, dpr);  // decode the finer sources once, as the first resize does
+  // Decode the finer sources once, as the first resize does.
+  pictures.Rebuild(layout, 1, 2, dpr);
+  for (int picture = 0; picture < CARD_PICTURES; ++picture) pictures.Card(picture);
+  bool turn = false;
   for (auto _ : state) {
-    pictures.Rebuild(layout, 1, 2, dpr);
-    const TableFonts fonts = MakeTableFonts(layout, dpr);
+    turn = !turn;
+    const TableLayout& size = turn ? wider : layout;
+    pictures.Rebuild(size, 1, 2, dpr);
+    benchmark::DoNotOptimize(pictures.Background().constBits());
+    for (int picture = 0; picture < CARD_PICTURES; ++picture)
+      benchmark::DoNotOptimize(pictures.Card(picture).constBits());
+    const TableFonts fonts = MakeTableFonts(size, dpr);
     benchmark::DoNotOptimize(fonts.calls[1].constBits());
   }
 }

@@ -55,7 +55,7 @@ void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, Self
 
 }  // namespace
 
-SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
+DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal) {
   DealState s;
   s.m_gameType = setup.gameType;
   s.m_gameLevel = setup.gameLevel;
@@ -66,7 +66,6 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   options.sortBigFirst = setup.sortBigFirst;
   s.m_clock = CalendarClock::Fixed(setup.clock);
 
-  SelfPlayDeal deal;
   if (!PrepareDeal(s)) FailLoudly(setup, "no such game type");
   ShuffleAndDeal(s, view);
   Check(setup, s, "dealing");
@@ -80,7 +79,12 @@ SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   Check(setup, s, "bidding");
   deal.digger = s.m_digger;
   deal.bid = s.m_bid;
+  return s;
+}
 
+SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
+  SelfPlayDeal deal;
+  DealState s = DealAndBid(setup, view, deal);
   for (int turn = 0;; ++turn) {
     if (turn == kMaxTurns) FailLoudly(setup, "the deal did not end");
     const SearchPosition pos = PrepareComputerTurn(s, view);

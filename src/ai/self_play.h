@@ -41,6 +41,10 @@ struct SelfPlayDeal {
   int scores[SEATS] = {};  // the deal's score changes, seats 1..3
 };
 
+// The first half of PlaySelfPlayDeal: the deal and the bidding, up to the
+// digger taking the bottom cards. Fills the deal's hands, bottom and bids.
+DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal);
+
 // Deals with the rules' own dealing on a silent view, lets every seat bid
 // by ChooseBid and play by the computer-turn decision until a seat goes out,
 // and scores the deal.

@@ -23,6 +23,8 @@ void RunSelfPlayCommand(const CliArguments& args, const CliOutput& out);
 std::string RunSelfPlayCommand(const CliArguments& args);
 std::string RunBenchCommand(const CliArguments& args);
 std::string RunTournamentCommand(const CliArguments& args);
+// The exact value of a position with every hand known, and of each move.
+std::string RunSolveCommand(const CliArguments& args);
 // Hands the readable deals' lines to `out`; when some deal cannot be read it
 // then throws CliError naming them (a damaged file).
 void RunHistoryCommand(const CliArguments& args, const CliOutput& out);

@@ -59,6 +59,7 @@ const Command kCommands[] = {
     {"tournament", Whole<RunTournamentCommand>},
     {"history", Streamed<RunHistoryCommand>},
     {"replay", RunReplayCommand},
+    {"solve", Whole<RunSolveCommand>},
 };
 
 std::string CommandList() {

@@ -87,7 +87,7 @@ CMorvelDlg::CMorvelDlg(SettingsData& settings, std::string dataDir, SoundPlayer*
   m_fonts = MakeTableFonts();
   m_pictures.LoadSources();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack);
-  ComposeTable(m_backBuffer, TableScene{.deal = m_deal}, m_pictures, m_fonts);
+  // The table is composed at the canvas's first resize, which comes before it is shown.
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

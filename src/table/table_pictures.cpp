@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -58,32 +59,54 @@ QColor StatisticsColor(int bgColor) {
 }
 
 void TablePictures::LoadSources() {
-  const auto load = [this](int id, const QString& plain, const QString& fine) {
-    // Kept in a format the smooth scaling works in, so no resize converts them again.
-    const QImage img = Workable(QImage(plain));
-    if (!img.isNull()) m_sources.insert(id, img);
+  const auto find = [this](int id, const QString& plain, const QString& fine) {
+    m_plainSources.insert(id, plain);
     if (QFile::exists(fine)) m_fineSources.insert(id, fine);
   };
-  for (int id = FIRST_CARD_PNG; id < FIRST_BACK_PNG + CARD_BACKS; ++id) load(id, CardPath(id), FineCardPath(id));
-  for (int id : OWN_PICTURES) load(id, OwnBitmapPath(id), FineOwnBitmapPath(id));
+  for (int id = FIRST_CARD_PNG; id < FIRST_BACK_PNG + CARD_BACKS; ++id) find(id, CardPath(id), FineCardPath(id));
+  for (int id : OWN_PICTURES) find(id, OwnBitmapPath(id), FineOwnBitmapPath(id));
 }
 
 void TablePictures::SetSource(int resourceId, const QImage& image) {
-  m_sources.insert(resourceId, image);
+  m_background = QImage();  // drawn again, perhaps from this one
+  m_plain.insert(resourceId, image);
+  m_plainSources.remove(resourceId);
   m_fineSources.remove(resourceId);
   m_fine.remove(resourceId);
 }
 
+const QImage& TablePictures::Plain(int resourceId) const {
+  auto it = m_plain.find(resourceId);
+  if (it == m_plain.end()) {
+    const QString path = m_plainSources.value(resourceId);
+    // Kept in a format the smooth scaling works in, so no resize converts them again.
+    it = m_plain.insert(resourceId, path.isEmpty() ? QImage() : Workable(QImage(path)));
+  }
+  return *it;
+}
+
+QSize TablePictures::PlainSize(int resourceId) const {
+  const auto it = m_plain.constFind(resourceId);
+  if (it != m_plain.constEnd()) return it->size();
+  // Only the header is read: where the finer picture is drawn, the plain one is never decoded.
+  const QString path = m_plainSources.value(resourceId);
+  return path.isEmpty() ? QSize() : QImageReader(path).size();
+}
+
 QImage TablePictures::Source(int resourceId, int deviceWidth, int plainWidth) const {
-  const QImage plain = m_sources.value(resourceId);
-  const bool enlarged = plain.isNull() || deviceWidth > std::min(plain.width(), plainWidth);
-  if (enlarged && m_fineSources.contains(resourceId)) {
+  const QSize plain = PlainSize(resourceId);
+  if (!plain.isEmpty() && deviceWidth <= std::min(plain.width(), plainWidth)) {
+    const QImage& img = Plain(resourceId);
+    if (!img.isNull()) return img;
+  }
+  // Enlarged, or the plain one is missing.
+  if (m_fineSources.contains(resourceId)) {
     auto it = m_fine.find(resourceId);
     if (it == m_fine.end())
       it = m_fine.insert(resourceId, Workable(QImage(m_fineSources.value(resourceId))));
     if (!it->isNull()) return *it;
   }
-  return plain;
+  return Plain(resourceId);
 }
 
 QImage TablePictures::DeviceImage(int w, int h, QImage::Format format) const {
@@ -95,7 +118,7 @@ QImage TablePictures::DeviceImage(int w, int h, QImage::Format format) const {
 void TablePictures::Rebuild(const TableLayout& layout, int bgColor, int cardBack, qreal devicePixelRatio) {
   m_dpr = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   Reload(layout, bgColor, cardBack);
-  for (int i = 0; i < BACK_PICTURE; ++i) m_cards[i] = MakeCard(FIRST_CARD_PNG + i);
+  for (int i = 0; i < BACK_PICTURE; ++i) m_cards[i] = QImage();
   m_packEdges[0] = MakePackEdge(QColor(150, 150, 146));
   m_packEdges[1] = MakePackEdge(QColor(238, 238, 232));
   const int size = std::max(1, static_cast<int>(std::lround(layout.markerSize * m_dpr)));
@@ -110,7 +133,7 @@ void TablePictures::Rebuild(const TableLayout& layout, int bgColor, int cardBack
 
 void TablePictures::Reload(const TableLayout& layout, int bgColor, int cardBack) {
   m_layout = layout;
-  BuildBackground(bgColor);
+  m_bgColor = bgColor;
   // The mask: inside the rounded outline of the card rectangle, edges smoothed.
   m_mask = DeviceImage(std::max(1, layout.cardW), std::max(1, layout.cardH), QImage::Format_ARGB32_Premultiplied);
   m_mask.fill(Qt::transparent);
@@ -125,7 +148,18 @@ void TablePictures::Reload(const TableLayout& layout, int bgColor, int cardBack)
   m_cards[BACK_PICTURE] = MakeCard(FIRST_BACK_PNG + cardBack);
 }
 
-void TablePictures::BuildBackground(int bgColor) {
+const QImage& TablePictures::Background() const {
+  if (m_mask.isNull()) return m_background;  // no size yet
+  // The same felt at the same size: the one drawn before is that picture already.
+  const BackgroundKey key{m_bgColor, QSize(m_layout.width, m_layout.height), m_dpr};
+  if (m_background.isNull() || key != m_backgroundKey) {
+    m_backgroundKey = key;
+    BuildBackground(m_bgColor);
+  }
+  return m_background;
+}
+
+void TablePictures::BuildBackground(int bgColor) const {
   m_background = DeviceImage(std::max(1, m_layout.width), std::max(1, m_layout.height), QImage::Format_RGB32);
   const QImage src = Source(BackgroundResource(bgColor), m_background.width(), SOURCE_TABLE_W);
   if (src.isNull()) {
@@ -184,6 +218,13 @@ QImage TablePictures::MakePackEdge(const QColor& edge) const {
   p.drawImage(0, 0, m_mask);
   p.end();
   card.setDevicePixelRatio(m_dpr);
+  return card;
+}
+
+const QImage& TablePictures::Card(int picture) const {
+  // A face depends on the size and the mask only, and Reload keeps both.
+  QImage& card = m_cards[picture];
+  if (card.isNull() && picture != BACK_PICTURE && !m_mask.isNull()) card = MakeCard(FIRST_CARD_PNG + picture);
   return card;
 }
 

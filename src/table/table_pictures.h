@@ -1,9 +1,11 @@
 // The pictures the table is drawn from, prepared for the current size and
 // device pixel ratio: the background, the 55 card surfaces with their rounded
 // corners already cut out, the pack's edges and the digger markers. Sources
-// are decoded once; every resize only rescales them, so drawing a card is one
-// blend. Where the cards grow beyond their pictures, the finer ones drawn for
-// large sizes (":/hd/...") are the sources.
+// are decoded once, when first needed; a card face is prepared the first time
+// it is drawn at the current size, so that an empty table shows without
+// decoding all the cards, and drawing a card is then one blend. Where the
+// cards grow beyond their pictures, the finer ones drawn for large sizes
+// (":/hd/...") are the sources.
 #pragma once
 
 #include <QColor>
@@ -25,21 +27,22 @@ QColor StatisticsColor(int bgColor);
 
 class TablePictures {
  public:
-  // Decodes the card pictures (":/CardImg/<id>.png") and the program's own
+  // Finds the card pictures (":/CardImg/<id>.png") and the program's own
   // bitmaps (":/res/<id>.png") that the table uses; missing ones stay null.
   void LoadSources();
   // Replaces one source picture by resource number (tests, previews).
   void SetSource(int resourceId, const QImage& image);
 
-  // Everything for a new size: background, faces, back and mask.
+  // Everything for a new size: back and mask; the background and the faces follow.
   void Rebuild(const TableLayout& layout, int bgColor, int cardBack, qreal devicePixelRatio = 1.0);
-  // After an option change: background, back and mask at the current size.
+  // After an option change: back and mask at the current size, the background to follow.
   void Reload(const TableLayout& layout, int bgColor, int cardBack);
 
   qreal DevicePixelRatio() const { return m_dpr; }
-  const QImage& Background() const { return m_background; }
+  // Drawn when first asked for at this size.
+  const QImage& Background() const;
   // Premultiplied ARGB, transparent outside the card's rounded outline.
-  const QImage& Card(int picture) const { return m_cards[picture]; }
+  const QImage& Card(int picture) const;
   // A card of the pack under the top one: a plain paper edge, light and
   // dark by turns from one layer of the stack to the next.
   const QImage& PackEdge(int layer) const { return m_packEdges[layer % 2]; }
@@ -53,16 +56,30 @@ class TablePictures {
   QImage MakeCard(int resourceId) const;
   QImage MakePackEdge(const QColor& edge) const;
   QImage DeviceImage(int w, int h, QImage::Format format) const;
-  void BuildBackground(int bgColor);
+  void BuildBackground(int bgColor) const;
 
-  QHash<int, QImage> m_sources;
-  QHash<int, QString> m_fineSources;  // decoded when first needed
+  // The decoded picture of a source, null when missing, and its size.
+  const QImage& Plain(int resourceId) const;
+  QSize PlainSize(int resourceId) const;
+
+  QHash<int, QString> m_plainSources;  // decoded when first needed
+  QHash<int, QString> m_fineSources;   // likewise
+  mutable QHash<int, QImage> m_plain;
   mutable QHash<int, QImage> m_fine;
+  struct BackgroundKey {
+    int bgColor = -1;
+    QSize size;
+    qreal dpr = 0;
+    bool operator==(const BackgroundKey&) const = default;
+  };
+
   TableLayout m_layout;
   qreal m_dpr = 1.0;
-  QImage m_background;
+  int m_bgColor = 1;
+  mutable QImage m_background;
+  mutable BackgroundKey m_backgroundKey;  // what m_background was drawn for
   QImage m_mask;  // alpha of the rounded outline at card size
-  QImage m_cards[CARD_PICTURES];
+  mutable QImage m_cards[CARD_PICTURES];  // null until drawn at this size
   QImage m_packEdges[2];
   QImage m_markers[4];
 };

@@ -43,9 +43,14 @@ QString FineOwnBitmapPath(int resourceId) {
   return QString();
 }
 
-SkinPictures FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask) {
-  const auto fine = [](int id) { return id > 0 ? QPixmap(FineOwnBitmapPath(id)) : QPixmap(); };
+FineSkinFiles FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask) {
+  const auto fine = [](int id) { return id > 0 ? FineOwnBitmapPath(id) : QString(); };
   return {fine(normal), fine(pressed), fine(hover), fine(disabled), fine(focus), fine(mask)};
+}
+
+SkinPictures FineSkinFiles::Load() const {
+  const auto load = [](const QString& path) { return path.isEmpty() ? QPixmap() : QPixmap(path); };
+  return {load(normal), load(pressed), load(hover), load(disabled), load(focus), load(mask)};
 }
 
 SkinButton::SkinButton(QWidget* parent) : QAbstractButton(parent) {
@@ -63,8 +68,10 @@ void SkinButton::SetPictures(const SkinPictures& pictures) {
   if (!pictures.normal.isNull()) resize(pictures.normal.size());
 }
 
-void SkinButton::SetFinePictures(const SkinPictures& fine) {
-  m_fine = fine;
+void SkinButton::SetFinePictures(const FineSkinFiles& fine) {
+  m_fineFiles = fine;
+  m_fine = SkinPictures();
+  m_fineLoaded = false;
   m_scalable = true;
   FitToSize();
 }
@@ -74,11 +81,23 @@ void SkinButton::resizeEvent(QResizeEvent* event) {
   if (m_scalable) FitToSize();
 }
 
+void SkinButton::showEvent(QShowEvent* event) {
+  QAbstractButton::showEvent(event);
+  if (m_fitPending) FitToSize();
+}
+
 void SkinButton::FitToSize() {
+  // Sizes a hidden button goes through are never seen: only the one it is shown at counts.
+  m_fitPending = !isVisible();
+  if (m_fitPending) return;
   const qreal dpr = devicePixelRatioF();
   const QSize device(qRound(width() * dpr), qRound(height() * dpr));
   const QPixmap& plain = m_plain.normal;
   const bool enlarged = plain.isNull() || device.width() > plain.width() || device.height() > plain.height();
+  if (enlarged && !m_fineLoaded) {
+    m_fine = m_fineFiles.Load();
+    m_fineLoaded = true;
+  }
   const SkinPictures& from = enlarged && !m_fine.normal.isNull() ? m_fine : m_plain;
   const auto fit = [&](const QPixmap& picture) {
     if (picture.isNull() || device.isEmpty()) return QPixmap();

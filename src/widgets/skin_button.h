@@ -25,9 +25,14 @@ SkinPictures SkinFromResources(int normal, int pressed, int hover, int disabled,
 // for a picture with words when English is shown, or ".jpg" for the felt);
 // empty when none was drawn.
 QString FineOwnBitmapPath(int resourceId);
-// The same pictures drawn finer, for buttons shown
-// larger than their pictures; null where none was drawn.
-SkinPictures FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
+// Where the same pictures are drawn finer, for buttons shown larger than
+// their pictures; empty where none was drawn. They are decoded only when a
+// button grows that large.
+struct FineSkinFiles {
+  QString normal, pressed, hover, disabled, focus, mask;
+  SkinPictures Load() const;
+};
+FineSkinFiles FineSkinFromResources(int normal, int pressed, int hover, int disabled, int focus, int mask);
 
 class SkinButton : public QAbstractButton {
   Q_OBJECT
@@ -36,12 +41,13 @@ class SkinButton : public QAbstractButton {
   void SetPictures(const SkinPictures& pictures);
   // Lets the button take any size: its pictures are then scaled to it, from
   // these finer ones where the plain ones would have to be enlarged.
-  void SetFinePictures(const SkinPictures& fine);
+  void SetFinePictures(const FineSkinFiles& fine);
   QSize sizeHint() const override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool hitButton(const QPoint& pos) const override;
   void enterEvent(QEnterEvent* event) override;
   void leaveEvent(QEvent* event) override;
@@ -52,8 +58,11 @@ class SkinButton : public QAbstractButton {
   void FitToSize();
   SkinPictures m_pictures;
   SkinPictures m_plain;  // as given, when the button may take any size
+  FineSkinFiles m_fineFiles;
   SkinPictures m_fine;
+  bool m_fineLoaded = false;
   bool m_scalable = false;
+  bool m_fitPending = false;  // hidden: fitted to its size once shown
   QPixmap m_greyed;
   QImage m_maskImage;
   bool m_hover = false;

@@ -281,4 +281,56 @@ TEST(Cli, BadArgumentsAndPositionFilesAreRefused) {
     EXPECT_THROW(RunSelfPlayCommand(args), CliError);
 }
 
+// solve: every move with its exact value, the cards laid for each row, the
+// pass last; a cut search says only that it is unsolved.
+TEST(Cli, SolveListsEveryMoveWithItsValue) {
+  PositionBuilder partner;  // passing lets seat 1 lead its last card
+  partner.Give(1, "4").Give(2, "99").Give(3, "78").Turn(3).Digger(2).Following(1, 1);
+  const std::string file = Position("solve_partner", partner.Build());
+  const std::string out = RunSolveCommand({"--position", file});
+  EXPECT_EQ(out.rfind("{\"solved\":true,\"sideWins\":true,\"moves\":[{\"row\":4,\"cards\":[32],\"wins\":false},"
+                      "{\"row\":3,\"cards\":[36],\"wins\":false},{\"row\":-1,\"wins\":true}],\"nodes\":",
+                      0),
+            0u)
+      << out;
+
+  PositionBuilder lead;  // the whole hand is one sequence
+  lead.Give(1, "789").Give(2, "3").Give(3, "2").Turn(1).Digger(1);
+  EXPECT_EQ(RunSolveCommand({"--position", Position("solve_lead", lead.Build()), "--max-nodes", "100"}),
+            "{\"solved\":true,\"sideWins\":true,\"moves\":[{\"row\":29,\"cards\":[28,32,36],\"wins\":true},"
+            "{\"row\":5,\"cards\":[28],\"wins\":false},{\"row\":4,\"cards\":[32],\"wins\":false},"
+            "{\"row\":3,\"cards\":[36],\"wins\":false}],\"nodes\":4}\n");
+  EXPECT_EQ(RunSolveCommand({"--position", file, "--max-nodes", "1"}), "{\"solved\":false,\"nodes\":1}\n");
+}
+
+TEST(Cli, SolveRefusesWhatItCannotSolve) {
+  PositionBuilder b;
+  b.Give(1, "9").Give(2, "TJ").Give(3, "QK").Turn(1).Digger(1);
+  const std::string good = PositionText(b.Build());
+  auto with = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::string path = WriteFile("solve_good", good);
+  EXPECT_NO_THROW(RunSolveCommand({"--position", path}));
+  const std::pair<const char*, std::string> files[] = {
+      {"no digger", with("\"digger\": 1", "\"digger\": 0")},
+      {"a card in the bottom", with("\"owner\": [-1", "\"owner\": [0")},
+      {"a seat out of cards", PositionText(PositionBuilder().Give(1, "9").Give(2, "TJ").Digger(1).Build())},
+      {"no table to follow", with("\"lastPlaySeat\": 1", "\"lastPlaySeat\": 2")},
+  };
+  for (const auto& [what, text] : files)
+    EXPECT_THROW(RunSolveCommand({"--position", WriteFile("solve_bad", text)}), CliError) << what;
+  for (const CliArguments& args : std::vector<CliArguments>{
+           {},
+           {"--position"},
+           {"--position", path, "--max-nodes", "0"},
+           {"--position", path, "--max-nodes", "x"},
+           {"--position", path, "--depth", "3"},
+           {"--position", path, "extra"},
+       })
+    EXPECT_THROW(RunSolveCommand(args), CliError);
+}
+
 }  // namespace

@@ -51,12 +51,20 @@ TableHistory::TableHistory(const std::string& dataDir, QWidget* window)
       m_window(window),
       m_path(dataDir.empty() ? std::string() : HistoryFilePath(dataDir)),
       m_recorder([this](DealRecord& deal) { Write(deal); }) {
-  if (m_path.empty()) return;
-  m_writer = std::make_unique<HistoryWriter>(m_path);
-  if (!m_writer->Open()) std::fprintf(stderr, "quillan: %s: %s\n", m_path.c_str(), m_writer->Detail().c_str());
+  if (!m_path.empty()) m_writer = std::make_unique<HistoryWriter>(m_path);
 }
 
 TableHistory::~TableHistory() = default;
+
+HistoryWriter* TableHistory::OpenedWriter() {
+  // Opened when first needed rather than with the window, which then shows
+  // without waiting for the database.
+  if (m_writer && !m_openTried) {
+    m_openTried = true;
+    if (!m_writer->Open()) std::fprintf(stderr, "quillan: %s: %s\n", m_path.c_str(), m_writer->Detail().c_str());
+  }
+  return m_writer.get();
+}
 
 void TableHistory::Note(const DealState& s, const DealStep& step) {
   if (m_writer) m_recorder.Note(s, step);
@@ -72,7 +80,7 @@ void TableHistory::RecordForfeit(const DealState& ended, const DealProgress& pro
 }
 
 void TableHistory::Write(DealRecord& deal) {
-  if (!m_writer) return;
+  if (!OpenedWriter()) return;
   if (m_writer->Append(deal))
     ++m_written;
   else  // the player hears the reason in his words; the details are for whoever looks
@@ -82,7 +90,7 @@ void TableHistory::Write(DealRecord& deal) {
 }
 
 void TableHistory::TellOnce() {
-  if (m_told || !m_writer) return;
+  if (m_told || !OpenedWriter()) return;
   const QString text = ProblemText(*m_writer);
   if (text.isEmpty()) return;
   // Not over a game that the boss key hides: told once it is back.
@@ -95,11 +103,13 @@ void TableHistory::TellOnce() {
 }
 
 void TableHistory::ShowRecords(const CARDPLAYER& human) {
+  OpenedWriter();  // a damaged file is set aside first, as for a deal
   CHistoryDlg dialog(m_path, human, m_window);
   dialog.exec();
 }
 
 void TableHistory::ShowStatistics(const CARDPLAYER& human) {
+  OpenedWriter();
   CStatsDlg dialog(m_path, human, m_window);
   dialog.exec();
 }

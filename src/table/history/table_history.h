@@ -17,8 +17,9 @@ class QWidget;
 class TableHistory : public QObject {
   Q_OBJECT
  public:
-  // Opens (or starts) <dataDir>/history.sqlite; an empty dataDir keeps no
-  // history. The window is the parent of the messages and dialogs.
+  // Keeps <dataDir>/history.sqlite, opened (or started) when first needed;
+  // an empty dataDir keeps no history. The window is the parent of the
+  // messages and dialogs.
   TableHistory(const std::string& dataDir, QWidget* window);
   ~TableHistory() override;
 
@@ -53,11 +54,14 @@ class TableHistory : public QObject {
 
  private:
   void Write(DealRecord& deal);
+  // The writer, its file opened at the first call; null without a history.
+  HistoryWriter* OpenedWriter();
 
   QWidget* m_window;
   std::string m_path;
   std::unique_ptr<HistoryWriter> m_writer;
   DealRecorder m_recorder;
+  bool m_openTried = false;
   bool m_told = false;
   int m_written = 0;
 };
