@@ -11,10 +11,18 @@ deals="${QUILLAN_SOAK_DEALS:-100}"
 for preset in asan tsan tsan-qt; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  ctest --preset "$preset"
+  # The engine's tests two at a time; the runner's, which time real event loops, alone.
+  jobs=2
+  [ "$preset" = tsan-qt ] && jobs=1
+  ctest --preset "$preset" -j "$jobs"
   if [ "$preset" = asan ]; then
-    build-asan/bin/quillan-cli selfplay --type 1 --level 1 --clock 1000 --deals "$deals" >/dev/null
-    build-asan/bin/quillan-cli selfplay --type 2 --level 3 --clock 5000 --deals "$deals" --players 3,5,7 >/dev/null
+    # The two packs' soaks side by side, one on each core.
+    build-asan/bin/quillan-cli selfplay --type 1 --level 1 --clock 1000 --deals "$deals" >/dev/null &
+    first=$!
+    build-asan/bin/quillan-cli selfplay --type 2 --level 3 --clock 5000 --deals "$deals" --players 3,5,7 >/dev/null &
+    second=$!
+    wait "$first"
+    wait "$second"
     echo "test-sanitizers.sh: $deals self-played deals of each pack clean"
   fi
 done
