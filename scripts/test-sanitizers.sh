@@ -11,10 +11,8 @@ deals="${QUILLAN_SOAK_DEALS:-100}"
 for preset in asan tsan tsan-qt; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  # The engine's tests two at a time; the runner's, which time real event loops, alone.
-  jobs=2
-  [ "$preset" = tsan-qt ] && jobs=1
-  ctest --preset "$preset" -j "$jobs"
+  # One at a time: a sanitizer slows the tests that time a child process.
+  ctest --preset "$preset"
   if [ "$preset" = asan ]; then
     # The two packs' soaks side by side, one on each core.
     build-asan/bin/quillan-cli selfplay --type 1 --level 1 --clock 1000 --deals "$deals" >/dev/null &
