@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "history_support.h"
 
@@ -15,22 +18,50 @@ extern char** environ;
 
 namespace {
 
+pid_t StartWriter(const std::string& file) {
+  pid_t child = 0;
+  char* argv[] = {const_cast<char*>(HISTORY_WRITER_CHILD), const_cast<char*>(file.c_str()), nullptr};
+  return posix_spawn(&child, HISTORY_WRITER_CHILD, nullptr, nullptr, argv, environ) == 0 ? child : -1;
+}
+
+// Whether the writer was killed, not stopped by itself.
+bool Kill(pid_t child) {
+  kill(child, SIGKILL);
+  int status = 0;
+  return waitpid(child, &status, 0) == child && WIFSIGNALED(status);
+}
+
+// How long the writer takes to its first deal on this machine: much longer
+// under a sanitizer or beside other tests than alone.
+std::chrono::microseconds TimeToFirstDeal() {
+  TempFolder dir;
+  const auto start = std::chrono::steady_clock::now();
+  const pid_t child = StartWriter(dir.File());
+  if (child < 0) return {};
+  std::vector<DealRecord> deals;
+  while (deals.empty() && std::chrono::steady_clock::now() - start < std::chrono::seconds(20)) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    HistoryReader reader(dir.File());
+    if (reader.Open() == HistoryReader::Status::Ok) reader.ReadDeals(deals);
+  }
+  const auto took = std::chrono::steady_clock::now() - start;
+  Kill(child);
+  return std::chrono::duration_cast<std::chrono::microseconds>(took);
+}
+
 TEST(HistoryKillTest, KillingTheWriterAtRandomMomentsNeverDamagesTheFile) {
   TempFolder dir;
   const std::string file = dir.File();
   std::mt19937 random(20261213);
+  // From before the file exists to well into a run of writes.
+  const int latest = static_cast<int>(std::max<std::int64_t>(150000, 3 * TimeToFirstDeal().count() / 2));
   std::size_t seen = 0;
   for (int round = 0; round < 40; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    pid_t child = 0;
-    char* argv[] = {const_cast<char*>(HISTORY_WRITER_CHILD), const_cast<char*>(file.c_str()), nullptr};
-    ASSERT_EQ(posix_spawn(&child, HISTORY_WRITER_CHILD, nullptr, nullptr, argv, environ), 0);
-    // From before the file exists to well into a run of writes.
-    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 150000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself: " << status;
+    const pid_t child = StartWriter(file);
+    ASSERT_GT(child, 0);
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, latest)(random)));
+    ASSERT_TRUE(Kill(child)) << "the writer stopped by itself";
 
     HistoryReader reader(file);
     const HistoryReader::Status opened = reader.Open();
