@@ -10,6 +10,7 @@
 #include "ai/solver.h"
 #include "naive_solver.h"
 #include "position_builder.h"
+#include "rules/variants.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ NaivePosition RandomEndgame(std::uint32_t seed, int maxCards = 5) {
   const bool lowRanks = seed % 4 < 2;
   std::vector<int> pack;
   for (int id = 0; id < CARD_COUNT; ++id)
-    if (!(shortPack && IsLeftOutOfShortPack(id)) && (!lowRanks || RankGroup(id) >= 6)) pack.push_back(id);
+    if ((!shortPack || IsCardInPack(46, id)) && (!lowRanks || RankGroup(id) >= 6)) pack.push_back(id);
   std::shuffle(pack.begin(), pack.end(), rng);
   NaivePosition p;
   std::fill(std::begin(p.owners), std::end(p.owners), -1);
