@@ -7,8 +7,6 @@ namespace {
 
 // Tries of the quick control check per position; it proves wins, never losses.
 constexpr int kControlBudget = 24;
-// Proven; sums of numbers stop just below it.
-constexpr std::uint32_t kInfinity = std::uint32_t{1} << 30;
 
 // When following, only which held rows beat the table matters: the table is
 // raised to just below the lowest row of its kind any seat holds above it,
@@ -138,15 +136,13 @@ int GreedyPieces(RankCounts hand) {
 
 }  // namespace
 
-Solver::Solver(int tableBits) : m_table(tableBits), m_proofs(tableBits - 1) {}
+Solver::Solver(int tableBits) : m_table(tableBits) {}
 
 void Solver::Reset() {
   m_table.Clear();
-  m_proofs.Clear();
   m_nodes = 0;
   m_stop = m_nodeLimit;
   m_stopped = false;
-  m_tryingAlphaBeta = false;
 }
 
 bool Solver::Visit() {
@@ -209,137 +205,31 @@ bool Solver::MoverWins(const SolverState& s) {
   if (stored >= 0) return stored == 1;
 
   const std::int64_t before = m_nodes;
+  const Opponents opponents = OpponentsOf(s);
   std::int16_t moves[kMaxSolverMoves];
   const int n = OrderedMoves(s, moves);
-  if (QuickWin(s, moves, n)) {
-    m_table.Store(s, true, 1);
-    return true;
-  }
-  const int cards = TotalCards(s.hands[1] + s.hands[2] + s.hands[3]);
-  if (cards >= m_proofFrom && !m_tryingAlphaBeta) {
-    // Most positions fall to a short alpha-beta try; the rest to the
-    // proof-number search, which keeps what it learns between tries.
-    const std::int64_t outer = m_stop;
-    m_tryingAlphaBeta = true;
-    m_stop = std::min(outer, m_nodes + m_alphaBetaTry);
-    const bool wins = cards >= m_budgetedFrom ? SomeMoveWinsBudgeted(s, moves, n) : SomeMoveWins(s, moves, n);
-    m_tryingAlphaBeta = false;
-    m_stop = outer;
-    if (!m_stopped) {
-      m_table.Store(s, wins, m_nodes - before);
-      return wins;
+  // Control: on lead, or after a row nobody can answer.
+  int budget = kControlBudget;
+  if (s.Leading()) {
+    if (WinsByControl(s.hands[a], opponents, 0, budget)) {
+      m_table.Store(s, true, 1);
+      return true;
     }
-    if (m_nodes >= outer) return false;
-    m_stopped = false;
-    const ProofNumbers r = ProofSearch(s, kInfinity, kInfinity);
-    return !m_stopped && r.proof == 0;
+  } else {
+    for (int i = 0; i < n && budget >= 0; ++i)
+      if (moves[i] != kPassMove && !HoldsHigher(opponents.merged, moves[i]) &&
+          WinsByControl(WithoutRow(s.hands[a], moves[i]), opponents, 0, budget)) {
+        m_table.Store(s, true, 1);
+        return true;
+      }
   }
 
-  const bool wins = cards >= m_budgetedFrom
+  const bool wins = TotalCards(s.hands[1] + s.hands[2] + s.hands[3]) >= m_budgetedFrom
                         ? SomeMoveWinsBudgeted(s, moves, n)
                         : SomeMoveWins(s, moves, n);
   if (m_stopped) return false;
   m_table.Store(s, wins, m_nodes - before);
   return wins;
-}
-
-bool Solver::QuickWin(const SolverState& s, const std::int16_t* moves, int n) const {
-  const int a = s.turnSeat;
-  const Opponents opponents = OpponentsOf(s);
-  // Control: on lead, or after a row nobody can answer.
-  int budget = kControlBudget;
-  if (s.Leading()) return WinsByControl(s.hands[a], opponents, 0, budget);
-  for (int i = 0; i < n && budget >= 0; ++i)
-    if (moves[i] != kPassMove && !HoldsHigher(opponents.merged, moves[i]) &&
-        WinsByControl(WithoutRow(s.hands[a], moves[i]), opponents, 0, budget))
-      return true;
-  return false;
-}
-
-ProofNumbers Solver::NumbersOf(const SolverState& s) {
-  constexpr ProofNumbers kWon{0, kInfinity};
-  constexpr ProofNumbers kLost{kInfinity, 0};
-  if (GoesOutAtOnce(s)) return kWon;
-  const int stored = m_table.Probe(s);
-  if (stored >= 0) return stored == 1 ? kWon : kLost;
-  if (TotalCards(s.hands[1] + s.hands[2] + s.hands[3]) < m_proofFrom) {
-    const bool wins = MoverWins(s);
-    return wins ? kWon : kLost;  // meaningless after a stop; the caller checks
-  }
-  ProofNumbers known;
-  if (m_proofs.Probe(s, known)) return known;
-  if (!Visit()) return ProofNumbers{};
-  std::int16_t moves[kMaxSolverMoves];
-  const int n = OrderedMoves(s, moves);
-  if (QuickWin(s, moves, n)) {
-    m_table.Store(s, true, 1);
-    return kWon;
-  }
-  // About how many plays the side needs: the fewer, the nearer its win.
-  ProofNumbers first{kInfinity, kInfinity};
-  for (int seat = 1; seat < SEATS; ++seat) {
-    const std::uint32_t pieces = static_cast<std::uint32_t>(std::max(1, GreedyPieces(s.hands[seat])));
-    std::uint32_t& side = s.SameSide(seat, s.turnSeat) ? first.proof : first.disproof;
-    side = std::min(side, pieces);
-  }
-  return first;
-}
-
-ProofNumbers Solver::ProofSearch(const SolverState& s, std::uint32_t proofLimit, std::uint32_t disproofLimit) {
-  const int a = s.turnSeat;
-  const std::int64_t before = m_nodes;
-  std::int16_t moves[kMaxSolverMoves];
-  const int n = OrderedMoves(s, moves);
-  SolverState children[kMaxSolverMoves];
-  bool flips[kMaxSolverMoves];
-  for (int i = 0; i < n; ++i) {
-    // Seats that cannot beat the table pass at once.
-    SolverState c = Child(s, moves[i]);
-    if (moves[i] != kPassMove && c.hands[a] == 0) {
-      const ProofNumbers won{0, kInfinity};
-      m_table.Store(s, true, 1);
-      return won;
-    }
-    while (!c.Leading() && !CanBeatTable(c)) c = Child(c, kPassMove);
-    children[i] = c;
-    flips[i] = !s.SameSide(a, c.turnSeat);
-  }
-  ProofNumbers mine;
-  for (;;) {
-    // The mover's side wins when one move wins; loses when every move loses.
-    mine = ProofNumbers{kInfinity, 0};
-    int best = -1;
-    std::uint32_t secondProof = kInfinity;
-    std::uint32_t bestDisproof = 0;
-    for (int i = 0; i < n; ++i) {
-      ProofNumbers c = NumbersOf(children[i]);
-      if (m_stopped) return mine;
-      if (flips[i]) std::swap(c.proof, c.disproof);
-      mine.disproof = std::min(kInfinity - 1, mine.disproof + c.disproof);
-      if (c.proof < mine.proof) {
-        secondProof = mine.proof;
-        mine.proof = c.proof;
-        best = i;
-        bestDisproof = c.disproof;
-      } else if (c.proof < secondProof) {
-        secondProof = c.proof;
-      }
-      if (c.proof == 0) break;
-    }
-    if (mine.proof == 0) mine.disproof = kInfinity;
-    if (mine.proof >= proofLimit || mine.disproof >= disproofLimit) break;
-    std::uint32_t childProof = std::min(proofLimit, secondProof + 1);
-    std::uint32_t childDisproof = disproofLimit - mine.disproof + bestDisproof;
-    if (flips[best]) std::swap(childProof, childDisproof);
-    if (!Visit()) return mine;
-    ProofSearch(children[best], childProof, childDisproof);
-    if (m_stopped) return mine;
-  }
-  if (mine.proof == 0 || mine.disproof == 0)
-    m_table.Store(s, mine.proof == 0, m_nodes - before);
-  else
-    m_proofs.Store(s, mine, m_nodes - before);
-  return mine;
 }
 
 bool Solver::SomeMoveWins(const SolverState& s, const std::int16_t* moves, int n) {

@@ -36,16 +36,6 @@ class Solver {
   // first move that takes long to refute. The answers never change with it.
   static constexpr int kDefaultBudgetedFrom = 24;
   void SetBudgetedSearchFrom(int cards) { m_budgetedFrom = cards; }
-  // Positions with at least this many cards at the table get a short
-  // alpha-beta try of `firstTry` nodes, then a proof-number search, which
-  // keeps what it learns in a table of its own; the positions below the
-  // size are decided by alpha-beta. The answers never change with it.
-  static constexpr int kDefaultProofSearchFrom = 24;
-  static constexpr std::int64_t kDefaultAlphaBetaTry = 100000;
-  void SetProofSearchFrom(int cards, std::int64_t firstTry = kDefaultAlphaBetaTry) {
-    m_proofFrom = cards;
-    m_alphaBetaTry = firstTry;
-  }
 
   // The value and every move of the seat to move. When a hand is empty the
   // deal is over: solved, the side of that seat has won, no moves.
@@ -59,26 +49,13 @@ class Solver {
   bool SomeMoveWins(const SolverState& s, const std::int16_t* moves, int n);
   bool SomeMoveWinsBudgeted(const SolverState& s, const std::int16_t* moves, int n);
   int OrderedMoves(const SolverState& s, std::int16_t* moves) const;
-  // The control check: a win shown without search.
-  bool QuickWin(const SolverState& s, const std::int16_t* moves, int n) const;
-  // Proof-number search below s (not decided yet): until its numbers reach
-  // either threshold; gives the numbers from the view of s's mover.
-  ProofNumbers ProofSearch(const SolverState& s, std::uint32_t proofLimit, std::uint32_t disproofLimit);
-  // The numbers of a position reached in the proof-number search; small ones
-  // are decided at once by alpha-beta.
-  ProofNumbers NumbersOf(const SolverState& s);
   void Reset();
   bool Visit();
 
   SolverTable m_table;
-  ProofTable m_proofs;
   std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
   std::int64_t m_nodes = 0;
   std::int64_t m_stop = 0;  // the node count at which the search stops: the limit or a move's budget
   bool m_stopped = false;
-  bool m_tryingAlphaBeta = false;  // the proof-number search waits
   int m_budgetedFrom = kDefaultBudgetedFrom;
-  int m_proofFrom = kDefaultProofSearchFrom;
-  std::int64_t m_alphaBetaTry = kDefaultAlphaBetaTry;
-
 };

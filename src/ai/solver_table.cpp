@@ -52,31 +52,29 @@ void SolverTable::Clear() {
   m_generation = 1;
 }
 
-SolverKey SolverKeyOf(const SolverState& s) {
+SolverTable::Key SolverTable::KeyOf(const SolverState& s) {
   // Above the hands: the seat to move (2 bits), then who laid the table (2)
   // and the row + 1 (8), both 0 when leading, where neither matters; the
   // digger (2) above the second hand.
   const std::uint64_t trick =
       s.Leading() ? 0 : static_cast<std::uint64_t>(s.lastPlaySeat) | static_cast<std::uint64_t>(s.tablePattern + 1) << 2;
-  SolverKey k;
+  Key k;
   k.w[0] = s.hands[1] | static_cast<std::uint64_t>(s.turnSeat) << kSpareShift | trick << (kSpareShift + 2);
   k.w[1] = s.hands[2] | static_cast<std::uint64_t>(s.digger) << kSpareShift;
   k.w[2] = s.hands[3];
   return k;
 }
 
-namespace {
-std::size_t HashOf(const SolverKey& k) { return static_cast<std::size_t>(Mix(k.w[0] ^ Mix(k.w[1] ^ Mix(k.w[2])))); }
-}  // namespace
-
-std::size_t SolverTable::BucketOf(const Key& k) const { return HashOf(k) & m_bucketMask; }
+std::size_t SolverTable::BucketOf(const Key& k) const {
+  return static_cast<std::size_t>(Mix(k.w[0] ^ Mix(k.w[1] ^ Mix(k.w[2])))) & m_bucketMask;
+}
 
 bool SolverTable::Matches(const Entry& e, const Key& k) const {
   return e.w[0] == k.w[0] && (e.w[1] & ~(kResultBit | kWorkMask)) == k.w[1] && e.w[2] == (k.w[2] | m_generation << kSpareShift);
 }
 
 int SolverTable::Probe(const SolverState& s) const {
-  const Key k = SolverKeyOf(s);
+  const Key k = KeyOf(s);
   const Entry* bucket = &m_entries[BucketOf(k) * 2];
   for (int i = 0; i < 2; ++i)
     if (Matches(bucket[i], k)) return (bucket[i].w[1] & kResultBit) ? 1 : 0;
@@ -84,11 +82,11 @@ int SolverTable::Probe(const SolverState& s) const {
 }
 
 void SolverTable::Prefetch(const SolverState& s) const {
-  __builtin_prefetch(&m_entries[BucketOf(SolverKeyOf(s)) * 2]);
+  __builtin_prefetch(&m_entries[BucketOf(KeyOf(s)) * 2]);
 }
 
 void SolverTable::Store(const SolverState& s, bool moverWins, std::int64_t work) {
-  const Key k = SolverKeyOf(s);
+  const Key k = KeyOf(s);
   Entry* bucket = &m_entries[BucketOf(k) * 2];
   const std::uint64_t workLog = static_cast<std::uint64_t>(std::bit_width(static_cast<std::uint64_t>(std::max<std::int64_t>(work, 1))));
   // An entry of an older generation is free; otherwise the cheaper one goes.
@@ -99,47 +97,4 @@ void SolverTable::Store(const SolverState& s, bool moverWins, std::int64_t work)
   slot.w[0] = k.w[0];
   slot.w[1] = k.w[1] | workLog << kWorkShift | (moverWins ? kResultBit : 0);
   slot.w[2] = k.w[2] | m_generation << kSpareShift;
-}
-
-ProofTable::ProofTable(int bits) : m_entries(std::size_t{1} << std::clamp(bits, 2, 28)), m_bucketMask((m_entries.size() >> 1) - 1) {}
-
-ProofTable::~ProofTable() = default;
-
-void ProofTable::Clear() {
-  if (++m_generation != 0) return;
-  std::fill(m_entries.begin(), m_entries.end(), Entry{});
-  m_generation = 1;
-}
-
-std::size_t ProofTable::BucketOf(const SolverKey& k) const { return HashOf(k) & m_bucketMask; }
-
-namespace {
-bool SameKey(const SolverKey& a, const SolverKey& b) { return a.w[0] == b.w[0] && a.w[1] == b.w[1] && a.w[2] == b.w[2]; }
-}  // namespace
-
-bool ProofTable::Probe(const SolverState& s, ProofNumbers& into) const {
-  const SolverKey k = SolverKeyOf(s);
-  const Entry* bucket = &m_entries[BucketOf(k) * 2];
-  for (int i = 0; i < 2; ++i)
-    if (bucket[i].generation == m_generation && SameKey(bucket[i].key, k)) {
-      into = {bucket[i].proof, bucket[i].disproof};
-      return true;
-    }
-  return false;
-}
-
-void ProofTable::Store(const SolverState& s, ProofNumbers numbers, std::int64_t work) {
-  const SolverKey k = SolverKeyOf(s);
-  Entry* bucket = &m_entries[BucketOf(k) * 2];
-  // The same position's entry is updated; else an old one or the cheaper one makes room.
-  auto value = [&](const Entry& e) -> std::uint64_t { return e.generation != m_generation ? 0 : 1 + std::uint64_t{e.work}; };
-  auto same = [&](const Entry& e) { return e.generation == m_generation && SameKey(e.key, k); };
-  Entry* slot = same(bucket[0]) ? &bucket[0]
-                : same(bucket[1]) || value(bucket[1]) < value(bucket[0]) ? &bucket[1]
-                                                                       : &bucket[0];
-  slot->key = k;
-  slot->proof = numbers.proof;
-  slot->disproof = numbers.disproof;
-  slot->work = static_cast<std::uint32_t>(std::clamp<std::int64_t>(work, 1, 0xFFFFFFFF));
-  slot->generation = m_generation;
 }

@@ -5,15 +5,8 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "ai/solver_state.h"
-
-// The table's key: every hand, the trick, whose turn it is and who digs.
-struct SolverKey {
-  std::uint64_t w[3];
-};
-SolverKey SolverKeyOf(const SolverState& s);
 
 class SolverTable {
  public:
@@ -33,10 +26,13 @@ class SolverTable {
   void Store(const SolverState& s, bool moverWins, std::int64_t work);
 
  private:
-  using Key = SolverKey;
+  struct Key {
+    std::uint64_t w[3];
+  };
   struct Entry {
     std::uint64_t w[3] = {};  // the key; the spare high bits carry result, work and generation
   };
+  static Key KeyOf(const SolverState& s);
   std::size_t BucketOf(const Key& k) const;
   bool Matches(const Entry& e, const Key& k) const;
 
@@ -44,40 +40,4 @@ class SolverTable {
   std::size_t m_size;
   std::size_t m_bucketMask;
   std::uint64_t m_generation = 1;
-};
-
-// Proof and disproof numbers of positions not yet decided, for the
-// proof-number search: how many more positions at least must be decided to
-// show that the side to move wins, or that it loses.
-struct ProofNumbers {
-  std::uint32_t proof = 1;
-  std::uint32_t disproof = 1;
-};
-
-class ProofTable {
- public:
-  explicit ProofTable(int bits);
-  ~ProofTable();
-  ProofTable(const ProofTable&) = delete;
-  ProofTable& operator=(const ProofTable&) = delete;
-
-  void Clear();
-  // False when not stored.
-  bool Probe(const SolverState& s, ProofNumbers& into) const;
-  // work: the nodes spent below the position; the cheaper of two entries makes room.
-  void Store(const SolverState& s, ProofNumbers numbers, std::int64_t work);
-
- private:
-  struct Entry {
-    SolverKey key{};
-    std::uint32_t proof = 0;
-    std::uint32_t disproof = 0;
-    std::uint32_t work = 0;
-    std::uint32_t generation = 0;  // 0: never used
-  };
-  std::size_t BucketOf(const SolverKey& k) const;
-
-  std::vector<Entry> m_entries;
-  std::size_t m_bucketMask;
-  std::uint32_t m_generation = 1;
 };

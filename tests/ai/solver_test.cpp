@@ -58,13 +58,6 @@ std::string Text(const std::vector<NaiveMove>& moves) {
   return s;
 }
 
-void SetProofSearch(Solver& solver, std::uint32_t seed) {
-  if (seed % 3)
-    solver.SetProofSearchFrom(Solver::kDefaultProofSearchFrom);
-  else
-    solver.SetProofSearchFrom(seed % 2 ? 0 : 8, seed % 4 == 0 ? 20 : 0);
-}
-
 TEST(Solver, MatchesThePlainMinimaxOnSmallEndgames) {
   Solver solver(12);  // a small table: entries get replaced often
   int sideWins = 0;
@@ -72,10 +65,6 @@ TEST(Solver, MatchesThePlainMinimaxOnSmallEndgames) {
     const NaivePosition p = RandomEndgame(seed);
     // Every other one tries the moves with growing budgets at every position.
     solver.SetBudgetedSearchFrom(seed % 2 ? 0 : Solver::kDefaultBudgetedFrom);
-    // Every third one decides the positions by the proof-number search: all
-    // of them, or those of 8 cards and more with alpha-beta below, some after
-    // a short alpha-beta try.
-    SetProofSearch(solver, seed);
     const SolveResult r = solver.Solve(StateOf(p));
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ASSERT_TRUE(r.solved);
@@ -98,7 +87,6 @@ TEST(Solver, MatchesThePlainMinimaxOnLongerEndgames) {
   for (std::uint32_t seed = 1; seed <= 150; ++seed) {
     const NaivePosition p = RandomEndgame(seed, 8);
     solver.SetBudgetedSearchFrom(seed % 2 ? 0 : Solver::kDefaultBudgetedFrom);
-    SetProofSearch(solver, seed);
     const SolveResult r = solver.Solve(StateOf(p));
     SCOPED_TRACE(testing::Message() << "seed " << seed);
     ASSERT_TRUE(r.solved);
@@ -162,10 +150,8 @@ NaivePosition LargerEndgame() {
   return p;
 }
 
-void CheckNodeLimit(bool proofSearch) {
+TEST(Solver, NodeLimitReportsUnsolved) {
   Solver solver;
-  // With no alpha-beta try, every stop lands inside the proof-number search.
-  if (proofSearch) solver.SetProofSearchFrom(0, 0);
   const SolverState s = StateOf(LargerEndgame());
   const SolveResult full = solver.Solve(s);
   ASSERT_TRUE(full.solved);
@@ -189,13 +175,6 @@ void CheckNodeLimit(bool proofSearch) {
   EXPECT_TRUE(exact.solved);
   EXPECT_EQ(Text(exact.moves), Text(full.moves));
   EXPECT_EQ(exact.nodes, full.nodes);
-}
-
-TEST(Solver, NodeLimitReportsUnsolved) {
-  for (const bool proofSearch : {false, true}) {
-    SCOPED_TRACE(proofSearch ? "proof-number search" : "default");
-    CheckNodeLimit(proofSearch);
-  }
 }
 
 // Suits play no part: swapping them changes neither the answers nor the work.
