@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
+#include "ai/mix64.h"
 #include "ai/pattern_finder.h"
 #include "ai/search_context.h"
 
@@ -18,18 +19,10 @@ constexpr int kKeyCards[] = {49, 45, 41, 37, 33};
 // The deepening starts here (or at the player's own depth when that is less).
 constexpr int kFirstDepth = 4;
 
-std::uint64_t Mix(std::uint64_t x) {
-  x ^= x >> 30;
-  x *= 0xBF58476D1CE4E5B9ull;
-  x ^= x >> 27;
-  x *= 0x94D049BB133111EBull;
-  return x ^ (x >> 31);
-}
-
 class Hasher {
  public:
   Hasher& Add(std::int64_t v) {
-    m_h = Mix(m_h ^ (static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull));
+    m_h = Mix64(m_h ^ (static_cast<std::uint64_t>(v) + 0x9E3779B97F4A7C15ull));
     return *this;
   }
   std::uint64_t Value() const { return m_h; }
@@ -93,7 +86,7 @@ bool UnseenDealer::Varies() const {
 
 std::uint32_t UnseenDealer::Below(std::uint32_t bound) {
   m_state += 0x9E3779B97F4A7C15ull;
-  const std::uint64_t r = Mix(m_state) >> 32;
+  const std::uint64_t r = Mix64(m_state) >> 32;
   return static_cast<std::uint32_t>((r * bound) >> 32);
 }
 

@@ -8,6 +8,8 @@
 
 #include <sys/mman.h>
 
+#include "ai/mix64.h"
+
 namespace {
 
 // A hand takes 52 bits (13 nibbles); the 12 above it hold the rest.
@@ -17,14 +19,6 @@ constexpr std::uint64_t kResultBit = std::uint64_t{1} << 63;
 constexpr int kWorkShift = 56;
 constexpr std::uint64_t kWorkMask = std::uint64_t{0x3F} << kWorkShift;
 constexpr std::uint64_t kGenerations = std::uint64_t{1} << 12;
-
-std::uint64_t Mix(std::uint64_t x) {
-  x ^= x >> 31;
-  x *= 0x7FB5D329728EA185ull;
-  x ^= x >> 27;
-  x *= 0x81DADEF4BC2DD44Dull;
-  return x ^ (x >> 33);
-}
 
 std::uint64_t WorkOf(const std::uint64_t w1) { return (w1 & kWorkMask) >> kWorkShift; }
 
@@ -66,7 +60,7 @@ SolverTable::Key SolverTable::KeyOf(const SolverState& s) {
 }
 
 std::size_t SolverTable::BucketOf(const Key& k) const {
-  return static_cast<std::size_t>(Mix(k.w[0] ^ Mix(k.w[1] ^ Mix(k.w[2])))) & m_bucketMask;
+  return static_cast<std::size_t>(Mix64(k.w[0] ^ Mix64(k.w[1] ^ Mix64(k.w[2])))) & m_bucketMask;
 }
 
 bool SolverTable::Matches(const Entry& e, const Key& k) const {
