@@ -3,12 +3,6 @@
 #include "rules/hand.h"
 #include "rules/variants.h"
 
-namespace {
-
-bool InPack(const DealState& s, int card) { return IsCardInPack(s.m_packSize, card); }
-
-}  // namespace
-
 std::string CheckDealInvariants(const DealState& s) {
   if (s.m_dealOver != 0) return {};
   for (int seat = 1; seat <= 3; ++seat) {
@@ -38,7 +32,7 @@ std::string CheckDealInvariants(const DealState& s) {
              " cards, owns " + std::to_string(held);
   }
   for (int c = 0; c < CARD_COUNT; ++c) {
-    if (!InPack(s, c) && s.m_owner[c] != -1)
+    if (!IsCardInPack(s.m_packSize, c) && s.m_owner[c] != -1)
       return "left-out card " + std::to_string(c) + " has owner " + std::to_string(s.m_owner[c]);
     if (s.m_owner[c] == 2 && !s.m_cardPos[c].faceUp)
       return "human card " + std::to_string(c) + " lies face down";

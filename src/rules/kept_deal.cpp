@@ -11,7 +11,6 @@ namespace {
 
 bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
 bool IsCard(int card) { return card >= 0 && card < CARD_COUNT; }
-bool InPack(int packSize, int card) { return IsCardInPack(packSize, card); }
 bool Within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
 std::string SeatText(int seat) { return "seat " + std::to_string(seat); }
@@ -110,7 +109,7 @@ std::string CheckShuffledPack(const KeptDeal& k) {
   bool seen[CARD_COUNT] = {};
   for (int i = 0; i < k.packSize; ++i) {
     const int c = k.pack[i];
-    if (!IsCard(c) || !InPack(k.packSize, c) || seen[c]) return "the pack is not a shuffled pack";
+    if (!IsCard(c) || !IsCardInPack(k.packSize, c) || seen[c]) return "the pack is not a shuffled pack";
     seen[c] = true;
   }
   return {};
@@ -124,7 +123,7 @@ std::string CheckCardPlaces(const KeptDeal& k, bool bottomTaken) {
   int inBottom = 0;
   for (int c = 0; c < CARD_COUNT; ++c) {
     const int o = k.owner[c];
-    if (!InPack(k.packSize, c)) {
+    if (!IsCardInPack(k.packSize, c)) {
       if (o != -1) return "left-out card " + std::to_string(c) + " has a place";
       continue;
     }
@@ -150,7 +149,7 @@ std::string CheckCardPlaces(const KeptDeal& k, bool bottomTaken) {
   }
   for (int i = 0; i < 4; ++i) {
     const int c = k.bottom[i];
-    if (!IsCard(c) || !InPack(k.packSize, c)) return "bottom card " + std::to_string(i);
+    if (!IsCard(c) || !IsCardInPack(k.packSize, c)) return "bottom card " + std::to_string(i);
     for (int j = 0; j < i; ++j)
       if (k.bottom[j] == c) return "a bottom card twice";
     if (!bottomTaken && k.owner[c] != 0) return "bottom card " + std::to_string(i) + " is not in the bottom";
@@ -208,7 +207,7 @@ std::string CheckLastPlays(const KeptDeal& k) {
     if (p.count > MAX_HAND) return SeatText(seat) + " play is too long";
     for (int i = 0; i < p.count; ++i) {
       const int c = p.cards[i];
-      if (!IsCard(c) || !InPack(k.packSize, c) || k.owner[c] != -seat || shown[c])
+      if (!IsCard(c) || !IsCardInPack(k.packSize, c) || k.owner[c] != -seat || shown[c])
         return SeatText(seat) + " shows a card it did not play";
       shown[c] = true;
     }
@@ -337,7 +336,7 @@ void RestoreKeptDeal(const KeptDeal& k, DealState& s) {
     const int o = k.owner[c];
     // The human's cards and every card played face up; the computer players'
     // and the bottom as the reveal key has them.
-    s.m_cardPos[c].faceUp = o == SEAT_HUMAN || (o < 0 && InPack(k.packSize, c)) ? 1 : s.m_revealAll;
+    s.m_cardPos[c].faceUp = o == SEAT_HUMAN || (o < 0 && IsCardInPack(k.packSize, c)) ? 1 : s.m_revealAll;
   }
 }
 

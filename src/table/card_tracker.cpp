@@ -22,8 +22,6 @@ const char* const kLabels[TRACKER_FACES] = {"4", "5", "6", "7", "8", "9", "10", 
 // Position in FaceCounts of a card: rank group 12 (the 4s) first, 0 (the 3s) last.
 int FaceIndex(int card) { return RANK_GROUPS - 1 - RankGroup(card); }
 
-bool InThisPack(const DealState& s, int card) { return IsCardInPack(s.m_packSize, card); }
-
 template <typename T, std::size_t N>
 bool Holds(const T (&ids)[N], int count, int card) {
   const int n = std::clamp(count, 0, static_cast<int>(N));
@@ -70,7 +68,7 @@ FaceCounts UnseenCounts(const DealState& s) {
   if (!TrackerApplies(s)) return counts;
   const bool fresh = NothingDealt(s);
   for (int card = 0; card < CARD_COUNT; ++card)
-    if (InThisPack(s, card) && (fresh || Unseen(s, card))) ++counts[FaceIndex(card)];
+    if (IsCardInPack(s.m_packSize, card) && (fresh || Unseen(s, card))) ++counts[FaceIndex(card)];
   return counts;
 }
 

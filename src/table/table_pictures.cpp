@@ -71,6 +71,7 @@ void TablePictures::SetSource(int resourceId, const QImage& image) {
   m_background = QImage();  // drawn again, perhaps from this one
   m_plain.insert(resourceId, image);
   m_plainSources.remove(resourceId);
+  m_plainSizes.remove(resourceId);
   m_fineSources.remove(resourceId);
   m_fine.remove(resourceId);
 }
@@ -88,9 +89,13 @@ const QImage& TablePictures::Plain(int resourceId) const {
 QSize TablePictures::PlainSize(int resourceId) const {
   const auto it = m_plain.constFind(resourceId);
   if (it != m_plain.constEnd()) return it->size();
-  // Only the header is read: where the finer picture is drawn, the plain one is never decoded.
-  const QString path = m_plainSources.value(resourceId);
-  return path.isEmpty() ? QSize() : QImageReader(path).size();
+  // Only the header is read, once: where the finer picture is drawn, the plain one is never decoded.
+  auto known = m_plainSizes.find(resourceId);
+  if (known == m_plainSizes.end()) {
+    const QString path = m_plainSources.value(resourceId);
+    known = m_plainSizes.insert(resourceId, path.isEmpty() ? QSize() : QImageReader(path).size());
+  }
+  return *known;
 }
 
 QImage TablePictures::Source(int resourceId, int deviceWidth, int plainWidth) const {

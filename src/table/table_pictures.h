@@ -65,6 +65,7 @@ class TablePictures {
   QHash<int, QString> m_plainSources;  // decoded when first needed
   QHash<int, QString> m_fineSources;   // likewise
   mutable QHash<int, QImage> m_plain;
+  mutable QHash<int, QSize> m_plainSizes;  // of the sources not decoded
   mutable QHash<int, QImage> m_fine;
   struct BackgroundKey {
     int bgColor = -1;

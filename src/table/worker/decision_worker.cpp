@@ -19,11 +19,12 @@ void DecisionWorker::Run(std::uint64_t ticket, Search search, Answer answer) {
 }
 
 void DecisionWorker::Start(Request request) {
-  m_running = std::move(request);
-  m_thread = std::thread([this, search = m_running.search] {
+  // The thread owns the search; only the ticket and the answer stay here.
+  m_thread = std::thread([this, search = std::move(request.search)] {
     search();
     QMetaObject::invokeMethod(this, "OnSearched", Qt::QueuedConnection);
   });
+  m_running = std::move(request);
 }
 
 void DecisionWorker::OnSearched() {
