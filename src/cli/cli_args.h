@@ -12,6 +12,12 @@ struct CliError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The thing asked for is not there (an unknown deal): reported on stderr,
+// exit status 1.
+struct CliNotFound : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class CliArgs {
  public:
   // Accepts only the given option names (without "--"); positional arguments are kept in order.

@@ -32,3 +32,8 @@ std::string RunHistoryCommand(const CliArguments& args);
 // Hands the replayed steps' lines and the verdict to `out`; returns the exit
 // status: 0 only when the deal replays consistent.
 int RunReplayCommand(const CliArguments& args, const CliOutput& out);
+// Reviews the human's decisions of a recorded deal: a line per decision,
+// then the deal's summary. Throws CliNotFound for an unknown deal. A review
+// made once is kept in the history file and read back the next time.
+void RunReviewCommand(const CliArguments& args, const CliOutput& out);
+std::string RunReviewCommand(const CliArguments& args);

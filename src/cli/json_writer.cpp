@@ -1,6 +1,7 @@
 #include "cli/json_writer.h"
 
 #include <cstdio>
+#include <cstring>
 
 void JsonWriter::Separate() {
   if (m_afterKey) {
@@ -59,6 +60,16 @@ JsonWriter& JsonWriter::Float(float v) {
   Separate();
   char buf[48];
   std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(v));
+  m_out += buf;
+  return *this;
+}
+
+JsonWriter& JsonWriter::Decimal(double v, int places) {
+  Separate();
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.*f", places, v);
+  // A value that rounds to zero from below prints as zero.
+  if (buf[0] == '-' && std::strspn(buf + 1, "0.") == std::strlen(buf + 1)) std::memmove(buf, buf + 1, std::strlen(buf));
   m_out += buf;
   return *this;
 }

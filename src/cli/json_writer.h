@@ -16,6 +16,9 @@ class JsonWriter {
   // Floats use %.9g so a single-precision value round-trips.
   JsonWriter& Float(float v);
   JsonWriter& Float(const char* key, float v) { return Key(key).Float(v); }
+  // A fixed number of decimals (a chance, a mean score); never "-0.000".
+  JsonWriter& Decimal(double v, int places);
+  JsonWriter& Decimal(const char* key, double v, int places) { return Key(key).Decimal(v, places); }
   JsonWriter& Bool(bool v);
   JsonWriter& Bool(const char* key, bool v) { return Key(key).Bool(v); }
   JsonWriter& String(const std::string& v);

@@ -60,6 +60,7 @@ const Command kCommands[] = {
     {"history", Streamed<RunHistoryCommand>},
     {"replay", RunReplayCommand},
     {"solve", Whole<RunSolveCommand>},
+    {"review", Streamed<RunReviewCommand>},
 };
 
 std::string CommandList() {
@@ -93,6 +94,9 @@ int main(int argc, char** argv) {
       CloseOut();
       return status;
     }
+  } catch (const CliNotFound& e) {
+    std::fprintf(stderr, "quillan-cli %s: %s\n", running, e.what());
+    return 1;
   } catch (const WriteError& e) {
     std::fprintf(stderr, "quillan-cli %s: %s\n", running, e.what());
     return 1;

@@ -44,7 +44,16 @@ const char* const kVersion2[] = {
     "ALTER TABLE deal ADD COLUMN autoplay INTEGER NOT NULL DEFAULT 0",
     "CREATE INDEX seat_by_player ON seat (nickname, kind)",
     nullptr};
-const char* const* const kSteps[] = {nullptr, kVersion1, kVersion2};
+// Deal reviews, kept so that a deal is reviewed once.
+const char* const kVersion3[] = {
+    "CREATE TABLE review ("
+    " deal_id INTEGER NOT NULL REFERENCES deal(id) ON DELETE CASCADE,"
+    " samples INTEGER NOT NULL,"
+    " method TEXT NOT NULL,"
+    " lines TEXT NOT NULL,"
+    " PRIMARY KEY (deal_id, samples, method)) WITHOUT ROWID",
+    nullptr};
+const char* const* const kSteps[] = {nullptr, kVersion1, kVersion2, kVersion3};
 static_assert(std::size(kSteps) == HISTORY_SCHEMA_VERSION + 1);
 
 bool Run(QSqlDatabase& db, const QString& sql, std::string& error, int* code = nullptr) {

@@ -1,0 +1,49 @@
+// How a deal with every hand known ends for one seat's side: solved exactly
+// when the solver finishes within its node limit, otherwise played on by the
+// computer players' ordinary search until the solver can finish it. Also the
+// rest of a bidding, answered by the computer players' own bid choice.
+#pragma once
+
+#include <cstdint>
+
+#include "ai/search_position.h"
+#include "ai/solver.h"
+
+struct JudgeLimits {
+  std::int64_t solveNodes = 60'000;
+  int playoutDepth = 3;
+};
+
+struct DealOutcome {
+  bool sideWins = false;  // the side of the seat asked about
+  bool exact = true;      // false: the search played part of it
+};
+
+// The play of pos.turnSeat: its cards for the row (row < 0: a pass) leave its
+// hand and the turn moves on, as the table would move it.
+void ApplyPlay(SearchPosition& pos, int row, const std::int32_t* cards);
+// A bid of pos.turnSeat while the bidding lasts (a bid not above the highest
+// counts as none).
+void ApplyBidTo(SearchPosition& pos, int bid, int& highestBid);
+// The bidding is over: nobody bid makes the first bidder digger at 1, the
+// digger takes the bottom cards and everybody sees them, the first bidder leads.
+void TakeBottom(SearchPosition& pos, int& highestBid);
+
+// The seats' counts of cards from the owners.
+void CountCards(SearchPosition& pos);
+bool DealOver(const SearchPosition& pos);
+
+// One per thread: it owns a solver and its table.
+class DealJudge {
+ public:
+  explicit DealJudge(const JudgeLimits& limits);
+
+  // Every hand known, the bidding over.
+  DealOutcome Outcome(SearchPosition pos, int seat);
+  // The same with another node limit for the first solve (the deal as dealt).
+  DealOutcome Outcome(SearchPosition pos, int seat, std::int64_t firstSolveNodes);
+
+ private:
+  Solver m_solver;
+  JudgeLimits m_limits;
+};
