@@ -122,6 +122,7 @@ Trial TryPlay(DealJudge& judge, SearchPosition pos, int seat, int stake, const R
 }
 
 void Judge(DealJudge& judge, Pending& d, std::size_t sample) {
+  judge.Begin();
   const std::size_t m = d.moves.size();
   for (std::size_t k = 0; k < m; ++k) {
     const ReviewMove& move = d.moves[k];
@@ -213,12 +214,19 @@ DealReview ReviewDeal(const ReviewInput& deal, const ReviewSettings& settings) {
     pending[i].trials.resize(pending[i].samples.size() * pending[i].moves.size());
     for (std::size_t s = 0; s < pending[i].samples.size(); ++s) work.push_back({i, s});
   }
-  const JudgeLimits limits{settings.solveNodes, settings.playoutDepth};
+  JudgeLimits limits;
+  limits.solveNodes = settings.solveNodes;
+  limits.solveFrom = settings.solveFrom;
+  limits.quickNodes = settings.quickNodes;
+  limits.playoutDepth = settings.playoutDepth;
   std::atomic<std::size_t> next{0};
   DealOutcome open;
   const auto run = [&](bool takesOpening) {
     DealJudge judge(limits);
-    if (takesOpening && opened) open = judge.Outcome(opening, human, settings.openNodes);
+    if (takesOpening && opened) {
+      judge.Begin();
+      open = judge.Outcome(opening, human, settings.openNodes);
+    }
     for (std::size_t i = next++; i < work.size(); i = next++) Judge(judge, pending[work[i].decision], work[i].sample);
   };
   const int threads = std::clamp(settings.threads, 1, 64);

@@ -84,6 +84,10 @@ struct ReviewSettings {
   int threads = 1;  // the answer never depends on it
   // Positions one exact solve may visit; past it the search plays on.
   std::int64_t solveNodes = 60'000;
+  // Positions with more cards at the table get one quick try of this many
+  // nodes; then the search plays on until the solver can take over.
+  int solveFrom = 30;
+  std::int64_t quickNodes = 2'000;
   // The same for the deal as dealt, face up (openWinnable): one solve per review.
   std::int64_t openNodes = 1'500'000;
   int playoutDepth = 3;  // the search depth of the computer players playing on

@@ -1,7 +1,6 @@
 #include "ai/review_judge.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "ai/turn_decision.h"
 
@@ -73,23 +72,30 @@ void TakeBottom(SearchPosition& pos, int& highestBid) {
   pos.tablePattern = -1;
 }
 
-DealJudge::DealJudge(const JudgeLimits& limits) : m_limits(limits) {}
+DealJudge::DealJudge(const JudgeLimits& limits) : m_limits(limits) { m_solver.SetKeepTable(true); }
 
-DealOutcome DealJudge::Outcome(SearchPosition pos, int seat) { return Outcome(pos, seat, m_limits.solveNodes); }
+DealOutcome DealJudge::Outcome(SearchPosition pos, int seat) { return PlayOn(pos, seat, 0); }
 
 DealOutcome DealJudge::Outcome(SearchPosition pos, int seat, std::int64_t firstSolveNodes) {
+  return PlayOn(pos, seat, firstSolveNodes);
+}
+
+DealOutcome DealJudge::PlayOn(SearchPosition& pos, int seat, std::int64_t firstSolveNodes) {
   bool searched = false;
-  int lastTry = std::numeric_limits<int>::max();
+  int lastTry = m_limits.solveFrom + kCardsBetweenSolves;
   for (int turn = 0; turn < kMaxTurns; ++turn) {
     for (int s = 1; s < SEATS; ++s)
       if (pos.aiCardsLeft[s] == 0) return {SameSide(pos, seat, s), !searched};
     const int atTable = CardsAtTable(pos);
-    if (atTable <= lastTry - kCardsBetweenSolves || !searched) {
-      m_solver.SetNodeLimit(searched ? m_limits.solveNodes : firstSolveNodes);
+    const bool small = atTable <= lastTry - kCardsBetweenSolves;
+    if (turn == 0 || small) {
+      std::int64_t limit = small ? m_limits.solveNodes : m_limits.quickNodes;
+      if (turn == 0 && firstSolveNodes > 0) limit = firstSolveNodes;
+      m_solver.SetNodeLimit(limit);
       const SolveResult r = m_solver.SolveValue(
           SolverStateOf(pos.owners, pos.digger, pos.turnSeat, pos.lastPlaySeat, pos.tablePattern));
       if (r.solved) return {SameSide(pos, seat, pos.turnSeat) == r.sideWins, !searched};
-      lastTry = atTable;
+      if (small) lastTry = atTable;
     }
     searched = true;
     pos.searchDepth = m_limits.playoutDepth;

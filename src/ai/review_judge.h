@@ -11,6 +11,10 @@
 
 struct JudgeLimits {
   std::int64_t solveNodes = 60'000;
+  // Bigger positions get one quick try, at the start; the solver rarely
+  // finishes them, but a decided deal (a seat about to go out) it does.
+  int solveFrom = 30;
+  std::int64_t quickNodes = 2'000;
   int playoutDepth = 3;
 };
 
@@ -38,12 +42,19 @@ class DealJudge {
  public:
   explicit DealJudge(const JudgeLimits& limits);
 
+  // The solves after it share what they prove until the next call. Called
+  // before each piece of work, so that no answer depends on the work a
+  // thread did before.
+  void Begin() { m_solver.ClearTable(); }
+
   // Every hand known, the bidding over.
   DealOutcome Outcome(SearchPosition pos, int seat);
-  // The same with another node limit for the first solve (the deal as dealt).
+  // The same, trying the solver first however big the position, with its own node limit.
   DealOutcome Outcome(SearchPosition pos, int seat, std::int64_t firstSolveNodes);
 
  private:
+  DealOutcome PlayOn(SearchPosition& pos, int seat, std::int64_t firstSolveNodes);
+
   Solver m_solver;
   JudgeLimits m_limits;
 };

@@ -139,7 +139,7 @@ int GreedyPieces(RankCounts hand) {
 Solver::Solver(int tableBits) : m_table(tableBits) {}
 
 void Solver::Reset() {
-  m_table.Clear();
+  if (!m_keepTable) m_table.Clear();
   m_nodes = 0;
   m_stop = m_nodeLimit;
   m_stopped = false;

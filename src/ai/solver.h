@@ -37,6 +37,12 @@ class Solver {
   static constexpr int kDefaultBudgetedFrom = 24;
   void SetBudgetedSearchFrom(int cards) { m_budgetedFrom = cards; }
 
+  // With the table kept, each solve starts from what the solves before it
+  // proved (the entries are exact, so the answers never change): the many
+  // related positions of one review share their work. Cleared only on demand.
+  void SetKeepTable(bool keep) { m_keepTable = keep; }
+  void ClearTable() { m_table.Clear(); }
+
   // The value and every move of the seat to move. When a hand is empty the
   // deal is over: solved, the side of that seat has won, no moves.
   SolveResult Solve(const SolverState& s);
@@ -57,5 +63,6 @@ class Solver {
   std::int64_t m_nodes = 0;
   std::int64_t m_stop = 0;  // the node count at which the search stops: the limit or a move's budget
   bool m_stopped = false;
+  bool m_keepTable = false;
   int m_budgetedFrom = kDefaultBudgetedFrom;
 };
