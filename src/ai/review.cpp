@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <thread>
 
 #include "ai/bid_choice.h"
@@ -103,14 +104,12 @@ Pending PlayDecision(int step, const SearchPosition& pos, int highest, const Rev
 }
 
 // The rest of the bidding after the human's bid, each computer seat bidding
-// by its own choice on this deal, then the play from the first lead.
-Trial TryBid(DealJudge& judge, SearchPosition pos, int highest, int seat, int bid) {
+// by its own choice on this deal: the digger and the bid.
+SearchPosition BiddingAfter(SearchPosition pos, int& highest, int bid) {
   ApplyBidTo(pos, bid, highest);
   while (pos.bidTurns < 3) ApplyBidTo(pos, ChooseBid(pos), highest);
   TakeBottom(pos, highest);
-  const DealOutcome o = judge.Outcome(pos, seat);
-  const int stake = Stake(seat, pos.digger, highest);
-  return {o.sideWins, static_cast<double>(o.sideWins ? stake : -stake), o.exact};
+  return pos;
 }
 
 Trial TryPlay(DealJudge& judge, SearchPosition pos, int seat, int stake, const ReviewMove& move) {
@@ -124,10 +123,22 @@ Trial TryPlay(DealJudge& judge, SearchPosition pos, int seat, int stake, const R
 void Judge(DealJudge& judge, Pending& d, std::size_t sample) {
   judge.Begin();
   const std::size_t m = d.moves.size();
+  const int seat = d.out.seat;
+  // The play after the bidding depends on who digs, not on the bid: each
+  // digger's deal is played once.
+  std::optional<DealOutcome> byDigger[SEATS];
   for (std::size_t k = 0; k < m; ++k) {
-    const ReviewMove& move = d.moves[k];
-    d.trials[sample * m + k] = d.out.bid ? TryBid(judge, d.samples[sample], d.highestBid, d.out.seat, move.bid)
-                                         : TryPlay(judge, d.samples[sample], d.out.seat, d.stake, move);
+    Trial& t = d.trials[sample * m + k];
+    if (d.out.bid) {
+      int highest = d.highestBid;
+      const SearchPosition opening = BiddingAfter(d.samples[sample], highest, d.moves[k].bid);
+      std::optional<DealOutcome>& o = byDigger[opening.digger];
+      if (!o) o = judge.Outcome(opening, seat);
+      const int stake = Stake(seat, opening.digger, highest);
+      t = {o->sideWins, static_cast<double>(o->sideWins ? stake : -stake), o->exact};
+    } else {
+      t = TryPlay(judge, d.samples[sample], seat, d.stake, d.moves[k]);
+    }
   }
 }
 
