@@ -15,11 +15,13 @@
 namespace {
 
 // What a decision may give away, in units of the base score, before it earns
-// each mark: a tenth of a point's swing is noise of the sampling, a whole
-// point is a deal lost outright at the lowest bid.
-constexpr double kInaccuracyFrom = 0.15;
-constexpr double kMistakeFrom = 0.4;
-constexpr double kBlunderFrom = 1.0;
+// each mark. At the lowest stake (an opponent at a bid of 1, a swing of 2)
+// one sampled deal of twelve is 0.17: the sampling's noise stays good, and a
+// blunder gives away three chances in four of winning; at a bid of 3 a
+// digger's two deals in twelve are already a blunder.
+constexpr double kInaccuracyFrom = 0.25;
+constexpr double kMistakeFrom = 0.75;
+constexpr double kBlunderFrom = 1.5;
 
 // One candidate in one sampled deal.
 struct Trial {
@@ -159,9 +161,12 @@ void Conclude(Pending& d) {
     candidates[k] = {d.moves[k], wins / static_cast<double>(n), score / static_cast<double>(n)};
   }
   const double chosenExpected = candidates[static_cast<std::size_t>(d.chosen)].expected;
-  std::stable_sort(candidates.begin(), candidates.end(), [](const ReviewCandidate& a, const ReviewCandidate& b) {
+  // Among equals the chosen move comes first: a move as good as any is the best.
+  const ReviewMove& chosen = d.out.chosen;
+  std::stable_sort(candidates.begin(), candidates.end(), [&](const ReviewCandidate& a, const ReviewCandidate& b) {
     if (a.expected != b.expected) return a.expected > b.expected;
-    return a.winChance > b.winChance;
+    if (a.winChance != b.winChance) return a.winChance > b.winChance;
+    return a.move == chosen && !(b.move == chosen);
   });
   d.out.best = candidates.front().move;
   d.out.lost = std::max(0.0, candidates.front().expected - chosenExpected);
@@ -240,7 +245,8 @@ DealReview ReviewDeal(const ReviewInput& deal, const ReviewSettings& settings) {
     }
     for (std::size_t i = next++; i < work.size(); i = next++) Judge(judge, pending[work[i].decision], work[i].sample);
   };
-  const int threads = std::clamp(settings.threads, 1, 64);
+  // Each thread owns a solver's table: no more of them than there is work.
+  const int threads = std::clamp(settings.threads, 1, static_cast<int>(std::min<std::size_t>(work.size(), 64)) + 1);
   std::vector<std::thread> helpers;
   for (int t = 1; t < threads; ++t) helpers.emplace_back(run, false);
   run(true);

@@ -83,10 +83,10 @@ struct ReviewSettings {
   int samples = kDefaultSamples;  // deals of the unseen cards per decision
   int threads = 1;  // the answer never depends on it
   // Positions one exact solve may visit; past it the search plays on.
-  std::int64_t solveNodes = 60'000;
+  std::int64_t solveNodes = 20'000;
   // Positions with more cards at the table get one quick try of this many
   // nodes; then the search plays on until the solver can take over.
-  int solveFrom = 30;
+  int solveFrom = 26;
   std::int64_t quickNodes = 2'000;
   // The same for the deal as dealt, face up (openWinnable): one solve per review.
   std::int64_t openNodes = 1'500'000;

@@ -10,10 +10,10 @@
 #include "ai/solver.h"
 
 struct JudgeLimits {
-  std::int64_t solveNodes = 60'000;
+  std::int64_t solveNodes = 20'000;
   // Bigger positions get one quick try, at the start; the solver rarely
   // finishes them, but a decided deal (a seat about to go out) it does.
-  int solveFrom = 30;
+  int solveFrom = 26;
   std::int64_t quickNodes = 2'000;
   int playoutDepth = 3;
 };

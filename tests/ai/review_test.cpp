@@ -73,19 +73,25 @@ TEST(Review, BeatingTheStraightIsGoodAndKeepsTheCardsLaid) {
   const DealReview review = ReviewDeal(EndgameInput(false), Quick(1));
   const ReviewDecision& d = DecisionAt(review, review_endgame::kDecisionStep);
   EXPECT_EQ(d.chosen.cards, review_endgame::kHumanStraight);
+  // As good as the other straights: the chosen one is named best and listed first.
+  EXPECT_EQ(d.best, d.chosen);
+  EXPECT_EQ(d.candidates.front().move, d.chosen);
   EXPECT_DOUBLE_EQ(d.lost, 0.0);
   EXPECT_EQ(d.mark, ReviewMark::GOOD);
-  bool listed = false;
-  for (const ReviewCandidate& c : d.candidates) listed = listed || c.move == d.chosen;
-  EXPECT_TRUE(listed);
 }
 
-TEST(Review, MarksFollowTheLossInOnePlace) {
+TEST(Review, MarksGrowWithTheLossThroughEveryMark) {
   EXPECT_EQ(MarkForLoss(0.0), ReviewMark::GOOD);
-  EXPECT_LT(MarkForLoss(0.1), MarkForLoss(0.3));
-  EXPECT_LT(MarkForLoss(0.3), MarkForLoss(0.7));
-  EXPECT_EQ(MarkForLoss(2.0), ReviewMark::BLUNDER);
-  EXPECT_STREQ(MarkName(ReviewMark::INACCURACY), "inaccuracy");
+  EXPECT_EQ(MarkForLoss(6.0), ReviewMark::BLUNDER);
+  bool seen[kReviewMarks] = {};
+  ReviewMark last = ReviewMark::GOOD;
+  for (double lost = 0; lost <= 6.0; lost += 0.01) {
+    const ReviewMark m = MarkForLoss(lost);
+    EXPECT_GE(m, last) << lost;
+    last = m;
+    seen[static_cast<int>(m)] = true;
+  }
+  for (int m = 0; m < kReviewMarks; ++m) EXPECT_TRUE(seen[m]) << MarkName(static_cast<ReviewMark>(m));
 }
 
 // A self-played deal with seat 2 as the human: bids and plays alike.
