@@ -58,13 +58,13 @@ int main(int argc, char** argv) {
   ReviewSettings settings;
   settings.samples = static_cast<int>(Arg(argc, argv, 3, settings.samples));
   settings.threads = static_cast<int>(Arg(argc, argv, 4, 2));
-  settings.solveNodes = Arg(argc, argv, 5, settings.solveNodes);
-  settings.solveFrom = static_cast<int>(Arg(argc, argv, 6, settings.solveFrom));
-  settings.playoutDepth = static_cast<int>(Arg(argc, argv, 7, settings.playoutDepth));
+  settings.judge.solveNodes = Arg(argc, argv, 5, settings.judge.solveNodes);
+  settings.judge.solveFrom = static_cast<int>(Arg(argc, argv, 6, settings.judge.solveFrom));
+  settings.judge.playoutDepth = static_cast<int>(Arg(argc, argv, 7, settings.judge.playoutDepth));
   settings.openNodes = Arg(argc, argv, 8, settings.openNodes);
   std::printf("samples %d, threads %d, solve nodes %lld, solve from %d cards, playout depth %d, open nodes %lld\n",
-              settings.samples, settings.threads, static_cast<long long>(settings.solveNodes), settings.solveFrom,
-              settings.playoutDepth, static_cast<long long>(settings.openNodes));
+              settings.samples, settings.threads, static_cast<long long>(settings.judge.solveNodes),
+              settings.judge.solveFrom, settings.judge.playoutDepth, static_cast<long long>(settings.openNodes));
 
   std::vector<double> ms;
   std::vector<double> cpuMs;
@@ -81,18 +81,20 @@ int main(int argc, char** argv) {
     decisions += static_cast<int>(r.decisions.size());
     for (const ReviewDecision& d : r.decisions) exact += d.exact ? 1 : 0;
     for (int m = 0; m < kReviewMarks; ++m) marks[m] += r.marks[m];
-    std::printf("deal %d (clock %lld, %d cards): %.0f ms (processor %.0f ms), %zu decisions, lost %.3f, "
-                "openWinnable %d\n",
-                k, firstClock + k, in.gameType == 1 ? 52 : 46, ms.back(), cpuMs.back(), r.decisions.size(), r.lost,
-                r.openWinnable);
+    std::printf(
+        "deal %d (clock %lld, %d cards): %.0f ms (processor %.0f ms), %zu decisions, lost %.3f, "
+        "openWinnable %d\n",
+        k, firstClock + k, in.gameType == 1 ? 52 : 46, ms.back(), cpuMs.back(), r.decisions.size(), r.lost,
+        r.openWinnable);
     std::fflush(stdout);
   }
   if (ms.empty()) return 0;
-  std::printf("%zu deals: wall median %.0f ms, 99th percentile %.0f ms, slowest %.0f ms; processor median %.0f ms, "
-              "99th percentile %.0f ms, slowest %.0f ms; %d decisions, %d exact; "
-              "marks good %d, inaccuracy %d, mistake %d, blunder %d\n",
-              ms.size(), Percentile(ms, 50), Percentile(ms, 99), *std::max_element(ms.begin(), ms.end()),
-              Percentile(cpuMs, 50), Percentile(cpuMs, 99), *std::max_element(cpuMs.begin(), cpuMs.end()), decisions,
-              exact, marks[0], marks[1], marks[2], marks[3]);
+  std::printf(
+      "%zu deals: wall median %.0f ms, 99th percentile %.0f ms, slowest %.0f ms; processor median %.0f ms, "
+      "99th percentile %.0f ms, slowest %.0f ms; %d decisions, %d exact; "
+      "marks good %d, inaccuracy %d, mistake %d, blunder %d\n",
+      ms.size(), Percentile(ms, 50), Percentile(ms, 99), *std::max_element(ms.begin(), ms.end()), Percentile(cpuMs, 50),
+      Percentile(cpuMs, 99), *std::max_element(cpuMs.begin(), cpuMs.end()), decisions, exact, marks[0], marks[1],
+      marks[2], marks[3]);
   return 0;
 }

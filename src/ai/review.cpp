@@ -230,15 +230,10 @@ DealReview ReviewDeal(const ReviewInput& deal, const ReviewSettings& settings) {
     pending[i].trials.resize(pending[i].samples.size() * pending[i].moves.size());
     for (std::size_t s = 0; s < pending[i].samples.size(); ++s) work.push_back({i, s});
   }
-  JudgeLimits limits;
-  limits.solveNodes = settings.solveNodes;
-  limits.solveFrom = settings.solveFrom;
-  limits.quickNodes = settings.quickNodes;
-  limits.playoutDepth = settings.playoutDepth;
   std::atomic<std::size_t> next{0};
   DealOutcome open;
   const auto run = [&](bool takesOpening) {
-    DealJudge judge(limits);
+    DealJudge judge(settings.judge);
     if (takesOpening && opened) {
       judge.Begin();
       open = judge.Outcome(opening, human, settings.openNodes);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ai/review_judge.h"
 #include "ai/search_position.h"
 
 // A finished (or given up) deal as the review needs it: plain data, seats 1..3.
@@ -74,23 +75,17 @@ struct DealReview {
   std::vector<ReviewDecision> decisions;  // in the deal's order
   int marks[kReviewMarks] = {};           // decisions per mark
   double lost = 0;                        // the sum over the decisions
-  bool openWinnable = false;  // every card face up, the human's side could win from the first play
-  int samples = 0;            // asked for per decision
+  bool openWinnable = false;              // every card face up, the human's side could win from the first play
+  int samples = 0;                        // asked for per decision
 };
 
 struct ReviewSettings {
   static constexpr int kDefaultSamples = 12;
   int samples = kDefaultSamples;  // deals of the unseen cards per decision
-  int threads = 1;  // the answer never depends on it
-  // Positions one exact solve may visit; past it the search plays on.
-  std::int64_t solveNodes = 20'000;
-  // Positions with more cards at the table get one quick try of this many
-  // nodes; then the search plays on until the solver can take over.
-  int solveFrom = 26;
-  std::int64_t quickNodes = 2'000;
-  // The same for the deal as dealt, face up (openWinnable): one solve per review.
+  int threads = 1;                // the answer never depends on it
+  JudgeLimits judge;              // how each sampled deal is solved or played on
+  // The node limit for the deal as dealt, face up (openWinnable): one solve per review.
   std::int64_t openNodes = 1'500'000;
-  int playoutDepth = 3;  // the search depth of the computer players playing on
 };
 
 // Empty when the input is a deal that could have been played: hands of the

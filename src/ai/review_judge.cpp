@@ -92,8 +92,8 @@ DealOutcome DealJudge::PlayOn(SearchPosition& pos, int seat, std::int64_t firstS
       std::int64_t limit = small ? m_limits.solveNodes : m_limits.quickNodes;
       if (turn == 0 && firstSolveNodes > 0) limit = firstSolveNodes;
       m_solver.SetNodeLimit(limit);
-      const SolveResult r = m_solver.SolveValue(
-          SolverStateOf(pos.owners, pos.digger, pos.turnSeat, pos.lastPlaySeat, pos.tablePattern));
+      const SolveResult r =
+          m_solver.SolveValue(SolverStateOf(pos.owners, pos.digger, pos.turnSeat, pos.lastPlaySeat, pos.tablePattern));
       if (r.solved) return {SameSide(pos, seat, pos.turnSeat) == r.sideWins, !searched};
       if (small) lastTry = atTable;
     }

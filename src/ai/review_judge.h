@@ -10,12 +10,14 @@
 #include "ai/solver.h"
 
 struct JudgeLimits {
-  std::int64_t solveNodes = 20'000;
-  // Bigger positions get one quick try, at the start; the solver rarely
-  // finishes them, but a decided deal (a seat about to go out) it does.
-  int solveFrom = 26;
+  // Positions one exact solve may visit; past it the search plays on.
+  std::int64_t solveNodes = 50'000;
+  // Positions with more cards at the table get one quick try of quickNodes,
+  // at the start (the solver rarely finishes them, but a seat about to go
+  // out it does); then the search plays on until the solver can take over.
+  int solveFrom = 30;
   std::int64_t quickNodes = 2'000;
-  int playoutDepth = 3;
+  int playoutDepth = 3;  // the search depth of the computer players playing on
 };
 
 struct DealOutcome {

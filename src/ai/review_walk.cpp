@@ -25,14 +25,16 @@ std::string Dealt(const ReviewInput& deal, SearchPosition& pos) {
     return true;
   };
   for (int seat = 1; seat < SEATS; ++seat) {
-    if (deal.hands[seat].size() != handSize) return Seat(seat) + " was dealt " + std::to_string(deal.hands[seat].size()) + " cards";
+    if (deal.hands[seat].size() != handSize)
+      return Seat(seat) + " was dealt " + std::to_string(deal.hands[seat].size()) + " cards";
     for (int card : deal.hands[seat])
       if (!take(card, seat)) return Seat(seat) + " holds card " + std::to_string(card) + " wrongly";
   }
   if (deal.bottom.size() != 4) return "there are " + std::to_string(deal.bottom.size()) + " bottom cards";
   for (int card : deal.bottom)
     if (!take(card, 0)) return "the bottom holds card " + std::to_string(card) + " wrongly";
-  if (deal.humanSeat < 0 || deal.humanSeat >= SEATS) return "human seat " + std::to_string(deal.humanSeat) + " is no seat";
+  if (deal.humanSeat < 0 || deal.humanSeat >= SEATS)
+    return "human seat " + std::to_string(deal.humanSeat) + " is no seat";
 
   // The key card as the dealing chooses it.
   DealState table;
@@ -77,7 +79,8 @@ std::string WalkReviewDeal(const ReviewInput& deal, const ReviewWalk& walk) {
     const std::string what = "bid " + std::to_string(i + 1);
     if (pos.bidTurns >= 3) return what + " comes after the bidding was over";
     if (b.seat != pos.turnSeat) return what + " is by " + Seat(b.seat) + " out of turn";
-    if (b.bid < 0 || b.bid > 3 || (b.bid != 0 && b.bid <= highest)) return what + " (" + std::to_string(b.bid) + ") is not allowed";
+    if (b.bid < 0 || b.bid > 3 || (b.bid != 0 && b.bid <= highest))
+      return what + " (" + std::to_string(b.bid) + ") is not allowed";
     if (walk.onBid) walk.onBid(static_cast<int>(i), pos, highest, b);
     ApplyBidTo(pos, b.bid, highest);
   }

@@ -80,14 +80,16 @@ void RunReviewCommand(const CliArguments& args, const CliOutput& output) {
   settings.threads = static_cast<int>(parsed.IntOr("threads", 1, 1, 64));
   const std::string dataDir = parsed.OptionalText("data-dir").value_or(DataFolderPath());
   if (dataDir.empty())
-    throw CliError(parsed.Has("data-dir") ? "--data-dir: empty folder name" : "no data folder known: give --data-dir DIR");
+    throw CliError(parsed.Has("data-dir") ? "--data-dir: empty folder name"
+                                          : "no data folder known: give --data-dir DIR");
   const std::string file = HistoryFilePath(dataDir);
 
   DealRecord deal;
   {
     HistoryReader reader(file);
     const HistoryReader::Status status = reader.Open();
-    if (status == HistoryReader::Status::Missing) throw CliNotFound("no deal " + std::to_string(id) + ": there is no deal history");
+    if (status == HistoryReader::Status::Missing)
+      throw CliNotFound("no deal " + std::to_string(id) + ": there is no deal history");
     if (status != HistoryReader::Status::Ok) throw CliError("the history file cannot be read: " + reader.Error());
     if (!reader.ReadDeal(id, deal)) throw CliNotFound(reader.Error());
   }

@@ -33,7 +33,8 @@ bool ReviewStore::Open() {
   if (!Scalar(*m_db, QStringLiteral("PRAGMA user_version"), value, error)) return Fail(Text(error));
   const int version = value.toInt();
   if (version < 1) return Fail("its tables are missing");
-  if (version > HISTORY_SCHEMA_VERSION) return Fail("written by a newer version (schema " + std::to_string(version) + ")");
+  if (version > HISTORY_SCHEMA_VERSION)
+    return Fail("written by a newer version (schema " + std::to_string(version) + ")");
   QSqlQuery(*m_db).exec(QStringLiteral("PRAGMA foreign_keys = ON"));
   std::string migrationError;
   if (!MigrateHistorySchema(*m_db, version, HISTORY_SCHEMA_VERSION, migrationError)) return Fail(migrationError);

@@ -37,7 +37,9 @@ std::vector<DealRecord> ReadAll(const std::string& file) {
   return deals;
 }
 
-std::size_t LineCount(const std::string& text) { return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')); }
+std::size_t LineCount(const std::string& text) {
+  return static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
 
 int RunToolStatus(const std::string& args) {
   const int status = std::system((std::string(QUILLAN_CLI) + " " + args + " >/dev/null 2>&1").c_str());
@@ -81,7 +83,8 @@ TEST(ReviewCommandTest, ASecondReviewWithTheSameSamplesIsReadBack) {
   }
   EXPECT_EQ(RunReviewCommand(args), "{\"kept\":true}\n");
   // Other samples are another review, made and kept beside it; threads change nothing.
-  const std::string more = RunReviewCommand({"--deal", "1", "--data-dir", dir.path, "--samples", "5", "--threads", "2"});
+  const std::string more =
+      RunReviewCommand({"--deal", "1", "--data-dir", dir.path, "--samples", "5", "--threads", "2"});
   EXPECT_NE(more.find(R"("samples":5})"), std::string::npos);
   RawDatabase raw(dir.File());
   EXPECT_EQ(raw.Value("SELECT count(*) FROM review").toInt(), 2);
@@ -93,9 +96,14 @@ TEST(ReviewCommandTest, AnUnknownDealAndBadArgumentsAreRefused) {
   EXPECT_TRUE(dir.Names().empty()) << "no file is made";
   LoadVersion2Fixture(dir.File());
   EXPECT_THROW(RunReviewCommand({"--deal", "2", "--data-dir", dir.path}), CliNotFound);
-  for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
-           {}, {"--deal", "0"}, {"--deal", "x"}, {"--deal", "1", "--samples", "0"},
-           {"--deal", "1", "--threads", "0"}, {"--deal", "1", "extra"}, {"--deal", "1", "--seed", "3"}}) {
+  const std::vector<std::vector<std::string>> badArguments = {{},
+                                                              {"--deal", "0"},
+                                                              {"--deal", "x"},
+                                                              {"--deal", "1", "--samples", "0"},
+                                                              {"--deal", "1", "--threads", "0"},
+                                                              {"--deal", "1", "extra"},
+                                                              {"--deal", "1", "--seed", "3"}};
+  for (const std::vector<std::string>& bad : badArguments) {
     std::vector<std::string> args = bad;
     args.insert(args.end(), {"--data-dir", dir.path});
     EXPECT_THROW(RunReviewCommand(args), CliError) << testing::PrintToString(bad);
