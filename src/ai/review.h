@@ -79,6 +79,11 @@ struct DealReview {
   int samples = 0;                        // asked for per decision
 };
 
+// Names the way reviews are made, for the reviews kept in the history file:
+// a change that moves any answer names a new one, and older reviews are then
+// made again.
+inline constexpr char kReviewMethod[] = "sampled-solve-1";
+
 struct ReviewSettings {
   static constexpr int kDefaultSamples = 12;
   int samples = kDefaultSamples;  // deals of the unseen cards per decision

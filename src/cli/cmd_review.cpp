@@ -12,9 +12,6 @@
 
 namespace {
 
-// Names the way a review is made; a review kept under another name is made again.
-constexpr char kReviewMethod[] = "sampled-solve-1";
-
 constexpr int kDecimals = 3;
 
 ReviewInput InputOf(const DealRecord& r) {
