@@ -16,7 +16,7 @@
 #include "history/history_figures.h"
 #include "history/history_store.h"
 #include "players/gbk.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 #include "table/history/history_dlg.h"
 #include "table/history/stats_dlg.h"
 

@@ -9,8 +9,9 @@
 #include <QResource>
 
 #include "players/gbk.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 
@@ -22,8 +23,8 @@ namespace {
 
 // A deal in full swing: three hands, the bottom cards shown, a play on the
 // table, a pass bubble, the digger's marker and every panel text.
-DealState DealtTable(int width, int height) {
-  DealState s;
+TableDeal DealtTable(int width, int height) {
+  TableDeal s;
   s.m_layout = ComputeTableLayout(width, height);
   for (int seat = 1; seat <= 3; ++seat) SetNickname(s.m_player[seat], seat == 2 ? "Player" : "虚拟玩家");
   s.m_gameType = 1;
@@ -76,7 +77,7 @@ void ComposeRepeatedly(benchmark::State& state, bool tracker) {
   const int width = static_cast<int>(state.range(0));
   const int height = static_cast<int>(state.range(1));
   const qreal dpr = static_cast<qreal>(state.range(2));
-  const DealState s = DealtTable(width, height);
+  const TableDeal s = DealtTable(width, height);
   TablePictures pictures;
   pictures.LoadSources();
   pictures.Rebuild(s.m_layout, s.Human().bgColor, s.Human().cardBack, dpr);

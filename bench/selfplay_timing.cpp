@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 int main(int argc, char** argv) {
   const int deals = argc > 1 ? std::atoi(argv[1]) : 1000;

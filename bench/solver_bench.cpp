@@ -16,8 +16,8 @@
 
 #include "ai/self_play.h"
 #include "ai/solver.h"
-#include "ai/turn_driver.h"
-#include "rules/null_table.h"
+#include "flow/turn_driver.h"
+#include "flow/null_table.h"
 
 namespace {
 
@@ -92,8 +92,8 @@ void Measure(Solver& solver, const DealState& s, bool allMoves, long long clock,
 
 // The deal played on by the computer players searching one ply deep (cheap,
 // and still their own kind of play); the position before its middle turn.
-bool MiddleOfTheDeal(DealState s, TableView& view, DealState& middle) {
-  std::vector<DealState> turns;
+bool MiddleOfTheDeal(TableDeal s, TableView& view, TableDeal& middle) {
+  std::vector<TableDeal> turns;
   for (;;) {
     turns.push_back(s);
     SearchPosition pos = PrepareComputerTurn(s, view);
@@ -133,9 +133,9 @@ int main(int argc, char** argv) {
       for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn[seat - 1];
       setup.clock = firstClock + k;
       SelfPlayDeal deal;
-      const DealState s = DealAndBid(setup, table, deal);
+      const TableDeal s = DealAndBid(setup, table, deal);
       if (openings) Measure(solver, s, allMoves, setup.clock, opening);
-      DealState m;
+      TableDeal m;
       if (MiddleOfTheDeal(s, table, m)) Measure(solver, m, allMoves, setup.clock, middle);
     }
     std::printf("pack of %d cards\n", gameType == 1 ? 52 : 46);

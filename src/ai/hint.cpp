@@ -3,71 +3,31 @@
 #include <algorithm>
 
 #include "ai/pattern_finder.h"
-#include "rules/hand.h"
-#include "rules/human_turn.h"
 
 namespace {
 
 constexpr int kCycleEnded = -1;
 
-void PlayIfSoundOn(const DealState& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
-}
-
-// The end of the cycle: everything lowered, the next press starts at the top.
-void LowerForNextCycle(DealState& s, TableView& view) {
-  const CARDPLAYER& human = s.Human();
-  LowerRaisedCards(s, view, human.animFrames > 0);
-  s.m_selPattern = NO_PATTERN;
-  view.EnableButton(BTN_PLAY, false);
-  if (human.animFrames == 0) PlayIfSoundOn(s, view, "down.wav");
-  view.RenderTable(1);
-  s.m_hintCursor = TOP_PATTERN_ROW;
-}
-
-// Raises exactly the given cards of the human's hand.
-void ShowCards(DealState& s, TableView& view, const std::int32_t* cards, int count) {
-  const CARDPLAYER& human = s.Human();
-  const int n = std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND);
-  const int frames = std::clamp(human.animFrames, 0, 2);
-  const bool soundPerCard = human.soundOn && human.animFrames > 0;
-  for (int i = 0; i < n; ++i) {
-    const int card = s.m_hand[SEAT_HUMAN][i];
-    if (card < 0) continue;
-    const bool wanted = std::find(cards, cards + count, card) != cards + count;
-    if (wanted == (s.m_selected[i] != 0)) continue;
-    s.m_selected[i] = wanted ? 1 : 0;
-    view.PlaceCard(card, SEAT_HUMAN, i, n, frames);
-    if (soundPerCard) view.PlaySound(wanted ? "up.wav" : "down.wav");
-  }
-  if (human.animFrames == 0) PlayIfSoundOn(s, view, "up.wav");
-  view.RenderTable(1);
-}
-
 }  // namespace
 
-void OnHint(DealState& s, TableView& view) {
+HintChoice NextHint(DealState& s) {
   const FinderInputs finder = FinderInputsOf(s);
   const bool leading = s.m_lastPlaySeat == SEAT_HUMAN;
   s.m_hintCursor = std::min(s.m_hintCursor, TOP_PATTERN_ROW);
+  HintChoice choice;
   for (int tries = 0; tries < PATTERN_COUNT; ++tries) {
     const int j = s.m_hintCursor;
+    // After the lowest play the next press ends the cycle, whichever row it was.
     if (j <= kCycleEnded) {
-      // After the lowest play: this press lowers everything, whichever row it was.
-      LowerForNextCycle(s, view);
-      return;
+      choice.kind = HintChoice::CYCLE_ENDED;
+      return choice;
     }
-    std::int32_t cards[MAX_PLAY_CARDS];
     --s.m_hintCursor;
-    if (!FindPatternCards(j, cards, s.m_owner, SEAT_HUMAN, finder)) continue;
+    if (!FindPatternCards(j, choice.cards, s.m_owner, SEAT_HUMAN, finder)) continue;
     if (!leading && !CanBeat(j, s.m_tablePattern)) continue;
-    ShowCards(s, view, cards, PatternCardCount(j));
-    s.m_selPattern = j;
-    view.EnableButton(BTN_PLAY, true);
-    return;
+    choice.kind = HintChoice::RAISE;
+    choice.row = j;
+    return choice;
   }
-  // A full sweep found nothing to play: the hint passes for the human.
-  s.m_selPattern = NO_PATTERN;
-  LowerRaisedCards(s, view, false);
-  PassTurn(s, view);
+  return choice;
 }

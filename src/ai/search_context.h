@@ -105,4 +105,3 @@ class SearchContext {
   std::int64_t m_nodeLimit = std::numeric_limits<std::int64_t>::max();
 };
 
-inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "ai/bid_choice.h"
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 #include "rules/bidding.h"
+#include "flow/bidding_flow.h"
 #include "rules/deal_end.h"
-#include "rules/dealing.h"
+#include "flow/deal_start.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const FairMode& ModeOf(const SelfPlaySetup& setup, int seat) {
 
 // Every seat bids by ChooseBid in turn order; a bid counts only when higher
 // and a bid of 3 ends the bidding.
-void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, SelfPlayDeal& deal) {
+void BidAllSeats(const SelfPlaySetup& setup, TableDeal& s, TableView& view, SelfPlayDeal& deal) {
   while (s.m_bidTurns < 3) {
     const int seat = s.m_turnSeat;
     const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
@@ -55,8 +56,8 @@ void BidAllSeats(const SelfPlaySetup& setup, DealState& s, TableView& view, Self
 
 }  // namespace
 
-DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal) {
-  DealState s;
+TableDeal DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal) {
+  TableDeal s;
   s.m_gameType = setup.gameType;
   s.m_gameLevel = setup.gameLevel;
   for (int seat = 1; seat < SEATS; ++seat) s.m_player[seat] = setup.players[seat];
@@ -66,7 +67,7 @@ DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& 
   options.sortBigFirst = setup.sortBigFirst;
   s.m_clock = CalendarClock::Fixed(setup.clock);
 
-  if (!PrepareDeal(s)) FailLoudly(setup, "no such game type");
+  if (!PrepareTableDeal(s)) FailLoudly(setup, "no such game type");
   ShuffleAndDeal(s, view);
   Check(setup, s, "dealing");
   for (int seat = 1; seat < SEATS; ++seat)
@@ -84,7 +85,7 @@ DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& 
 
 SelfPlayDeal PlaySelfPlayDeal(const SelfPlaySetup& setup, TableView& view) {
   SelfPlayDeal deal;
-  DealState s = DealAndBid(setup, view, deal);
+  TableDeal s = DealAndBid(setup, view, deal);
   for (int turn = 0;; ++turn) {
     if (turn == kMaxTurns) FailLoudly(setup, "the deal did not end");
     const SearchPosition pos = PrepareComputerTurn(s, view);

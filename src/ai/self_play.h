@@ -7,8 +7,8 @@
 
 #include "ai/fair_decision.h"
 #include "ai/turn_decision.h"
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 
 struct SelfPlaySetup {
   int gameType = 1;
@@ -43,7 +43,7 @@ struct SelfPlayDeal {
 
 // The first half of PlaySelfPlayDeal: the deal and the bidding, up to the
 // digger taking the bottom cards. Fills the deal's hands, bottom and bids.
-DealState DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal);
+TableDeal DealAndBid(const SelfPlaySetup& setup, TableView& view, SelfPlayDeal& deal);
 
 // Deals with the rules' own dealing on a silent view, lets every seat bid
 // by ChooseBid and play by the computer-turn decision until a seat goes out,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ai/self_play.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "rules/dealing.h"
-#include "rules/null_table.h"
+#include "flow/deal_start.h"
+#include "flow/null_table.h"
 
 std::string RunDealCommand(const CliArguments& args) {
   const CliArgs cli(args, {"type", "clock", "sort-big-first"});
@@ -14,11 +14,11 @@ std::string RunDealCommand(const CliArguments& args) {
   const long long clock = cli.Int("clock", 0, 4294967295LL);
   const int sortBigFirst = static_cast<int>(cli.IntOr("sort-big-first", 1, 0, 1));
 
-  DealState s;
+  TableDeal s;
   s.m_gameType = type;
   s.Human().sortBigFirst = sortBigFirst;
   s.m_clock = CalendarClock::Fixed(clock);
-  PrepareDeal(s);
+  PrepareTableDeal(s);
   NullTable table;
   ShuffleAndDeal(s, table);
 

@@ -2,18 +2,18 @@
 #include <string>
 #include <vector>
 
-#include "ai/hint.h"
+#include "flow/hint_press.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/position_file.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 #include "rules/variants.h"
 
 namespace {
 
 // The human's turn of the position on a deal state, the selection empty.
-void SetUpHumanTurn(const PositionFile& file, DealState& s) {
+void SetUpHumanTurn(const PositionFile& file, TableDeal& s) {
   s.m_gameType = file.gameType;
   s.m_packSize = PackSizeOf(file.gameType);
   CARDPLAYER& human = s.Human();
@@ -55,7 +55,7 @@ std::string RunHintCommand(const CliArguments& args) {
   if (file.turnSeat != SEAT_HUMAN) throw CliError("position file: the hint needs \"turnSeat\" 2");
   file.RequirePlay();
 
-  DealState s;
+  TableDeal s;
   SetUpHumanTurn(file, s);
   NullTable table;
   std::vector<int> rows;

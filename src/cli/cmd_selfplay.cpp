@@ -6,7 +6,7 @@
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "players/card_player.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 namespace {
 

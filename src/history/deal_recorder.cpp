@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "players/gbk.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 
 std::string UtcNowText() {

@@ -4,10 +4,14 @@
 #include <set>
 
 #include "players/gbk.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/placement.h"
+#include "rules/trick.h"
+#include "flow/placement.h"
 #include "rules/variants.h"
 
 namespace {
@@ -124,11 +128,7 @@ class Replayer {
     const bool biddingOver = m_s.m_bidTurns >= 3;
     // Only a deal given up during the bidding stops before its end.
     if (!biddingOver && !r.forfeited) return Fault("the bidding did not end");
-    if (m_s.m_digger == 0) {
-      // Nobody bid (so far): the first bidder digs at 1 point.
-      m_s.m_digger = m_s.m_firstSeat;
-      m_s.m_bid = 1;
-    }
+    SettleDigger(m_s);  // nobody bid (so far): the first bidder digs at 1 point
     if (r.digger != m_s.m_digger || r.diggerBid != m_s.m_bid)
       return Fault("the bids make " + SeatName(m_s.m_digger) + " digger at " + std::to_string(m_s.m_bid) +
                    ", but the record says " + SeatName(r.digger) + " at " + std::to_string(r.diggerBid));
@@ -162,27 +162,17 @@ class Replayer {
       const int next = NextSeat(p.seat);
       if (p.IsPass()) {
         if (leading) return Fault(what + ": " + SeatName(p.seat) + " passed where it had to lead");
-        m_s.m_lastPlay[p.seat].count = CALL_FIRST_PASS;
+        ApplyPass(m_s, p.seat, 0);
+        // The picture keeps the last pass in view; the one before it goes.
         if (m_s.m_lastPlay[before].count <= CALL_FIRST_PASS) m_s.m_lastPlay[before].count = 0;
         m_s.m_lastPlay[next].count = 0;
-        m_s.m_turnSeat = next;
         Frame(ReplayFrame::PASS, p.seat);
         continue;
       }
       if (!CheckPlay(p, what, leading)) return false;
-      PlayedCards& shown = m_s.m_lastPlay[p.seat];
-      shown.count = 0;
-      for (int card : p.cards) {
-        m_s.m_owner[card] = -p.seat;
-        shown.cards[shown.count++] = card;
-      }
-      if (m_s.m_lastPlay[before].count <= CALL_FIRST_PASS) m_s.m_lastPlay[before].count = 0;
-      m_s.m_lastPlay[next].count = 0;
-      m_s.m_tablePattern = p.row;
-      m_s.m_lastPlaySeat = p.seat;
+      ApplyPlay(m_s, p.seat, p.row, p.cards.data(), static_cast<int>(p.cards.size()));
       PackHand(p.seat);
       if (m_s.m_cardsLeft[p.seat] == 0) m_wentOut = p.seat;
-      m_s.m_turnSeat = next;
       Frame(ReplayFrame::PLAY, p.seat);
       m_out.frames.back().row = p.row;
       m_out.frames.back().cards = p.cards;
@@ -242,7 +232,7 @@ class Replayer {
 
   const DealRecord& m_deal;
   ReplayResult& m_out;
-  DealState m_s;
+  TableDeal m_s;
   int m_wentOut = 0;
 };
 
@@ -255,7 +245,7 @@ ReplayResult ReplayRecordedDeal(const DealRecord& deal, const CARDPLAYER& viewer
   return result;
 }
 
-void PlaceReplayCards(DealState& s) {
+void PlaceReplayCards(TableDeal& s) {
   const auto land = [&s](int card, int zone, int slot, int n) {
     if (card < 0 || card >= CARD_COUNT) return;
     const Point p = ComputeCardTarget(s, card, zone, slot, n);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "history/deal_record.h"
-#include "rules/deal_state.h"
+#include "flow/table_deal.h"
 
 struct ReplayFrame {
   enum Kind { DEALT, BID, BOTTOM, PLAY, PASS, END };
@@ -19,7 +19,7 @@ struct ReplayFrame {
   int bid = 0;
   int row = -1;
   std::vector<int> cards;
-  DealState table;  // the table after this step, every card face up
+  TableDeal table;  // the table after this step, every card face up
 };
 
 struct ReplayResult {
@@ -33,4 +33,4 @@ struct ReplayResult {
 ReplayResult ReplayRecordedDeal(const DealRecord& deal, const CARDPLAYER& viewer = {});
 
 // Puts every card of the picture at its place for the table's layout.
-void PlaceReplayCards(DealState& table);
+void PlaceReplayCards(TableDeal& table);

@@ -1,100 +1,5 @@
 #include "rules/bidding.h"
 
-#include <algorithm>
-#include <string>
-
-#include "rules/hand.h"
-#include "rules/human_turn.h"
-
-namespace {
-
-constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
-
-const char* BidSound(int bid) {
-  switch (bid) {
-    case 1: return "dig1.wav";
-    case 2: return "dig2.wav";
-    case 3: return "dig3.wav";
-    default: return "pass.wav";
-  }
-}
-
-void PlaySoundIfOn(const DealState& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
-}
-
-void ComputerBid(DealState& s, TableView& view, int seat) {
-  const DealStep step = ApplyBid(s, seat, std::clamp(view.ChooseBid(s, seat), 0, 3), Bidder::Computer);
-  if (step.bid == 3) MarkUnbidSeatsNoBid(s, seat);
-  view.NoteDealStep(s, step);
-  PlaySoundIfOn(s, view, BidSound(step.bid));
-  view.RenderTable(1);
-  view.Pause(600);
-}
-
-void OfferHumanBid(DealState& s, TableView& view) {
-  view.Pause(500);
-  for (int id : kBidButtons) {
-    view.ShowButton(id, true);
-    view.EnableButton(id, true);
-  }
-  // Only bids above the current one are offered.
-  if (s.m_bid >= 1) view.EnableButton(BTN_BID_1, false);
-  if (s.m_bid >= 2) view.EnableButton(BTN_BID_2, false);
-  view.RenderTable(1);
-}
-
-// The digger takes the bottom cards and the first bidder leads.
-void FinishBidding(DealState& s, TableView& view) {
-  const bool nobodyBid = s.m_digger == 0;
-  if (nobodyBid) {
-    // Nobody bid: the first bidder digs at 1 point; a deal is never thrown in.
-    s.m_bid = 1;
-    s.m_digger = s.m_firstSeat;
-  }
-  const int d = s.m_digger;
-  AddToCounter(s.m_player[d].digs, 1);
-  view.Pause(600);
-
-  const int handSize = s.HandSize();
-  const int frames = s.Human().animFrames;
-  for (int k = 3; k >= 0; --k) {
-    const int card = s.m_bottom[k];
-    s.m_shownBottom[k] = card;
-    s.m_owner[card] = d;
-    const int first = s.m_hand[d][0];
-    s.m_cardPos[card].faceUp = first >= 0 ? s.m_cardPos[first].faceUp : (d == SEAT_HUMAN);
-    s.m_hand[d][handSize + 3 - k] = card;
-    --s.m_bottomCount;
-    ++s.m_handLen[d];
-    view.PlaceCard(card, d, handSize + 3 - k, handSize, frames);
-    if (frames > 0) PlaySoundIfOn(s, view, "outcard.wav");
-    ++s.m_cardsLeft[d];
-  }
-  s.m_aiCardsLeft[d] = handSize + 4;
-  view.RenderTable(1);
-
-  PackHand(s, view, d, handSize + 4, d == SEAT_HUMAN && frames > 0 ? 1 : 0);
-  view.RenderTable(1);
-
-  s.m_turnSeat = s.m_firstSeat;
-  if (s.m_turnSeat != SEAT_HUMAN)
-    s.m_infoText = WaitingText(s, s.m_turnSeat);
-  else if (!nobodyBid)
-    s.m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
-  else
-    s.m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
-  // The first bidder leads anyway; the line takes the place of saying so.
-  if (nobodyBid) s.m_infoText = kNobodyBidLine + s.m_infoText;
-  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
-  view.DealSettled(s);
-  view.Pause(700);
-  view.RenderTable(1);
-  view.StartComputerTurns();
-}
-
-}  // namespace
-
 DealStep ApplyBid(DealState& s, int seat, int bid, Bidder bidder) {
   const bool counts = bid > s.m_bid;
   if (counts) {
@@ -117,51 +22,9 @@ void MarkUnbidSeatsNoBid(DealState& s, int bidder) {
     if (seat != bidder && s.m_lastPlay[seat].count == 0) s.m_lastPlay[seat].count = CALL_NO_BID;
 }
 
-void RunBidding(DealState& s, TableView& view) {
-  view.DealSettled(s);
-  while (s.m_bidTurns < 3) {
-    const int seat = s.m_turnSeat;
-    if (seat == SEAT_ONE || seat == SEAT_THREE) {
-      ComputerBid(s, view, seat);
-      view.DealSettled(s);
-    } else if (seat == SEAT_HUMAN) {
-      OfferHumanBid(s, view);
-      return;
-    } else {
-      ++s.m_bidTurns;
-    }
-  }
-  FinishBidding(s, view);
-}
-
-void OnBidButton(DealState& s, TableView& view, int buttonId) {
-  const int bid = buttonId - BTN_NO_BID;  // 0 = no bid
-  if (bid < 0 || bid > 3) return;
-  // Only the human's own turn to bid, and only a bid above the current one.
-  if (s.m_bidTurns >= 3 || s.m_turnSeat != SEAT_HUMAN) return;
-  if (bid != 0 && bid <= s.m_bid) return;
-
-  view.NoteDealStep(s, DealStep::Bid(SEAT_HUMAN, bid));
-  PlaySoundIfOn(s, view, BidSound(bid));
-  if (bid == 3) {
-    s.m_bidTurns = 3;
-  } else {
-    ++s.m_bidTurns;
-  }
-  if (bid > 0) {
-    s.m_bid = bid;
-    s.m_digger = SEAT_HUMAN;
-  }
-  s.m_turnSeat = SEAT_THREE;
-  for (int id : kBidButtons) {
-    view.EnableButton(id, false);
-    view.ShowButton(id, false);
-  }
-  LowerRaisedCards(s, view, false);
-  s.m_lastPlay[SEAT_HUMAN].count = bid == 0 ? CALL_NO_BID : -bid;
-  if (bid == 3) MarkUnbidSeatsNoBid(s, SEAT_HUMAN);
-  view.DealSettled(s);
-  view.RenderTable(1);
-  view.Pause(600);
-  RunBidding(s, view);
+bool SettleDigger(DealState& s) {
+  if (s.m_digger != 0) return false;
+  s.m_bid = 1;
+  s.m_digger = s.m_firstSeat;
+  return true;
 }

@@ -2,11 +2,7 @@
 #pragma once
 
 #include "rules/deal_state.h"
-#include "rules/table_view.h"
-
-// When nobody bid, the status text begins with this line: it tells why the
-// first bidder digs, at 1 point.
-inline constexpr char kNobodyBidLine[] = "无人叫分: 首叫者1分挖坑\n";
+#include "rules/deal_step.h"
 
 // A computer seat's bid of 3 counts one turn more than a person's (the count
 // then reads 4): the fair players' draws are seeded with the count, so the
@@ -19,10 +15,6 @@ enum class Bidder { Person, Computer };
 DealStep ApplyBid(DealState& s, int seat, int bid, Bidder bidder);
 // After a bid of 3 the seats that have not bid yet never will: they show 不叫.
 void MarkUnbidSeatsNoBid(DealState& s, int bidder);
-
-// Lets the computer seats bid until the human must bid or the bidding is over;
-// then the digger takes the bottom cards and the computer turns start.
-void RunBidding(DealState& s, TableView& view);
-
-// The four bid buttons BTN_NO_BID .. BTN_BID_3.
-void OnBidButton(DealState& s, TableView& view, int buttonId);
+// The bidding is over: when nobody bid, the first bidder digs at 1 point (a
+// deal is never thrown in). True when nobody bid.
+bool SettleDigger(DealState& s);

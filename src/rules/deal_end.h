@@ -2,16 +2,15 @@
 #pragma once
 
 #include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "rules/deal_step.h"
 
-// The seat played its last card: the table shows the end, the deal is
-// scored and the result dialog asks whether to play again.
-void EndDeal(DealState& s, TableView& view, int winner);
 // A seat has played its last card but the deal's end has not been run yet:
 // the deal is decided, so it can no longer be forfeited.
 bool DealEndPending(const DealState& s);
-// True when no deal runs or the player accepts the forfeit.
-bool ConfirmForfeit(DealState& s, TableView& view);
+
+// A seat's side won the finished deal: the digger went out and it is the
+// digger, or an opponent went out and it is not.
+bool SideWon(const DealState& s, int seat);
 
 struct DealScore {
   int change[SEATS] = {};  // seats 1..3

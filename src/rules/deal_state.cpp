@@ -34,8 +34,6 @@ std::string CheckDealInvariants(const DealState& s) {
   for (int c = 0; c < CARD_COUNT; ++c) {
     if (!IsCardInPack(s.m_packSize, c) && s.m_owner[c] != -1)
       return "left-out card " + std::to_string(c) + " has owner " + std::to_string(s.m_owner[c]);
-    if (s.m_owner[c] == 2 && !s.m_cardPos[c].faceUp)
-      return "human card " + std::to_string(c) + " lies face down";
   }
   // The selection's pattern always matches the raised cards.
   int raised[MAX_HAND];

@@ -1,5 +1,6 @@
-// Everything about the table that the rules read and write. The table window
-// owns one; the names are those the rest of the program uses.
+// The state of a deal as the rules see it: the game, the seats, the cards,
+// the bidding and the trick. Nothing of the screen: where cards lie and what
+// the table says about them belong to the table (flow/table_deal.h).
 #pragma once
 
 #include <atomic>
@@ -10,7 +11,6 @@
 #include "players/roster.h"
 #include "rules/cards.h"
 #include "rules/random.h"
-#include "rules/table_layout.h"
 #include "rules/variants.h"
 
 inline constexpr int SEAT_ONE = 1;
@@ -18,13 +18,14 @@ inline constexpr int SEAT_HUMAN = 2;
 inline constexpr int SEAT_THREE = 3;
 inline constexpr int SEATS = 4;  // per-seat arrays are indexed 1..3
 inline constexpr int MAX_HAND = 20;
+// Negative m_lastPlay counts -1..-CALL_TEXTS: the bids, 不叫 and the ten pass phrases.
 inline constexpr int CALL_TEXTS = 14;
 
-// Negative m_lastPlay counts: bids, "不叫" and the ten pass phrases.
 inline constexpr int CALL_NO_BID = -4;
 inline constexpr int CALL_FIRST_PASS = -5;
 
 inline int NextSeat(int seat) { return seat == 3 ? 1 : seat + 1; }
+inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }
 
 struct CardPile {
   std::int32_t count = 0;
@@ -35,12 +36,6 @@ struct PlayedCards {
   std::int32_t count = 0;
   std::int32_t cards[MAX_HAND] = {};
   bool operator==(const PlayedCards&) const = default;
-};
-
-struct CardPos {
-  std::int32_t x = 0;
-  std::int32_t y = 0;
-  std::int32_t faceUp = 0;
 };
 
 // A flag the window thread sets and the computer players' worker reads.
@@ -65,11 +60,6 @@ class AbortFlag {
 };
 
 struct DealState {
-  // Texts shown for the negative m_lastPlay counts -1..-14 (index = -count).
-  static constexpr const char* m_callText[CALL_TEXTS + 1] = {
-      "",     "1 分",   "2 分", "3 分", "不叫", "不要", "过",  "算你狠",
-      "要不起", "你大", "大牌", "不出", "你先走", "PASS", "呵呵"};
-
   // Settings set by the new-game dialog.
   std::int32_t m_gameType = 0;
   std::int32_t m_gameLevel = 0;
@@ -91,7 +81,6 @@ struct DealState {
   std::int32_t m_bottomCount = 0;
   std::int32_t m_keyCard = 49;
   std::int32_t m_shownBottom[4] = {-1, -1, -1, -1};
-  CardPos m_cardPos[CARD_COUNT] = {};
   std::int32_t m_selected[MAX_HAND] = {};
 
   // Bidding and play.
@@ -109,16 +98,10 @@ struct DealState {
   // The seconds this deal's shuffle was seeded with.
   std::int64_t m_shuffleClock = 0;
 
-  // Presentation and coordination.
-  std::string m_infoText;
+  // Coordination with the computer players' worker.
   std::int32_t m_busy = 0;
   AbortFlag m_abort;
-  std::int32_t m_dragArmed = 0;
-  std::int32_t m_avatarMotion[SEATS] = {-1, -1, -1, -1};
   std::int32_t m_searchDepth = 5;
-
-  // Geometry of the table for the current window size.
-  TableLayout m_layout = ComputeTableLayout(808, 518);
 
   // Seconds for every reseeding of the random generator.
   CalendarClock m_clock;

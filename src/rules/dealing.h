@@ -1,25 +1,14 @@
-// Starting a deal: forfeit check, random change of opponents, shuffle and deal.
+// Starting a deal: the table reset, the shuffle and the key card.
 #pragma once
 
+#include <cstdint>
+
 #include "rules/deal_state.h"
-#include "rules/table_view.h"
 
-// The deal command, a click on the full pack, and "再玩一局".
-void StartDeal(DealState& s, TableView& view);
-void ChangeVirtualPlayers(DealState& s, TableView& view);
-// Shuffles, deals with animation, sets the bottom cards aside, sorts the
-// hands and chooses the first bidder.
-void ShuffleAndDeal(DealState& s, TableView& view);
-// ShuffleAndDeal after the shuffle: deals the pack as it lies, shuffled with
-// m_shuffleClock (a deal taken back after the program was stopped while its
-// cards flew is dealt again from its kept pack).
-void DealShuffledPack(DealState& s, TableView& view);
-
-// The table reset that starts every deal, before the shuffle: pack size and
-// panel text by m_gameType, the deal-start values, the pack in id order (the
-// 46-card pack puts 46..51 in place of the left-out ids), every card turned
-// to m_revealAll; from here a deal is in progress. False when no game type
-// is chosen (nothing changes then).
+// The table reset that starts every deal, before the shuffle: pack size by
+// m_gameType, the deal-start values, the pack in id order (the 46-card pack
+// puts 46..51 in place of the left-out ids); from here a deal is in
+// progress. False when no game type is chosen (nothing changes then).
 bool PrepareDeal(DealState& s);
 
 // Seeds from the clock, discards one draw and runs both shuffle passes over
@@ -30,5 +19,6 @@ std::int64_t ShufflePack(DealState& s, int n);
 // 7, 8 (49, 45, 41, 37, 33) that is not a bottom card.
 int ChooseKeyCard(const DealState& s);
 
-// The new-game reset: the full pack face down on the table, empty hands.
-void LayOutNewGame(DealState& s, TableView& view);
+// The new-game reset: no deal runs, the hands are empty, the pack lies in id
+// order (not yet counted on the table).
+void ClearTable(DealState& s);

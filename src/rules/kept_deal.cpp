@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "rules/bidding.h"
 #include "rules/dealing.h"
 #include "rules/variants.h"
 
@@ -272,7 +271,6 @@ std::optional<KeptDeal> KeepDeal(const DealState& s, int humanIndex) {
     }
     for (const Member& m : kMembers) k.*m.kept = s.*m.state;
     for (const FourCards& m : kFourCards) std::copy_n(s.*m.state, 4, k.*m.kept);
-    k.infoText = s.m_infoText;
   }
   if (!CheckKeptDeal(k).empty()) return std::nullopt;
   return k;
@@ -331,26 +329,4 @@ void RestoreKeptDeal(const KeptDeal& k, DealState& s) {
   }
   for (const Member& m : kMembers) s.*m.state = k.*m.kept;
   for (const FourCards& m : kFourCards) std::copy_n(k.*m.kept, 4, s.*m.state);
-  s.m_infoText = k.infoText;
-  for (int c = 0; c < CARD_COUNT; ++c) {
-    const int o = k.owner[c];
-    // The human's cards and every card played face up; the computer players'
-    // and the bottom as the reveal key has them.
-    s.m_cardPos[c].faceUp = o == SEAT_HUMAN || (o < 0 && IsCardInPack(k.packSize, c)) ? 1 : s.m_revealAll;
-  }
-}
-
-void ContinueKeptDeal(KeptPhase phase, DealState& s, TableView& view) {
-  switch (phase) {
-    case KeptPhase::Dealing:
-      DealShuffledPack(s, view);
-      RunBidding(s, view);
-      return;
-    case KeptPhase::Bidding:
-      RunBidding(s, view);
-      return;
-    case KeptPhase::Play:
-      view.StartComputerTurns();
-      return;
-  }
 }

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "rules/deal_state.h"
-#include "rules/table_view.h"
 
 // How far the kept deal had come, and so how it goes on.
 enum class KeptPhase : std::int32_t {
@@ -57,19 +56,14 @@ struct KeptDeal {
   bool operator==(const KeptDeal&) const = default;
 };
 
-// The deal at the table, when one is in progress and stands between two
-// steps; nullopt otherwise (no deal, or one in the middle of a step, such as
+// The deal, when one is in progress and stands between two steps (the
+// information text is the table's to add); nullopt otherwise (no deal, or one in the middle of a step, such as
 // a seat that has just gone out and whose end has not been run).
 std::optional<KeptDeal> KeepDeal(const DealState& s, int humanIndex);
 
 // Empty when the kept deal can go on; else what is wrong with it.
 std::string CheckKeptDeal(const KeptDeal& k);
 
-// Puts a kept deal that passed CheckKeptDeal on the table: the seat records,
-// the game and the deal's members; the selection lowered, the faces as the
-// reveal key has them now. The caller places the cards, then ContinueKeptDeal.
+// Puts a kept deal that passed CheckKeptDeal into the state: the seat
+// records, the game and the deal's members; the selection lowered.
 void RestoreKeptDeal(const KeptDeal& k, DealState& s);
-
-// Goes on from where the restored deal stood: deals its pack, lets the
-// bidding go on, or hands the turn to whoever is to play.
-void ContinueKeptDeal(KeptPhase phase, DealState& s, TableView& view);

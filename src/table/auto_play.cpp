@@ -5,9 +5,10 @@
 #include <memory>
 
 #include "ai/bid_choice.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
-#include "rules/hand.h"
-#include "rules/human_turn.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void SetPlayDepth(SearchPosition& pos) {
 }
 
 // Raises exactly the decision's cards, as the player would before 出牌.
-void RaiseCards(DealState& s, TableView& view, const TurnDecision& d) {
+void RaiseCards(TableDeal& s, TableView& view, const TurnDecision& d) {
   LowerRaisedCards(s, view, false);
   const int n = std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND);
   const int frames = std::clamp(s.Human().animFrames, 0, 2);
@@ -42,7 +43,7 @@ void RaiseCards(DealState& s, TableView& view, const TurnDecision& d) {
 
 }  // namespace
 
-AutoPlayTurn HumanTurnOf(const DealState& s, const TableView& view) {
+AutoPlayTurn HumanTurnOf(const TableDeal& s, const TableView& view) {
   if (s.m_dealOver != 0 || s.m_turnSeat != SEAT_HUMAN || s.m_abort) return AutoPlayTurn::NONE;
   if (s.m_bidTurns < 3)
     return view.IsButtonVisible(BTN_NO_BID) && view.IsButtonEnabled(BTN_NO_BID) ? AutoPlayTurn::BID
@@ -50,7 +51,7 @@ AutoPlayTurn HumanTurnOf(const DealState& s, const TableView& view) {
   return s.m_busy == 0 && view.IsButtonVisible(BTN_PLAY) ? AutoPlayTurn::PLAY : AutoPlayTurn::NONE;
 }
 
-SearchPosition AutoPlayPosition(const DealState& s, AutoPlayTurn turn) {
+SearchPosition AutoPlayPosition(const TableDeal& s, AutoPlayTurn turn) {
   SearchPosition pos = MakeSearchPosition(s);
   pos.turnSeat = SEAT_HUMAN;
   pos.personality[SEAT_HUMAN] = AUTO_PLAY_PERSONALITY;
@@ -61,7 +62,7 @@ SearchPosition AutoPlayPosition(const DealState& s, AutoPlayTurn turn) {
   return pos;
 }
 
-AutoPlay::AutoPlay(DealState& deal, TableView& view, QObject* parent)
+AutoPlay::AutoPlay(TableDeal& deal, TableView& view, QObject* parent)
     : QObject(parent), m_deal(deal), m_view(view) {}
 
 AutoPlay::~AutoPlay() {
@@ -93,7 +94,7 @@ void AutoPlay::HumanMayAct() {
   Launch(turn);
 }
 
-AutoPlay::Moment AutoPlay::MomentOf(const DealState& s, AutoPlayTurn turn) {
+AutoPlay::Moment AutoPlay::MomentOf(const TableDeal& s, AutoPlayTurn turn) {
   Moment m;
   m.turn = turn;
   std::copy(std::begin(s.m_owner), std::end(s.m_owner), m.owners);
@@ -161,7 +162,7 @@ void AutoPlay::Offer(std::uint64_t generation, const Decision& decision) {
 }
 
 void AutoPlay::CarryOut(const Decision& decision) {
-  DealState& s = m_deal;
+  TableDeal& s = m_deal;
   if (m_moment.turn == AutoPlayTurn::BID) {
     // Like a computer seat's bid: one that is not above the highest is no bid.
     const int bid = decision.bid > s.m_bid ? std::min(decision.bid, 3) : 0;

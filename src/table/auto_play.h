@@ -17,8 +17,8 @@
 #include "ai/fair_decision.h"
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 #include "table/worker/decision_worker.h"
 
 // 出牌速度 50, 保守度 50, 合作度 50, 随机度 0.
@@ -29,12 +29,12 @@ enum class AutoPlayTurn { NONE, BID, PLAY };
 
 // The human must bid (the bid buttons are offered) or play (the runner has
 // handed over and shows 出牌); NONE otherwise.
-AutoPlayTurn HumanTurnOf(const DealState& s, const TableView& view);
+AutoPlayTurn HumanTurnOf(const TableDeal& s, const TableView& view);
 
 // The position the computer players' decision for seat 2 works on: the deal
 // as the computer seats would see it, seat 2 to act with the neutral
 // personality, and for a play the search depth of the driver's rule.
-SearchPosition AutoPlayPosition(const DealState& s, AutoPlayTurn turn);
+SearchPosition AutoPlayPosition(const TableDeal& s, AutoPlayTurn turn);
 
 class AutoPlay : public QObject {
   Q_OBJECT
@@ -44,7 +44,7 @@ class AutoPlay : public QObject {
   using FairModeSource = std::function<FairMode()>;
 
   // The deal and the view must outlive it.
-  AutoPlay(DealState& deal, TableView& view, QObject* parent = nullptr);
+  AutoPlay(TableDeal& deal, TableView& view, QObject* parent = nullptr);
   // A search still running gives up and is waited for.
   ~AutoPlay() override;
 
@@ -97,14 +97,14 @@ class AutoPlay : public QObject {
     TurnDecision turn;
   };
 
-  static Moment MomentOf(const DealState& s, AutoPlayTurn turn);
+  static Moment MomentOf(const TableDeal& s, AutoPlayTurn turn);
   bool IsCurrent(std::uint64_t generation) const { return m_on && generation == m_generation; }
   void Launch(AutoPlayTurn turn);
   void OnDecisionReady(std::uint64_t generation, const Decision& decision);
   void Offer(std::uint64_t generation, const Decision& decision);
   void CarryOut(const Decision& decision);
 
-  DealState& m_deal;
+  TableDeal& m_deal;
   TableView& m_view;
   StepGate m_gate;
   FairModeSource m_fairMode;

@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 #include "table/auto_play.h"
 #include "widgets/skin_button.h"
 
@@ -26,7 +26,7 @@ QRect CancelAutoPlayRect(const TableLayout& l) {
   return {left, top, l.buttonW, l.buttonH};
 }
 
-AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction* item, QWidget* canvas,
+AutoPlayControls::AutoPlayControls(AutoPlay& autoPlay, TableDeal& deal, QAction* item, QWidget* canvas,
                                    const QCursor& cursor, std::function<void()> redraw)
     : QObject(canvas),
       m_autoPlay(autoPlay),

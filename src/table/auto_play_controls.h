@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "rules/deal_state.h"
+#include "flow/table_deal.h"
 
 class AutoPlay;
 class QAbstractButton;
@@ -31,7 +31,7 @@ class AutoPlayControls : public QObject {
  public:
   // The button goes onto `canvas`, the table's picture, whose presses on
   // hand cards it watches; `redraw` shows the table again.
-  AutoPlayControls(AutoPlay& autoPlay, DealState& deal, QAction* item, QWidget* canvas, const QCursor& cursor,
+  AutoPlayControls(AutoPlay& autoPlay, TableDeal& deal, QAction* item, QWidget* canvas, const QCursor& cursor,
                    std::function<void()> redraw);
 
   // The item was chosen (it has already changed its check mark).
@@ -53,7 +53,7 @@ class AutoPlayControls : public QObject {
   void Place();
 
   AutoPlay& m_autoPlay;
-  DealState& m_deal;
+  TableDeal& m_deal;
   QAction* m_item;
   QWidget* m_canvas;
   SkinButton* m_cancel;

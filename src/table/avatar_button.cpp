@@ -2,7 +2,7 @@
 
 #include <QPainter>
 
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 AvatarButton::AvatarButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);

@@ -2,7 +2,7 @@
 // tick of the seat's 300 ms timer, until the seat has acted (value + 10).
 #pragma once
 
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 inline constexpr int AVATAR_TICK_MS = 300;
 

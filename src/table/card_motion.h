@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 // The intermediate positions (empty for fewer than 2 frames).
 std::vector<Point> IntermediateSteps(Point from, Point to, int frames);

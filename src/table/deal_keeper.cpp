@@ -34,10 +34,10 @@ QString ForfeitText(const QString& reason, const CARDPLAYER* loser, std::int32_t
 DealKeeper::DealKeeper(std::string dataDir)
     : m_dataDir(std::move(dataDir)), m_path(m_dataDir.empty() ? std::string() : KeptDealFilePath(m_dataDir)) {}
 
-void DealKeeper::Keep(const DealState& s, int humanIndex, const std::optional<DealProgress>& progress,
+void DealKeeper::Keep(const TableDeal& s, int humanIndex, const std::optional<DealProgress>& progress,
                       const std::function<void()>& saveRosters, QWidget* parent) {
   if (m_dataDir.empty()) return;
-  std::optional<KeptDeal> deal = KeepDeal(s, humanIndex);
+  std::optional<KeptDeal> deal = KeepTableDeal(s, humanIndex);
   if (!deal) return;
   KeptDealContents contents{std::move(*deal), std::nullopt};
   // The record is the deal's own only once its cards are dealt.
@@ -90,8 +90,8 @@ DealKeeper::TakenBack DealKeeper::TakeBack(PlayerRosters& rosters, int storedHum
     CountKeptForfeit(rosters, seats, players, deal.baseScore);
     const bool counted = players.index[SEAT_HUMAN] >= 0;
     if (counted && read.contents.progress && record) {
-      DealState ended;
-      RestoreKeptDeal(deal, ended);
+      TableDeal ended;
+      RestoreTableDeal(deal, ended);
       for (int seat = 1; seat <= 3; ++seat) ended.m_player[seat] = seats[seat];
       ended.m_dealOver = 1;
       record(ended, *read.contents.progress);

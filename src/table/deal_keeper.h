@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "flow/table_deal.h"
 #include "history/kept_deal_file.h"
 #include "rules/kept_deal_players.h"
 
@@ -26,7 +27,7 @@ class DealKeeper {
   // written last. Before a deal is first written, `saveRosters` puts the
   // players it names on disk (one added in this run is not there yet). The
   // first failed write of a run is told to the player.
-  void Keep(const DealState& s, int humanIndex, const std::optional<DealProgress>& progress,
+  void Keep(const TableDeal& s, int humanIndex, const std::optional<DealProgress>& progress,
             const std::function<void()>& saveRosters, QWidget* parent);
   // The deal has been scored or given up: it is never taken back.
   void Forget();
@@ -45,7 +46,7 @@ class DealKeeper {
   };
   // Called with a forfeited deal whose record could be read: the deal as it
   // ended (the forfeit applied to its seats) and its record so far.
-  using ForfeitRecorder = std::function<void(const DealState&, const DealProgress&)>;
+  using ForfeitRecorder = std::function<void(const TableDeal&, const DealProgress&)>;
 
   // At start-up, before anybody sits at the table. storedHuman is the human
   // the settings file names as last at the table: he loses a kept deal that

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "history/deal_plays.h"
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 class QLabel;
 class QTableWidget;

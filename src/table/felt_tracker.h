@@ -12,7 +12,7 @@
 #include <array>
 #include <memory>
 
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 #include "table/card_tracker.h"
 
 // The strip's place and geometry at one layout.

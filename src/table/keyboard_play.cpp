@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 
 namespace {
 
@@ -14,9 +14,9 @@ constexpr int kGameKeys[] = {Qt::Key_Left, Qt::Key_Right,     Qt::Key_Up, Qt::Ke
                               Qt::Key_Return, Qt::Key_Enter, Qt::Key_Backspace, Qt::Key_P, Qt::Key_H,
                               Qt::Key_0,    Qt::Key_1,     Qt::Key_2,  Qt::Key_3,     Qt::Key_F2};
 
-int HandLen(const DealState& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
+int HandLen(const TableDeal& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
 
-bool PackIsFull(const DealState& s) { return s.m_packSize > 0 && s.m_pack.count == s.m_packSize; }
+bool PackIsFull(const TableDeal& s) { return s.m_packSize > 0 && s.m_pack.count == s.m_packSize; }
 
 }  // namespace
 
@@ -37,7 +37,7 @@ class KeyboardPlay::MouseWatch : public QObject {
   KeyboardPlay& m_keys;
 };
 
-KeyboardPlay::KeyboardPlay(DealState& deal, TableView& view, Host host)
+KeyboardPlay::KeyboardPlay(TableDeal& deal, TableView& view, Host host)
     : m_deal(deal), m_view(view), m_host(std::move(host)) {
   if (m_host.surface) m_mouseWatch = std::make_unique<MouseWatch>(m_host.surface, *this);
   for (int id : kGameButtons) {

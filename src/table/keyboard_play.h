@@ -17,8 +17,8 @@
 #include <functional>
 #include <memory>
 
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 
 class QAbstractButton;
 class QKeyEvent;
@@ -43,7 +43,7 @@ class KeyboardPlay {
   };
 
   // Gives every game button its key in its tool-tip.
-  KeyboardPlay(DealState& deal, TableView& view, Host host);
+  KeyboardPlay(TableDeal& deal, TableView& view, Host host);
   ~KeyboardPlay();
 
   // A key pressed on the table: true when it is one of the game's keys, which
@@ -70,7 +70,7 @@ class KeyboardPlay {
 
   class MouseWatch;
 
-  DealState& m_deal;
+  TableDeal& m_deal;
   TableView& m_view;
   Host m_host;
   std::unique_ptr<MouseWatch> m_mouseWatch;

@@ -14,11 +14,14 @@
 #include <algorithm>
 
 #include "players/dialogs/reveal_key.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/human_turn.h"
-#include "rules/placement.h"
+#include "flow/human_turn.h"
+#include "flow/placement.h"
 #include "table/avatar_button.h"
 #include "table/auto_play.h"
 #include "table/auto_play_controls.h"
@@ -269,7 +272,7 @@ void CMorvelDlg::OnResize() {
 }
 
 void CMorvelDlg::ReplaceAllCards() {
-  DealState& s = m_deal;
+  TableDeal& s = m_deal;
   for (int seat = 1; seat <= 3; ++seat) {
     const int n = std::min(s.m_lastPlay[seat].count, MAX_HAND);
     for (int i = 0; i < n; ++i) PlaceCard(s.m_lastPlay[seat].cards[i], -seat, i, n, 0);

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "players/save_cfg_file.h"
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 #include "table/save_cfg_session.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
@@ -85,7 +85,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   bool ShowDealResult() override;
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
-  void DealSettled(const DealState& s) override;
+  void DealSettled(const TableDeal& s) override;
 
   // The background, back and mask again after the human's options changed.
   void ReloadTablePictures();
@@ -100,7 +100,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // The closing sequence (close box, 退出).
   void OnCancel();
 
-  DealState& Deal() { return m_deal; }
+  TableDeal& Deal() { return m_deal; }
   const TableLayout& Layout() const { return m_deal.m_layout; }
   QWidget* Canvas() const { return m_canvas; }
   QAbstractButton* Button(int id) const;
@@ -216,7 +216,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   SaveCfgSession* m_saveCfg = &m_ownSaveCfg;
   Preferences m_preferences;  // in memory only when dataDir is empty
 
-  DealState m_deal;
+  TableDeal m_deal;
   TablePictures m_pictures;
   TableFonts m_fonts;
   QImage m_backBuffer;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "players/gbk.h"
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table/avatar_button.h"
 #include "table/fair_play_item.h"
 #include "table/language_menu.h"
@@ -48,7 +48,7 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
   void SeatsChanged() override {
     // The finished deal stays on the table as it ended; only a text that
     // names a player who has left the table goes with him.
-    DealState& s = m_table.m_deal;
+    TableDeal& s = m_table.m_deal;
     const std::set<std::string> seated = ComputerNames(s.m_player);
     std::set<std::string> left;
     for (const std::string& name : m_seated)

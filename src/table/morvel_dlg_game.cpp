@@ -5,16 +5,19 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "ai/hint.h"
+#include "flow/hint_press.h"
 #include "players/dialogs/game_level_dlg.h"
 #include "players/dialogs/message_boxes.h"
 #include "players/gbk.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/human_turn.h"
-#include "rules/kept_deal.h"
-#include "rules/placement.h"
+#include "flow/human_turn.h"
+#include "flow/kept_table_deal.h"
+#include "flow/placement.h"
 #include "rules/variants.h"
 #include "table/auto_play.h"
 #include "table/avatar_button.h"
@@ -82,7 +85,7 @@ void CMorvelDlg::RunWaiting() {
 }
 
 bool CMorvelDlg::DealingCards() const {
-  const DealState& s = m_deal;
+  const TableDeal& s = m_deal;
   // From the first card off the pack until the hands are sorted for bidding.
   return (s.m_pack.count > 0 && s.m_pack.count < s.m_packSize) ||
          (s.m_busy != 0 && s.m_dealOver == 0 && s.m_bidTurns < 3);
@@ -222,7 +225,7 @@ bool CMorvelDlg::ResumeKeptDeal() {
   // The same players at the same table, the deal as it stood; 托管 is off.
   const KeptDeal& kept = back.kept.deal;
   m_rosters.m_currentHuman = back.players.index[SEAT_HUMAN];
-  RestoreKeptDeal(kept, m_deal);
+  RestoreTableDeal(kept, m_deal);
   m_deal.Human().seat1VP = back.players.index[SEAT_ONE];
   m_deal.Human().seat3VP = back.players.index[SEAT_THREE];
   if (back.kept.progress) m_history->Resume(*back.kept.progress);
@@ -263,7 +266,7 @@ void CMorvelDlg::OnReveal() {
 }
 
 void CMorvelDlg::ToggleReveal() {
-  DealState& s = m_deal;
+  TableDeal& s = m_deal;
   if (!HumanChosen()) return;
   s.m_revealAll = !s.m_revealAll;
   // Between deals the flag only waits for the next deal.

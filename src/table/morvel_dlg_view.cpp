@@ -6,9 +6,10 @@
 #include <algorithm>
 
 #include "ai/fair_decision.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
-#include "rules/human_turn.h"
-#include "rules/placement.h"
+#include "flow/human_turn.h"
+#include "flow/placement.h"
 #include "players/gbk.h"
 #include "table/auto_play.h"
 #include "table/auto_play_controls.h"
@@ -215,7 +216,7 @@ void CMorvelDlg::WriteBackSeats() {
   if (m_deal.m_dealOver != 0) ForgetKeptDeal();
 }
 
-void CMorvelDlg::DealSettled(const DealState&) { KeepDealInProgress(); }
+void CMorvelDlg::DealSettled(const TableDeal&) { KeepDealInProgress(); }
 
 void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
   m_history->Note(s, step);

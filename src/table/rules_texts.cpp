@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
 #include "rules/deal_state.h"
 
@@ -71,7 +72,7 @@ QString RulesTexts::Status(const std::string& text) {
 
 QString RulesTexts::Call(int call) {
   if (call < 0 || call > CALL_TEXTS) return {};
-  return tr(DealState::m_callText[call]);
+  return tr(kCallText[call]);
 }
 
 QString RulesTexts::Question(const std::string& text) { return tr(text.c_str()); }

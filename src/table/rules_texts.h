@@ -8,16 +8,23 @@
 #include <QString>
 #include <string>
 
+#include "flow/table_deal.h"
+
 // Set above the status text while 托管 plays the human's seat; the text
 // then keeps to four lines in all.
 inline constexpr char kAutoPlayMark[] = "托管中\n";
 
+// Texts shown for the negative m_lastPlay counts -1..-CALL_TEXTS (index = -count).
+inline constexpr const char* kCallText[CALL_TEXTS + 1] = {
+    "",     "1 分",   "2 分", "3 分", "不叫", "不要", "过",  "算你狠",
+    "要不起", "你大", "大牌", "不出", "你先走", "PASS", "呵呵"};
+
 class RulesTexts {
   Q_DECLARE_TR_FUNCTIONS(RulesTexts)
  public:
-  // DealState::m_infoText.
+  // TableDeal::m_infoText.
   static QString Status(const std::string& text);
-  // DealState::m_callText[call], call 0..CALL_TEXTS.
+  // kCallText[call], call 0..CALL_TEXTS.
   static QString Call(int call);
   // A question or caption handed to TableView::AskYesNo.
   static QString Question(const std::string& text);

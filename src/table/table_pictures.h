@@ -12,7 +12,7 @@
 #include <QHash>
 #include <QImage>
 
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 inline constexpr int CARD_PICTURES = 55;  // 0..53 faces by image index, 54 the back
 inline constexpr int BACK_PICTURE = 54;

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "players/gbk.h"
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table/rules_texts.h"
 
 namespace {
@@ -44,7 +44,7 @@ const QColor kFocusMarkColor(255, 214, 0);
 // Keyboard play's mark round the uncovered part of the marked hand card, as
 // thick as the table's other marks at its size.
 void DrawFocusMark(QImage& table, const TableScene& scene) {
-  const DealState& s = scene.deal;
+  const TableDeal& s = scene.deal;
   const int i = scene.focusEntry;
   const int n = std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND);
   if (i < 0 || i >= n) return;
@@ -120,7 +120,7 @@ class Composer {
 
   QPainter m_p;
   const TableScene& m_scene;
-  const DealState& m_s;
+  const TableDeal& m_s;
   const TableLayout& m_l;
   const TablePictures& m_pics;
   const TableFonts& m_fonts;
@@ -363,7 +363,7 @@ void Composer::DrawHumanPanel() {
 
 }  // namespace
 
-QString InfoBlockText(const DealState& s) {
+QString InfoBlockText(const TableDeal& s) {
   static const char* types[] = {QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:\n"),
                                 QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:  三人挖坑\n"),
                                 QT_TRANSLATE_NOOP("TableRenderer", "游 戏 类 型:  宝鸡挖坑\n")};

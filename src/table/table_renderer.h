@@ -13,7 +13,7 @@
 #include <memory>
 #include <vector>
 
-#include "rules/deal_state.h"
+#include "flow/table_deal.h"
 #include "table/felt_tracker.h"
 #include "table/table_pictures.h"
 
@@ -45,7 +45,7 @@ QFont PanelFont(int pixels);
 QImage CallPicture(const QString& text, const QFont& font, qreal devicePixelRatio);
 
 // The game information block: type, level, base score, bid and digger.
-QString InfoBlockText(const DealState& s);
+QString InfoBlockText(const TableDeal& s);
 
 // What one composition drew, for checks of the layout. Items of one group
 // (a pile, a text block) may overlap each other; items of different groups
@@ -61,7 +61,7 @@ using DrawnItems = std::vector<DrawnItem>;
 // Everything one picture of the table shows: the deal as it stands, and
 // what the window lays over it.
 struct TableScene {
-  const DealState& deal;
+  const TableDeal& deal;
   bool autoPlay = false;                 // 托管 plays the human's seat: the status text says so
   const TrackerView* tracker = nullptr;  // the 记牌器 strip, on the felt where the fonts found room
   int focusEntry = -1;                   // the human's hand entry keyboard play marks, or -1

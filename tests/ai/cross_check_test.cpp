@@ -6,12 +6,14 @@
 #include "ai/bid_choice.h"
 #include "ai/search_context.h"
 #include "ai/turn_decision.h"
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 #include "naive_search.h"
 #include "random_positions.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 namespace {
 
@@ -68,7 +70,7 @@ TEST(CrossCheck, BenchmarkPositionsWithinReachOfThePlainSearch) {
 TEST(CrossCheck, SelfPlayedDealsDecideAlike) {
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int k = 0; k < 6; ++k) {
-    DealState s;
+    TableDeal s;
     s.m_gameType = 1 + k % 2;
     s.m_gameLevel = 1;
     for (int seat = 1; seat < SEATS; ++seat) s.m_player[seat] = builtIn[(3 * k + seat) % builtIn.size()];
@@ -76,7 +78,7 @@ TEST(CrossCheck, SelfPlayedDealsDecideAlike) {
     s.Human().animFrames = 0;
     s.m_clock = CalendarClock::Fixed(1700001000 + k);
     NullTable table;
-    ASSERT_TRUE(PrepareDeal(s));
+    ASSERT_TRUE(PrepareTableDeal(s));
     ShuffleAndDeal(s, table);
     while (s.m_bidTurns < 3) {
       SearchPosition pos = MakeSearchPosition(s);

@@ -10,12 +10,14 @@
 #include "ai/fair_decision.h"
 #include "ai/search_context.h"
 #include "ai/self_play.h"
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 #include "position_builder.h"
 #include "random_positions.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 namespace {
 
@@ -65,7 +67,7 @@ RealPositions CollectRealPositions(int deals) {
   RealPositions out;
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int k = 0; k < deals; ++k) {
-    DealState s;
+    TableDeal s;
     s.m_gameType = 1 + k % 2;
     s.m_gameLevel = 1;
     for (int seat = 1; seat < SEATS; ++seat) {
@@ -75,7 +77,7 @@ RealPositions CollectRealPositions(int deals) {
     s.Human().animFrames = 0;
     s.m_clock = CalendarClock::Fixed(1700002000 + k);
     NullTable table;
-    if (!PrepareDeal(s)) continue;
+    if (!PrepareTableDeal(s)) continue;
     ShuffleAndDeal(s, table);
     while (s.m_bidTurns < 3) {
       SearchPosition pos = MakeSearchPosition(s);

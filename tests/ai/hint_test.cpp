@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "ai/hint.h"
+#include "flow/hint_press.h"
 #include "position_builder.h"
 #include "support/recording_table.h"
 
@@ -25,7 +25,7 @@ std::string RaisedFaces(const DealState& s) {
 }
 
 TEST(OnHint, CyclesDownThroughThePlaysThenLowersAndStartsAgain) {
-  DealState s;
+  TableDeal s;
   PositionBuilder().Give(2, "344567").Give(1, "K").Give(3, "Q").Turn(2).Digger(1).Fill(s);
   s.Human().soundOn = 1;
   s.Human().animFrames = 0;
@@ -57,7 +57,7 @@ TEST(OnHint, CyclesDownThroughThePlaysThenLowersAndStartsAgain) {
 
 TEST(OnHint, LowersAfterTheLowestPlayEvenWhenItIsNotRowZero) {
   // Following a single 9 with a J and a K: K, J, then everything lowered.
-  DealState s;
+  TableDeal s;
   PositionBuilder().Give(2, "JK5").Give(1, "9").Give(3, "Q").Turn(2).Digger(1).Following(1, 5).Fill(s);
   RecordingTable table(s);
   std::vector<int> rows;
@@ -69,7 +69,7 @@ TEST(OnHint, LowersAfterTheLowestPlayEvenWhenItIsNotRowZero) {
 }
 
 TEST(OnHint, PassesForTheHumanWhoHoldsNoPlay) {
-  DealState s;
+  TableDeal s;
   PositionBuilder().Give(2, "4568").Give(1, "9").Give(3, "Q").Turn(2).Digger(1).Following(1, 5).Fill(s);
   s.m_selected[0] = 1;  // a raised card does not make the hint ask
   RecordingTable table(s);
@@ -83,7 +83,7 @@ TEST(OnHint, PassesForTheHumanWhoHoldsNoPlay) {
 }
 
 TEST(OnHint, AManualChangeRestartsFromTheTop) {
-  DealState s;
+  TableDeal s;
   PositionBuilder().Give(2, "344567").Give(1, "K").Give(3, "Q").Turn(2).Digger(1).Fill(s);
   RecordingTable table(s);
   OnHint(s, table);

@@ -101,7 +101,7 @@ SearchPosition PositionBuilder::Build() const {
   return pos;
 }
 
-void PositionBuilder::Fill(DealState& s) const {
+void PositionBuilder::Fill(TableDeal& s) const {
   const SearchPosition pos = Build();
   s.m_gameType = pos.gameType;
   s.m_packSize = 52;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ai/search_position.h"
-#include "rules/deal_state.h"
+#include "flow/table_deal.h"
 
 class PositionBuilder {
  public:
@@ -28,7 +28,7 @@ class PositionBuilder {
   SearchPosition Build() const;
   // The same table as a running deal: hands sorted big first, counts set,
   // the human's cards face up, the computer players' face down.
-  void Fill(DealState& s) const;
+  void Fill(TableDeal& s) const;
 
   // The ids Give handed out, in order (for expectations).
   const std::vector<int>& Given(int seat) const { return m_given[seat]; }

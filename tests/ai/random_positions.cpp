@@ -53,7 +53,7 @@ SearchPosition RandomPlayPosition(std::uint32_t seed, int maxDepth) {
   return pos;
 }
 
-void TakeBid(DealState& s, int bid) {
+void TakeBid(TableDeal& s, int bid) {
   if (bid > s.m_bid) {
     s.m_bid = bid;
     s.m_digger = s.m_turnSeat;

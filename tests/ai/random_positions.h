@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "ai/search_position.h"
+#include "flow/table_deal.h"
 
 // A position in the play: every seat holds 1..20 cards, the rest is played;
 // a digger, a seat to move, and either a lead or a play to follow.
@@ -14,4 +15,4 @@ SearchPosition RandomBiddingPosition(std::uint32_t seed);
 
 // The bid of the seat whose turn it is, taken as the bidding flow takes it:
 // it counts only when higher, and 3 ends the bidding.
-void TakeBid(DealState& s, int bid);
+void TakeBid(TableDeal& s, int bid);

@@ -4,7 +4,7 @@
 
 #include "ai/self_play.h"
 #include "ai/tournament.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <future>
 #include <vector>
 
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 #include "position_builder.h"
 #include "support/recording_table.h"
 
@@ -32,7 +32,7 @@ TurnDecision Play(int seat, int row, std::vector<int> cards) {
 TurnDecision Pass(int seat) { return Play(seat, -1, {}); }
 
 struct Table {
-  DealState s;
+  TableDeal s;
   RecordingTable view{s};
   explicit Table(const PositionBuilder& b) {
     b.Fill(s);
@@ -131,7 +131,7 @@ TEST(TurnDriver, ThePassPhraseDoesNotDependOnTheThreadsGenerator) {
 // Where in the seat's hand each card sat when it went to the table.
 class HandSlotRecorder : public RecordingTable {
  public:
-  HandSlotRecorder(DealState& s, int seat) : RecordingTable(s), m_s(s), m_seat(seat) {}
+  HandSlotRecorder(TableDeal& s, int seat) : RecordingTable(s), m_s(s), m_seat(seat) {}
   std::vector<int> slots;
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
     if (zone == -m_seat) {
@@ -142,7 +142,7 @@ class HandSlotRecorder : public RecordingTable {
   }
 
  private:
-  DealState& m_s;
+  TableDeal& m_s;
   int m_seat;
 };
 
@@ -150,7 +150,7 @@ TEST(TurnDriver, AHiddenHandLosesItsLastCards) {
   for (const bool revealed : {false, true}) {
     PositionBuilder b;
     b.Give(3, "88K45").Give(1, "9Q").Give(2, "7").Turn(3).Digger(3).Following(2, kRowPair4);
-    DealState s;
+    TableDeal s;
     b.Fill(s);
     if (revealed)
       for (int c = 0; c < CARD_COUNT; ++c) s.m_cardPos[c].faceUp = 1;

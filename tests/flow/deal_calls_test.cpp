@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
-#include "ai/hint.h"
-#include "ai/turn_driver.h"
+#include "flow/hint_press.h"
+#include "flow/turn_driver.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"
 
@@ -27,7 +30,7 @@ namespace {
 // and the panel text at every redraw.
 class DealCallsTable : public RecordingTable {
  public:
-  explicit DealCallsTable(DealState& s) : RecordingTable(s), m_deal(s) {}
+  explicit DealCallsTable(TableDeal& s) : RecordingTable(s), m_deal(s) {}
 
   int ChooseBid(const DealState& s, int seat) override {
     bids.push_back(ChooseBidFor(s, seat));
@@ -44,10 +47,10 @@ class DealCallsTable : public RecordingTable {
     for (int k = 0; k < step.cardCount; ++k) line << ' ' << step.cards[k];
     events.push_back(line.str());
   }
-  void DealSettled(const DealState&) override { events.push_back("settled"); }
+  void DealSettled(const TableDeal&) override { events.push_back("settled"); }
 
  private:
-  DealState& m_deal;
+  TableDeal& m_deal;
 };
 
 struct Scenario {
@@ -110,7 +113,7 @@ class DealCalls {
   }
 
   PlayerRosters rosters;
-  DealState s;
+  TableDeal s;
   DealCallsTable view{s};
 
  private:

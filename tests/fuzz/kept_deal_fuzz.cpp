@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "flow/kept_table_deal.h"
 #include "history/kept_deal_file.h"
 
 namespace {
@@ -25,9 +26,9 @@ void Judge(const std::vector<std::uint8_t>& bytes) {
     return;
   }
   if (EncodeKeptDeal(read.contents) != bytes) Fail("a deal taken from a file does not write back to it");
-  DealState table;
-  RestoreKeptDeal(read.contents.deal, table);
-  const std::optional<KeptDeal> again = KeepDeal(table, read.contents.deal.humanIndex);
+  TableDeal table;
+  RestoreTableDeal(read.contents.deal, table);
+  const std::optional<KeptDeal> again = KeepTableDeal(table, read.contents.deal.humanIndex);
   if (!again || !(*again == read.contents.deal)) Fail("the deal on the table is not the deal in the file");
 }
 

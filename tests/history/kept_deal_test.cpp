@@ -13,17 +13,20 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 #include "history/kept_deal_file.h"
 #include "history_support.h"
 #include "players/save_cfg_file.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/hand.h"
-#include "rules/human_turn.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
 #include "rules/kept_deal_players.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 #include "support/seated_table.h"
 
 namespace {
@@ -36,14 +39,14 @@ constexpr const char* kRecordClock = "2026-12-13T12:00:00Z";
 // his seat); and keeps the deal wherever it stands between two steps.
 class KeepingTable : public NullTable {
  public:
-  KeepingTable(DealState&, DealRecorder& recorder) : m_recorder(recorder) {}
+  KeepingTable(TableDeal&, DealRecorder& recorder) : m_recorder(recorder) {}
 
   std::vector<KeptDealContents> kept;
   bool computersToPlay = false;
 
   void NoteDealStep(const DealState& s, const DealStep& step) override { m_recorder.Note(s, step); }
-  void DealSettled(const DealState& s) override {
-    const std::optional<KeptDeal> deal = KeepDeal(s, 0);
+  void DealSettled(const TableDeal& s) override {
+    const std::optional<KeptDeal> deal = KeepTableDeal(s, 0);
     if (!deal) {
       ADD_FAILURE() << "a settled deal was not kept (bidTurns " << s.m_bidTurns << ", bottom " << s.m_bottomCount
                     << ", turn " << s.m_turnSeat << ")";
@@ -62,7 +65,7 @@ class KeepingTable : public NullTable {
 };
 
 // The human decides as the computer players would in his seat.
-void HumanActs(DealState& s, KeepingTable& table) {
+void HumanActs(TableDeal& s, KeepingTable& table) {
   if (s.m_bidTurns < 3) {
     const int bid = ChooseBidFor(s, SEAT_HUMAN);
     OnBidButton(s, table, BTN_NO_BID + (bid > s.m_bid ? bid : 0));
@@ -80,7 +83,7 @@ void HumanActs(DealState& s, KeepingTable& table) {
 }
 
 // Plays the deal at the table to its end from wherever it stands.
-void PlayOn(DealState& s, KeepingTable& table) {
+void PlayOn(TableDeal& s, KeepingTable& table) {
   for (int step = 0; step < 1000 && s.m_dealOver == 0; ++step) {
     if (table.computersToPlay) {
       table.computersToPlay = false;
@@ -113,7 +116,7 @@ struct Table {
     s.Human().sortBigFirst = setup.sortBigFirst;
     recorder.SetClock([] { return std::string(kRecordClock); });
   }
-  DealState s;
+  TableDeal s;
   PlayerRosters rosters;
   DealRecord finished;
   DealRecorder recorder;
@@ -157,9 +160,9 @@ TEST_P(KeptDealSteps, EveryStepIsKeptAndTheFileGivesItBackExactly) {
     ASSERT_EQ(read.status, KeptDealStatus::Ok) << read.reason;
     EXPECT_TRUE(read.contents == kept) << "the file did not give back what was kept";
     // Put back on a table, the deal is the one that was kept.
-    DealState back;
-    RestoreKeptDeal(read.contents.deal, back);
-    const std::optional<KeptDeal> again = KeepDeal(back, 0);
+    TableDeal back;
+    RestoreTableDeal(read.contents.deal, back);
+    const std::optional<KeptDeal> again = KeepTableDeal(back, 0);
     ASSERT_TRUE(again.has_value());
     EXPECT_TRUE(*again == kept.deal) << "the restored table is not the kept deal";
     if (kept.progress) {
@@ -182,7 +185,7 @@ TEST_P(KeptDealSteps, ADealTakenBackAtAnyStepEndsAsTheUnstoppedOne) {
     ASSERT_EQ(read.status, KeptDealStatus::Ok) << read.reason;
     // A new run of the program: an empty table and a new recorder.
     Table t(GetParam());
-    RestoreKeptDeal(read.contents.deal, t.s);
+    RestoreTableDeal(read.contents.deal, t.s);
     if (read.contents.progress) t.recorder.Resume(*read.contents.progress);
     ContinueKeptDeal(read.contents.deal.phase, t.s, t.view);
     PlayOn(t.s, t.view);
@@ -360,7 +363,7 @@ class KeptPlayersTest : public ::testing::Test {
     StartDeal(s, view);
     kept = view.kept.back().deal;
   }
-  DealState s;
+  TableDeal s;
   PlayerRosters rosters;
   DealRecorder recorder{nullptr};
   KeptDeal kept;
@@ -396,7 +399,7 @@ TEST_F(KeptPlayersTest, ADealCountedAfterItWasKeptIsKnown) {
 
 // The forfeit of a kept deal is the one leaving the table counts.
 TEST_F(KeptPlayersTest, AForfeitCountsAsLeavingTheTableDoes) {
-  DealState left = s;
+  TableDeal left = s;
   AnsweringTable answering(recorder);
   ASSERT_TRUE(ConfirmForfeit(left, answering));
 

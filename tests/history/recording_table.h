@@ -6,7 +6,7 @@
 #include <string>
 
 #include "history/deal_recorder.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 
 class RecordedTable : public NullTable {
  public:

@@ -5,7 +5,9 @@
 #include <functional>
 
 #include "history/deal_replay.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "history_support.h"
 #include "rules/variants.h"
@@ -169,12 +171,12 @@ TEST(HistoryRecorderTest, ADealGivenUpDuringTheBiddingAndTheAutoplayMark) {
     AnsweringTable table(recorder);  // Yes to the forfeit question
     recorder.MarkAutoplay();  // no deal under way: nothing to mark
     const SelfPlaySetup setup = QuickSetup(3);
-    DealState s;
+    TableDeal s;
     s.m_gameType = setup.gameType;
     s.m_gameLevel = setup.gameLevel;
     for (int seat = 1; seat < SEATS; ++seat) s.m_player[seat] = setup.players[seat];
     s.m_clock = CalendarClock::Fixed(setup.clock);
-    ASSERT_TRUE(PrepareDeal(s));
+    ASSERT_TRUE(PrepareTableDeal(s));
     ShuffleAndDeal(s, table);
     for (int bid : c.bids) {
       const int seat = s.m_turnSeat;
@@ -208,7 +210,7 @@ TEST(HistoryReplayTest, EveryFrameShowsEveryCardOnceAndFaceUp) {
   ASSERT_EQ(result.frames.size(), 1 + r.bids.size() + 1 + r.plays.size() + 1);
   const int pack = r.gameType == 2 ? 46 : 52;
   for (const ReplayFrame& f : result.frames) {
-    const DealState& s = f.table;
+    const TableDeal& s = f.table;
     std::vector<int> shown;
     for (int seat = 1; seat < SEATS; ++seat)
       shown.insert(shown.end(), s.m_hand[seat], s.m_hand[seat] + s.m_handLen[seat]);

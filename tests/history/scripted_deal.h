@@ -10,7 +10,7 @@
 #include "players/gbk.h"
 
 inline DealRecord RecordScriptedDeal(int gameType = 1) {
-  DealState s;
+  TableDeal s;
   s.m_gameType = gameType;
   s.m_packSize = gameType == 2 ? 46 : 52;
   const char* names[] = {"", "甲", "小明", "乙"};

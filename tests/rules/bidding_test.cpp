@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
 #include "table_fixture.h"
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 #include "table_fixture.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table_fixture.h"
 
@@ -216,8 +217,8 @@ TEST_F(DealingTest, RandomChangeOfVirtualPlayers) {
 class AvatarChangeWatch : public RecordingTable {
  public:
   using RecordingTable::RecordingTable;
-  std::vector<DealState> seen;
-  const DealState* state = nullptr;
+  std::vector<TableDeal> seen;
+  const TableDeal* state = nullptr;
   void AnimateAvatarChange(int seat) override {
     seen.push_back(*state);
     RecordingTable::AnimateAvatarChange(seat);
@@ -241,7 +242,7 @@ TEST_F(DealingTest, ANewOpponentAtTheDealsStartNeverSitsBesideTheLastDeal) {
     StartDeal(s, watch);
   }
   ASSERT_FALSE(watch.seen.empty()) << "no clock changed an opponent";
-  const DealState& during = watch.seen.front();
+  const TableDeal& during = watch.seen.front();
   for (int seat = 1; seat <= 3; ++seat) {
     EXPECT_EQ(during.m_handLen[seat], 0) << "seat " << seat;
     EXPECT_EQ(during.m_lastPlay[seat].count, 0) << "seat " << seat;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 #include "table_fixture.h"
 
 namespace {

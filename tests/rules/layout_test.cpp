@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
-#include "rules/placement.h"
-#include "rules/table_layout.h"
+#include "flow/placement.h"
+#include "flow/table_layout.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(TableLayout, WideWindowScalesByHeightTallByWidth) {
 }
 
 TEST(CardPlacement, TargetsByZone) {
-  DealState s;
+  TableDeal s;
   s.m_player[2].clockwise = 0;
   // Pack stacks one pixel per four cards.
   EXPECT_EQ(ComputeCardTarget(s, 0, 0, 51, 52), (Point{360 + 12, 199 + 12}));
@@ -77,7 +77,7 @@ TEST(CardPlacement, FaceUpSideHandsShowEveryIndex) {
       for (int n = 1; n <= MAX_HAND; ++n) {
         SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h) + " clockwise " + std::to_string(clockwise) + " n " +
                      std::to_string(n));
-        DealState s;
+        TableDeal s;
         s.m_layout = ComputeTableLayout(w, h);
         s.m_player[2].clockwise = clockwise;
         const TableLayout& l = s.m_layout;
@@ -114,7 +114,7 @@ TEST(CardPlacement, FaceUpSideHandsShowEveryIndex) {
 }
 
 TEST(CardPlacement, SidePlayAreasFollowClockwise) {
-  DealState s;
+  TableDeal s;
   // Left play area never closer than 10 px to the right of its column.
   s.m_layout = ComputeTableLayout(680, 600);
   const Point left = ComputeCardTarget(s, 0, -1, 0, 20);

@@ -11,9 +11,10 @@
 
 #include "players/gbk.h"
 #include "players/roster.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/hand.h"
-#include "rules/human_turn.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"
 
@@ -51,7 +52,7 @@ class TableTest : public ::testing::Test {
   // Shuffles and deals for the clock, as StartDeal does, without the bidding.
   void DealAt(std::int64_t clock) {
     s.m_clock = CalendarClock::Fixed(clock);
-    ASSERT_TRUE(PrepareDeal(s));
+    ASSERT_TRUE(PrepareTableDeal(s));
     ShuffleAndDeal(s, view);
   }
 
@@ -125,6 +126,6 @@ class TableTest : public ::testing::Test {
   }
 
   PlayerRosters rosters;
-  DealState s;
+  TableDeal s;
   RecordingTable view{s};
 };

@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
-#include "rules/placement.h"
-#include "rules/table_view.h"
+#include "flow/placement.h"
+#include "flow/table_view.h"
 
 class RecordingTable : public TableView {
  public:
-  explicit RecordingTable(DealState& s) : m_state(s) {}
+  explicit RecordingTable(TableDeal& s) : m_state(s) {}
 
   std::vector<std::string> events;
   // Scripted answers; an empty script answers Yes / bids 0 / "play again" = false.
@@ -110,7 +111,7 @@ class RecordingTable : public TableView {
 
  private:
   void Record(std::string e) { events.push_back(std::move(e)); }
-  DealState& m_state;
+  TableDeal& m_state;
   std::map<int, bool> m_visible;
   std::map<int, bool> m_enabled;
 };

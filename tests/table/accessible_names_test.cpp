@@ -82,7 +82,7 @@ TEST(DialogControls, EveryControlHasAName) {
   rosters.m_currentHuman = 0;
   SeatRecords seats;
   LoadSeats(rosters, seats);
-  DealState deal;
+  TableDeal deal;
   deal.m_rosters = &rosters;
   LoadSeats(rosters, deal.m_player);
   deal.m_gameType = 1;

@@ -47,7 +47,7 @@ TEST_F(AutoPlayWindowTest, F2ThenCtrlTPlayTheDealToItsResultWhichWaitsForThePlay
   m_answers.resultWaitMs = 300;
   bool movedWhileOpen = false;
   int looks = 0;
-  DealState atResult;
+  TableDeal atResult;
   QTimer watch;
   watch.callOnTimeout([&] {
     if (!qobject_cast<CGameOverDlg*>(QApplication::activeModalWidget())) return;

@@ -12,6 +12,7 @@
 #include <QToolTip>
 #include <set>
 
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "support/recording_table.h"
 #include "table/card_tracker.h"
@@ -24,7 +25,7 @@ namespace {
 int FaceIndexOf(int card) { return RANK_GROUPS - 1 - RankGroup(card); }
 
 TEST(UnseenCounts, BeforeADealEveryCardOfTheGamesPackIsUnseen) {
-  DealState s;
+  TableDeal s;
   RecordingTable table(s);
   EXPECT_EQ(UnseenCounts(s), FaceCounts{}) << "no game chosen";
   struct Case {
@@ -43,7 +44,7 @@ TEST(UnseenCounts, BeforeADealEveryCardOfTheGamesPackIsUnseen) {
     for (int card = 0; card < CARD_COUNT; ++card) s.m_owner[card] = card % 2 ? SEAT_HUMAN : -SEAT_ONE;
     LayOutNewGame(s, table);
     EXPECT_EQ(UnseenCounts(s), c.full);
-    ASSERT_TRUE(PrepareDeal(s));
+    ASSERT_TRUE(PrepareTableDeal(s));
     s.m_pack.count = 0;
     EXPECT_EQ(UnseenCounts(s), c.full);
   }
@@ -82,7 +83,7 @@ class WatchedWindow : public CMorvelDlg {
   void RenderTable(int mode) override {
     CMorvelDlg::RenderTable(mode);
     if (!dealing) return;
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     FaceCounts expected{};
     std::set<int> seen = shown;
     for (int c : s.m_shownBottom)
@@ -172,7 +173,7 @@ TEST_F(CardTrackerDealsTest, TheBottomCardsCountAsSeenOnceTheyAreShown) {
 TEST(CardTrackerChoice, IsKeptInThePreferencesAndShownFromThem) {
   QTemporaryDir dir;
   const QString path = dir.path() + QStringLiteral("/kessel3/quillan.conf");
-  DealState deal;
+  TableDeal deal;
   QImage table;
   {
     Preferences preferences(path);

@@ -137,7 +137,7 @@ class PlaysWatchedWindow : public CMorvelDlg {
     CMorvelDlg::RenderTable(mode);
     if (!Plays().Panel().isVisible()) return;
     ++pictures;
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     const QStringList rows = Plays().Panel().RowTexts();
     const bool bottomRow = std::any_of(rows.begin(), rows.end(), [](const QString& r) { return r.startsWith(QStringLiteral("底牌 |")); });
     if (bottomRow != BottomShown(s)) Fault(bottomRow ? "the bottom listed face down" : "the bottom shown, not listed");

@@ -252,7 +252,7 @@ class WatchedTable : public CMorvelDlg {
   std::set<QString> infoBlocks;
   std::set<int> calls;
   void RenderTable(int mode) override {
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     statusTexts.insert(ShownStatusText(Scene()));
     infoBlocks.insert(InfoBlockText(s));
     for (int seat = 1; seat <= 3; ++seat)

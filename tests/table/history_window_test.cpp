@@ -26,6 +26,7 @@
 #include "history/deal_replay.h"
 #include "history/history_store.h"
 #include "modal_answerer.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/auto_play.h"
 #include "table/history/history_dlg.h"
@@ -106,7 +107,7 @@ class HistoryWindowTest : public TableWindowTest {
   }
   virtual void PrepareDataFolder() {}
 
-  DealState& Deal() { return m_window->Deal(); }
+  TableDeal& Deal() { return m_window->Deal(); }
   std::string File() const { return HistoryFilePath(m_dir); }
 
   bool HumanToBid() { return ButtonShown(BTN_NO_BID) && m_window->Button(BTN_NO_BID)->isEnabled(); }
@@ -428,7 +429,7 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   // A deal in progress while the replay runs.
   m_window->OnDeal();
   ASSERT_TRUE(WaitUntil([&] { return HumanToBid() || HumanToPlay(); }));
-  const DealState before = Deal();
+  const TableDeal before = Deal();
   const std::string historyBefore = ReadFile(File());
   const SettingsData settingsBefore = m_settings;
 
@@ -443,7 +444,7 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   const QImage dealt = replay.Picture();
   {
     // The viewer's statistics of today are left out of the recorded deal's table.
-    DealState shown = replay.Replay().frames.back().table;
+    TableDeal shown = replay.Replay().frames.back().table;
     shown.m_layout = m_window->Layout();
     const auto groups = [&](bool humanStatistics) {
       QImage buffer;
@@ -473,7 +474,7 @@ TEST_F(HistoryWindowTest, AReplayStepsThroughTheDealAndLeavesTheTableAndTheFiles
   QTest::keyClick(&replay, Qt::Key_Escape);
   EXPECT_FALSE(replay.isVisible());
 
-  const DealState& after = Deal();
+  const TableDeal& after = Deal();
   EXPECT_TRUE(std::equal(std::begin(before.m_owner), std::end(before.m_owner), std::begin(after.m_owner)));
   EXPECT_EQ(std::memcmp(before.m_hand, after.m_hand, sizeof before.m_hand), 0);
   EXPECT_EQ(std::memcmp(before.m_cardPos, after.m_cardPos, sizeof before.m_cardPos), 0);

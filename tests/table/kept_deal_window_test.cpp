@@ -65,7 +65,7 @@ class KeptDealWindowTest : public TableWindowTest {
     return std::make_unique<CMorvelDlg>(m_settings, m_dir, &m_sound);
   }
 
-  DealState& Deal() { return m_window->Deal(); }
+  TableDeal& Deal() { return m_window->Deal(); }
   bool HumanToBid() { return ButtonShown(BTN_NO_BID) && m_window->Button(BTN_NO_BID)->isEnabled(); }
   bool HumanToPlay() { return ButtonShown(BTN_PLAY) && !m_window->ComputersPlaying(); }
   bool HumanToAct() { return HumanToBid() || HumanToPlay(); }
@@ -119,7 +119,7 @@ TEST_F(KeptDealWindowTest, ADealStoppedMidwayGoesOnWhereItStoodAndIsRecordedWhol
   ModalAnswerer answers;
   PlayUntilDecisions(2);
   ASSERT_FALSE(HasFatalFailure());
-  const std::optional<KeptDeal> before = KeepDeal(Deal(), 0);
+  const std::optional<KeptDeal> before = KeepTableDeal(Deal(), 0);
   ASSERT_TRUE(before.has_value());
   const std::optional<DealProgress> progress = m_window->History()->Progress();
   ASSERT_TRUE(progress.has_value());
@@ -141,7 +141,7 @@ TEST_F(KeptDealWindowTest, ADealStoppedMidwayGoesOnWhereItStoodAndIsRecordedWhol
     EXPECT_NE(told.find("热键"), std::string::npos) << "told at the start: " << told;  // no boss key offscreen
   EXPECT_EQ(m_settings.rosters.m_currentHuman, 0);
   EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Quillan - Tester"));
-  const std::optional<KeptDeal> after = KeepDeal(Deal(), 0);
+  const std::optional<KeptDeal> after = KeepTableDeal(Deal(), 0);
   ASSERT_TRUE(after.has_value());
   EXPECT_TRUE(*after == *before) << "the table does not show the deal as it stood";
   EXPECT_EQ(CheckDealInvariants(Deal()), "");

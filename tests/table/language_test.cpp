@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
 #include "table/language_menu.h"
 #include "table/preferences.h"

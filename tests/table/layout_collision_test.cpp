@@ -13,8 +13,8 @@
 #include <set>
 #include <tuple>
 
-#include "rules/placement.h"
-#include "rules/table_view.h"
+#include "flow/placement.h"
+#include "flow/table_view.h"
 #include "table/auto_play.h"
 #include "table/auto_play_controls.h"
 #include "table/avatar_button.h"
@@ -70,11 +70,11 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
     ShowLanguage(UiLanguage::Chinese);
   }
 
-  DealState& D() { return m_window->Deal(); }
+  TableDeal& D() { return m_window->Deal(); }
 
   // An empty table in the middle of a deal.
   void Reset(bool clockwise) {
-    DealState& s = D();
+    TableDeal& s = D();
     s.Human().clockwise = clockwise ? 1 : 0;
     for (int seat = 1; seat <= 3; ++seat) {
       SetNickname(s.m_player[seat], kLongNames[seat]);
@@ -136,7 +136,7 @@ class TableStates : public TableWindowTest, public ::testing::WithParamInterface
 
   // Every card at its place, as a resize puts them.
   void PlaceAll() {
-    DealState& s = D();
+    TableDeal& s = D();
     for (int seat = 1; seat <= 3; ++seat)
       for (int i = 0; i < s.m_lastPlay[seat].count; ++i)
         m_window->PlaceCard(s.m_lastPlay[seat].cards[i], -seat, i, s.m_lastPlay[seat].count, 0);

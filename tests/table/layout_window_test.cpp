@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "rules/table_view.h"
+#include "flow/table_view.h"
 #include "table/avatar_button.h"
 #include "table_fixture.h"
 

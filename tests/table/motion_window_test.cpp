@@ -2,7 +2,7 @@
 // then the exact target, one render each; and the keys the table ignores.
 #include <QTest>
 
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table/avatar_button.h"
 #include "table/avatar_motion.h"
 #include "table_fixture.h"
@@ -29,7 +29,7 @@ class MotionTest : public TableWindowTest {
   }
   // Puts card 0 `dx` pixels left of its slot in the bottom strip.
   Point StartLeftOfSlot(int dx) {
-    DealState& s = m_window->Deal();
+    TableDeal& s = m_window->Deal();
     const Point target = ComputeCardTarget(s, 0, ZONE_BOTTOM, 1, 4);
     s.m_cardPos[0].x = target.x - dx;
     s.m_cardPos[0].y = target.y;
@@ -61,7 +61,7 @@ TEST_F(MotionTest, FrameCountsDecideTheRenders) {
 }
 
 TEST_F(MotionTest, ThePackNeverShowsSteps) {
-  DealState& s = m_window->Deal();
+  TableDeal& s = m_window->Deal();
   s.m_cardPos[0] = {0, 0, 0};
   m_recording->seen.clear();
   m_window->PlaceCard(0, ZONE_PACK, 8, 52, 5);
@@ -104,7 +104,7 @@ TEST(AvatarBob, StepsTraceTheDiamondThatTheOffsetsDescribe) {
 }
 
 TEST_F(TableWindowTest, BobbingAvatarKeepsItsPlaceThroughAResizeAndStopsAtHome) {
-  DealState& s = m_window->Deal();
+  TableDeal& s = m_window->Deal();
   m_window->AvatarAt(2)->show();
   s.m_avatarMotion[SEAT_HUMAN] = 0;
   m_window->StartAvatarTimer(SEAT_HUMAN);

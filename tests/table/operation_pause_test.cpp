@@ -32,12 +32,12 @@ class HookedWindow : public CMorvelDlg {
   int pumps = 0;                           // looks for keys while dealing
 
   void PlaceCard(int card, int zone, int slot, int slotCount, int frames) override {
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     if (zone >= 1 && zone <= 3 && s.m_pack.count == s.m_packSize - 10) RunOnce(whileDealing);
     CMorvelDlg::PlaceCard(card, zone, slot, slotCount, frames);
   }
   void RenderTable(int mode) override {
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     if (s.m_dealOver == 0 && s.m_digger != 0 && (s.m_cardsLeft[SEAT_ONE] == 0 || s.m_cardsLeft[SEAT_THREE] == 0))
       RunOnce(computerWentOut);
     CMorvelDlg::RenderTable(mode);
@@ -57,7 +57,7 @@ class HookedWindow : public CMorvelDlg {
   }
   void Pause(int milliseconds) override {
     RunOnce(atPause);
-    const DealState& s = Deal();
+    const TableDeal& s = Deal();
     if (ComputersPlaying() && s.m_bidTurns >= 3 && s.m_dealOver == 0) RunOnce(atComputersPause);
     CMorvelDlg::Pause(milliseconds);
   }

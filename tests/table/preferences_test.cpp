@@ -123,7 +123,7 @@ TEST_F(PreferencesTest, AnEmptyPathKeepsChoicesInMemory) {
 TEST_F(PreferencesTest, TheFairItemShowsStoresAndHandsOnTheChoice) {
   Preferences(Path()).SetFairComputers(true);
   Preferences prefs(Path());
-  DealState deal;
+  TableDeal deal;
   RecordingTable table(deal);
   ComputerTurnRunner runner(deal, table, nullptr);
   QAction item(QStringLiteral("电脑不看牌(&F)"));

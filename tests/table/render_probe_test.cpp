@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "players/gbk.h"
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 
@@ -38,7 +38,7 @@ class RenderProbe : public ::testing::Test {
 
   void Compose() { ComposeTable(m_buffer, TableScene{.deal = m_deal}, m_pictures, MakeTableFonts()); }
 
-  DealState m_deal;
+  TableDeal m_deal;
   TablePictures m_pictures;
   QImage m_buffer;
 };

@@ -31,7 +31,7 @@ TEST_F(TableWindowTest, TheTipsFollowTheSidesWhenTheOptionsSwapThem) {
   m_settings.rosters.m_virtualPlayers.At(1).deals = 7;
   SeatHuman();
   for (int position = 1; position <= 3; ++position) m_window->UpdateAvatarTip(position);
-  const DealState& s = m_window->Deal();
+  const TableDeal& s = m_window->Deal();
   ASSERT_EQ(TipAt(*m_window, 1), TipOf(s.m_player[SEAT_ONE]));
 
   WhenModal([](QWidget* w) { return qobject_cast<COptionDlg*>(w) != nullptr; },
@@ -83,7 +83,7 @@ TEST_F(FinishedDealTest, ANewGameClearsTheBidAndTheDigger) {
 TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerKeepsTheFinishedDealAndGetsHisOwnTip) {
   FinishADeal();
   ASSERT_FALSE(HasFatalFailure());
-  const DealState finished = Deal();
+  const TableDeal finished = Deal();
   const std::string human = NicknameUtf8(Deal().Human());
   const std::string right = NicknameUtf8(Deal().m_player[SEAT_THREE]);
   // Seats `newcomer` on the left in the manager opened from the menu.

@@ -11,6 +11,7 @@
 
 #include "players/gbk.h"
 #include "players/save_cfg_file.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"
@@ -68,7 +69,7 @@ class TableWindowTest : public ::testing::Test {
 
   // Seats the human as the new-game dialog would and lays out the pack.
   void SeatHuman() {
-    DealState& s = m_window->Deal();
+    TableDeal& s = m_window->Deal();
     m_settings.rosters.m_currentHuman = 0;
     LoadSeats(m_settings.rosters, s.m_player);
     s.m_gameType = 1;

@@ -7,10 +7,12 @@
 #include <QFile>
 #include <cmath>
 
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/placement.h"
-#include "rules/table_view.h"
+#include "flow/placement.h"
+#include "flow/table_view.h"
 #include "table/avatar_button.h"
+#include "table/rules_texts.h"
 #include "table/table_renderer.h"
 #include "table_fixture.h"
 #include "widgets/avatar_icons.h"
@@ -136,7 +138,7 @@ TEST_F(TableLook, CallBubblesAreOutlinedInEveryTypeface) {
     font.setPixelSize(36);
     SCOPED_TRACE(family);
     for (int i = 1; i <= CALL_TEXTS; ++i) {
-      const QImage bubble = CallPicture(QString::fromUtf8(DealState::m_callText[i]), font, 1.0);
+      const QImage bubble = CallPicture(QString::fromUtf8(kCallText[i]), font, 1.0);
       ASSERT_FALSE(bubble.isNull()) << i;
       // Along the middle row, the first and last inked pixels are the dark rim, not the yellow.
       const int y = bubble.height() / 2;
@@ -165,7 +167,7 @@ TEST_F(TableLook, CallBubblesAreOutlinedInEveryTypeface) {
 TEST_F(TableLook, TextsContrastWithEveryFelt) {
   if (!HaveGamePictures()) GTEST_SKIP() << "the game's pictures are not built";
   SeatHuman();
-  DealState& s = m_window->Deal();
+  TableDeal& s = m_window->Deal();
   for (int seat = 1; seat <= 3; ++seat) s.m_cardsLeft[seat] = 16;
   s.m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
   for (int bg = 0; bg < BACKGROUND_COUNT; ++bg) {
@@ -217,7 +219,7 @@ TEST_F(TableLook, TheDefaultBackStandsOutOnTheDefaultFelt) {
 
 TEST_F(TableLook, ThePackShowsPaperEdgesNotABlackBlock) {
   SeatHuman();
-  DealState& s = m_window->Deal();
+  TableDeal& s = m_window->Deal();
   LayOutNewGame(s, *m_window);
   QImage buffer;
   ComposeTable(buffer, TableScene{.deal = s}, m_window->Pictures(), m_window->Fonts());

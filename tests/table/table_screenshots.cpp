@@ -22,6 +22,7 @@
 #include "picture_tool.h"
 #include "players/gbk.h"
 #include "players/save_cfg_file.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/deal_plays_panel.h"
@@ -84,7 +85,7 @@ int main(int argc, char** argv) {
 
   PhotographedTable window(settings, std::string(), nullptr);
   window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  DealState& s = window.Deal();
+  TableDeal& s = window.Deal();
   s.m_clock = CalendarClock::Fixed(seconds);
   LoadSeats(settings.rosters, s.m_player);
   s.m_gameType = 1;

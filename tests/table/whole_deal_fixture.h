@@ -7,8 +7,9 @@
 #include <functional>
 
 #include "modal_answerer.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/placement.h"
+#include "flow/placement.h"
 #include "table_fixture.h"
 #include "wait_until.h"
 
@@ -21,7 +22,7 @@ class WholeDealTest : public TableWindowTest {
     SeatForQuickDeals(TIME_DIVISOR);
   }
 
-  DealState& Deal() { return m_window->Deal(); }
+  TableDeal& Deal() { return m_window->Deal(); }
   QWidget* Canvas() { return m_window->Canvas(); }
   bool Shown(int id) { return ButtonShown(id); }
   bool Enabled(int id) { return m_window->Button(id)->isEnabled(); }

@@ -9,8 +9,9 @@
 #include <sstream>
 #include <vector>
 
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 #include "support/recording_table.h"
 #include "table/dialogs/apply_options.h"
 
@@ -47,7 +48,7 @@ class ApplyOptionsTest : public ::testing::Test {
     s.Human().animFrames = 0;
     s.Human().sortBigFirst = 1;
     s.m_clock = CalendarClock::Fixed(4242);
-    EXPECT_TRUE(PrepareDeal(s));
+    EXPECT_TRUE(PrepareTableDeal(s));
     ShuffleAndDeal(s, view);
     view.Clear();
   }
@@ -77,7 +78,7 @@ class ApplyOptionsTest : public ::testing::Test {
     ApplyOptionsToTable(s, view, old);
   }
 
-  DealState s;
+  TableDeal s;
   RecordingTable view{s};
 };
 

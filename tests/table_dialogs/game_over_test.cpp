@@ -7,6 +7,7 @@
 
 #include "dialog_driver.h"
 #include "players/gbk.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 #include "table/dialogs/game_over_dlg.h"
 #include "widgets/skin_button.h"
@@ -30,7 +31,7 @@ class GameOverTest : public ::testing::Test {
     s.m_baseScore = base;
     s.Human().clockwise = clockwise ? 1 : 0;
   }
-  DealState s;
+  TableDeal s;
 };
 
 struct ResultCase {

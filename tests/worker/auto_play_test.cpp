@@ -3,6 +3,7 @@
 // seeing every hand, now fairly), and a decision that comes back after 托管
 // was turned off, which must be dropped.
 #include "position_builder.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "runner_fixture.h"
 #include "support/worker_hold.h"

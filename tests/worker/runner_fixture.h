@@ -15,6 +15,7 @@
 #include "ai/fair_decision.h"
 #include "players/gbk.h"
 #include "players/roster.h"
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"
@@ -102,7 +103,7 @@ class RunnerTest : public ::testing::Test {
   void LetComputersPlay() { ASSERT_TRUE(runner.WaitUntilIdle(60000)) << "the computer players did not stop"; }
 
   PlayerRosters rosters;
-  DealState s;
+  TableDeal s;
   WaitingTable view{s};
   int dealEnds = 0;
   ComputerTurnRunner runner{s, view, [this](int seat) {

@@ -7,8 +7,8 @@
 #include <numeric>
 #include <random>
 
-#include "ai/turn_driver.h"
-#include "rules/null_table.h"
+#include "flow/turn_driver.h"
+#include "flow/null_table.h"
 
 #include "position_builder.h"
 #include "runner_fixture.h"
@@ -110,7 +110,7 @@ TEST_F(RunnerLifecycleTest, InFairModeTheRunnerPlaysTheFairDecision) {
     PositionBuilder b;
     for (int i = 0; i < 18; ++i) b.GiveCard(1 + i / 6, cards[static_cast<std::size_t>(i)]);
     b.Turn(SEAT_THREE).Leading().Digger(SEAT_THREE).Player(1, Calm(100)).Player(3, Calm(100));
-    DealState scratch;
+    TableDeal scratch;
     b.Fill(scratch);
     scratch.m_clock = s.m_clock;  // the seed of the fair player's deals
     NullTable table;
@@ -204,7 +204,7 @@ TEST_F(RunnerLifecycleTest, AbortDuringASearchEndsItAndAppliesNothing) {
   runner.Start();
   RunUntilSteps(1);  // the search is under way
   const std::vector<std::string> before = view.events;
-  const DealState snapshot = s;
+  const TableDeal snapshot = s;
 
   s.m_abort = 1;
   QElapsedTimer clock;

@@ -3,10 +3,12 @@
 // deal state holds together after every step of either side.
 #include <random>
 
-#include "ai/hint.h"
+#include "flow/hint_press.h"
+#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
+#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 #include "runner_fixture.h"
 
 namespace {

@@ -3,21 +3,21 @@
 #include <algorithm>
 #include <iterator>
 
-#include "rules/hand.h"
-#include "rules/placement.h"
+#include "flow/hand_flow.h"
+#include "flow/placement.h"
 
 namespace {
 
 int Clamped(int n, int limit) { return std::clamp(n, 0, limit); }
 
-void ReverseRaisedFlags(DealState& s) {
+void ReverseRaisedFlags(TableDeal& s) {
   const int n = Clamped(s.m_handLen[SEAT_HUMAN], MAX_HAND);
   std::reverse(s.m_selected, s.m_selected + n);
 }
 
 // PackHand lowers the human's cards, since its entries usually change owner;
 // here the same cards come back, so their flags and pattern are kept.
-void RelayHands(DealState& s, TableView& view) {
+void RelayHands(TableDeal& s, TableView& view) {
   std::int32_t raised[MAX_HAND];
   std::copy(std::begin(s.m_selected), std::end(s.m_selected), raised);
   const std::int32_t selPattern = s.m_selPattern;
@@ -30,7 +30,7 @@ void RelayHands(DealState& s, TableView& view) {
       view.PlaceCard(s.m_hand[SEAT_HUMAN][i], SEAT_HUMAN, i, n, 0);
 }
 
-void RelayComputerPlays(DealState& s, TableView& view, bool reverse) {
+void RelayComputerPlays(TableDeal& s, TableView& view, bool reverse) {
   for (int seat : {SEAT_ONE, SEAT_THREE}) {
     PlayedCards& play = s.m_lastPlay[seat];
     const int n = Clamped(play.count, MAX_HAND);  // a call (negative count) shows no cards
@@ -40,7 +40,7 @@ void RelayComputerPlays(DealState& s, TableView& view, bool reverse) {
 }
 
 // Only a change of order moves them: their strip does not depend on the sides.
-void ReverseBottom(DealState& s, TableView& view) {
+void ReverseBottom(TableDeal& s, TableView& view) {
   std::reverse(std::begin(s.m_bottom), std::end(s.m_bottom));
   if (s.m_bottomCount <= 0) return;
   for (int k = 0; k < 4; ++k) view.PlaceCard(s.m_bottom[k], ZONE_BOTTOM, k, 4, 0);
@@ -48,7 +48,7 @@ void ReverseBottom(DealState& s, TableView& view) {
 
 }  // namespace
 
-void ApplyOptionsToTable(DealState& s, TableView& view, int oldSortBigFirst) {
+void ApplyOptionsToTable(TableDeal& s, TableView& view, int oldSortBigFirst) {
   if (s.m_pack.count > 0) return;
   const bool orderChanged = (s.Human().sortBigFirst != 0) != (oldSortBigFirst != 0);
   if (orderChanged) ReverseRaisedFlags(s);

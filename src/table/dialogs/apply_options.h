@@ -3,8 +3,8 @@
 // bottom cards are laid out again for the (possibly new) sort order and sides.
 #pragma once
 
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 
 // The rules part of applying the options; the window rebuilds its pictures and
 // avatar buttons before and renders after. Nothing moves while the pack is
@@ -12,4 +12,4 @@
 // seats 1 and 3's shown plays and the bottom cards are reversed so that the
 // same cards stay raised and everything reads in the new order. Every card is
 // placed without animation.
-void ApplyOptionsToTable(DealState& s, TableView& view, int oldSortBigFirst);
+void ApplyOptionsToTable(TableDeal& s, TableView& view, int oldSortBigFirst);

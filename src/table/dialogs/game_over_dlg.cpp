@@ -86,7 +86,7 @@ SkinButton* MakeButton(QWidget* parent, const QString& name, const QString& word
 
 }  // namespace
 
-CGameOverDlg::CGameOverDlg(const DealState& s, QWidget* owner)
+CGameOverDlg::CGameOverDlg(const TableDeal& s, QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::FramelessWindowHint) {
   // The picture carries the title; the window text lets the boss key find the dialog.
   setWindowTitle(tr("本局得分"));

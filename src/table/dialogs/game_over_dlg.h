@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPoint>
 
+#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 #include "rules/deal_state.h"
 
@@ -18,7 +19,7 @@ class CGameOverDlg : public QDialog {
   Q_OBJECT
  public:
   // `owner` is the table window; the dialog opens centred over it, a little high.
-  CGameOverDlg(const DealState& s, QWidget* owner);
+  CGameOverDlg(const TableDeal& s, QWidget* owner);
 
   // The score changes of seats 1..3, already added to their totals.
   const DealScore& Score() const { return m_score; }

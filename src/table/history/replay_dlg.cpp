@@ -9,8 +9,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "rules/placement.h"
-#include "rules/table_layout.h"
+#include "flow/placement.h"
+#include "flow/table_layout.h"
 #include "table/history/replay_deal_plays.h"
 #include "table/rules_texts.h"
 #include "widgets/avatar_icons.h"
@@ -189,7 +189,7 @@ void CReplayDlg::Compose() {
     return;
   }
   const ReplayFrame& frame = m_replay.frames[static_cast<std::size_t>(m_step)];
-  DealState table = frame.table;
+  TableDeal table = frame.table;
   table.m_infoText = Caption(frame).toStdString();
   table.m_layout = ComputeTableLayout(size.width(), size.height());
   const TableLayout& l = table.m_layout;

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ class DepthGuard {
 
 }  // namespace
 
-ComputerTurnRunner::ComputerTurnRunner(DealState& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
+ComputerTurnRunner::ComputerTurnRunner(TableDeal& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
                                        QObject* parent)
     : QObject(parent), m_deal(deal), m_view(view, deal.m_abort), m_onSeatWentOut(std::move(onSeatWentOut)) {}
 
@@ -92,7 +92,7 @@ void ComputerTurnRunner::RunStep(std::uint64_t generation, const std::function<v
 }
 
 void ComputerTurnRunner::Advance(std::uint64_t generation) {
-  DealState& s = m_deal;
+  TableDeal& s = m_deal;
   while (GoesOn(generation)) {
     if (s.m_dealOver != 0) return Finish(generation);
     if (s.m_turnSeat == SEAT_HUMAN) {

@@ -19,8 +19,8 @@
 #include "ai/fair_decision.h"
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 #include "table/worker/decision_worker.h"
 #include "table/worker/silent_view.h"
 
@@ -34,7 +34,7 @@ class ComputerTurnRunner : public QObject {
   using SeatWentOutHandler = std::function<void(int seat)>;
   // The deal state and the view must outlive the runner: the window keeps
   // it as a member declared after its deal state, not as a child object.
-  ComputerTurnRunner(DealState& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
+  ComputerTurnRunner(TableDeal& deal, TableView& view, SeatWentOutHandler onSeatWentOut,
                      QObject* parent = nullptr);
   // Waits for a search still running; it is told to give up first.
   ~ComputerTurnRunner() override;
@@ -94,7 +94,7 @@ class ComputerTurnRunner : public QObject {
 
   bool Idle() const;
 
-  DealState& m_deal;
+  TableDeal& m_deal;
   SilentView m_view;
   SeatWentOutHandler m_onSeatWentOut;
   StepGate m_gate;

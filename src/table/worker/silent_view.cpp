@@ -66,6 +66,6 @@ void SilentView::NoteDealStep(const DealState& s, const DealStep& step) {
   if (Open()) m_window.NoteDealStep(s, step);
 }
 
-void SilentView::DealSettled(const DealState& s) {
+void SilentView::DealSettled(const TableDeal& s) {
   if (Open()) m_window.DealSettled(s);
 }

@@ -4,8 +4,8 @@
 // the close comes thus finishes on the deal state alone.
 #pragma once
 
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 
 class SilentView : public TableView {
  public:
@@ -30,7 +30,7 @@ class SilentView : public TableView {
   bool ShowDealResult() override;
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
-  void DealSettled(const DealState& s) override;
+  void DealSettled(const TableDeal& s) override;
 
  private:
   bool Open() const { return m_abort.Get() == 0; }

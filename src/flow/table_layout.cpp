@@ -1,4 +1,4 @@
-#include "rules/table_layout.h"
+#include "flow/table_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "rules/table_view.h"
+#include "flow/table_view.h"
 
 class NullTable : public TableView {
  public:

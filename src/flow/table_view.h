@@ -1,11 +1,13 @@
-// Everything the rules ask of the table: moving cards, redrawing, sounds,
+// Everything the flow of a deal asks of the table: moving cards, redrawing, sounds,
 // pauses, buttons, questions. The window implements it; tests record it.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "rules/deal_step.h"
+
 struct DealState;
+struct TableDeal;
 
 // Control ids of the table window's buttons.
 enum ButtonId : int {
@@ -22,27 +24,6 @@ enum ButtonId : int {
 inline constexpr int PUMP_QUIT = 0;
 inline constexpr int PUMP_IDLE = 1;
 inline constexpr int PUMP_SKIP = 2;
-
-// A step of the deal as a record of it sees it, told as it happens.
-struct DealStep {
-  enum Kind { DEALT, BID, PLAY, PASS, ENDED, FORFEITED };
-  Kind kind = DEALT;
-  int seat = 0;   // BID, PLAY, PASS: who acted; ENDED: the seat that went out
-  int bid = 0;    // BID: 0..3; 0 = 不叫, also for a bid that was not above the one before
-  int row = -1;   // PLAY: the pattern row
-  const std::int32_t* cards = nullptr;  // PLAY: as they lie on the table
-  int cardCount = 0;
-  std::int64_t clock = 0;  // DEALT: the seconds the shuffle was seeded with
-
-  static DealStep Dealt(std::int64_t clock) { return {DEALT, 0, 0, -1, nullptr, 0, clock}; }
-  static DealStep Bid(int seat, int bid) { return {BID, seat, bid, -1, nullptr, 0, 0}; }
-  static DealStep Play(int seat, int row, const std::int32_t* cards, int count) {
-    return {PLAY, seat, 0, row, cards, count, 0};
-  }
-  static DealStep Pass(int seat) { return {PASS, seat, 0, -1, nullptr, 0, 0}; }
-  static DealStep Ended(int winner) { return {ENDED, winner, 0, -1, nullptr, 0, 0}; }
-  static DealStep Forfeited() { return {FORFEITED, 0, 0, -1, nullptr, 0, 0}; }
-};
 
 class TableView {
  public:
@@ -91,5 +72,5 @@ class TableView {
   // the state, and the deal can go on from here (the pack shuffled, a bid, the
   // bottom cards taken, a play or a pass). Whoever keeps the deal in progress
   // on disk keeps it now. It must not change the deal.
-  virtual void DealSettled(const DealState&) {}
+  virtual void DealSettled(const TableDeal&) {}
 };

@@ -1,19 +1,20 @@
-#include "rules/human_turn.h"
+#include "flow/human_turn.h"
 
 #include <algorithm>
 
+#include "flow/deal_end_flow.h"
+#include "flow/deal_start.h"
+#include "flow/hand_flow.h"
 #include "players/gbk.h"
-#include "rules/deal_end.h"
-#include "rules/dealing.h"
-#include "rules/hand.h"
+#include "rules/trick.h"
 
 namespace {
 
 constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
 
-int HumanHandLen(const DealState& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
+int HumanHandLen(const TableDeal& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
 
-bool AnyRaised(const DealState& s) {
+bool AnyRaised(const TableDeal& s) {
   const int n = HumanHandLen(s);
   return std::any_of(s.m_selected, s.m_selected + n, [](int f) { return f != 0; });
 }
@@ -28,11 +29,11 @@ void HideTurnButtons(TableView& view) {
 
 }  // namespace
 
-std::string WaitingText(const DealState& s, int seat) {
+std::string WaitingText(const TableDeal& s, int seat) {
   return "等待\n" + NicknameUtf8(s.m_player[seat]) + "\n出牌 ...";
 }
 
-int HitTestHand(DealState& s, int x, int y) {
+int HitTestHand(TableDeal& s, int x, int y) {
   TableLayout& l = s.m_layout;
   const int n = HumanHandLen(s);
   const int x0 = HumanRowX(l, n, l.step);
@@ -45,7 +46,7 @@ int HitTestHand(DealState& s, int x, int y) {
   return -1;
 }
 
-bool IsOnFullPack(const DealState& s, int x, int y) {
+bool IsOnFullPack(const TableDeal& s, int x, int y) {
   if (s.m_packSize <= 0 || s.m_pack.count != s.m_packSize) return false;
   const int top = s.m_pack.ids[s.m_pack.count - 1];
   if (top < 0 || top >= CARD_COUNT) return false;
@@ -53,18 +54,18 @@ bool IsOnFullPack(const DealState& s, int x, int y) {
   return Inside(x, y, p.x, p.y, s.m_layout.cardW, s.m_layout.cardH);
 }
 
-void ClassifySelection(DealState& s) {
+void ClassifySelection(TableDeal& s) {
   int raised[MAX_HAND];
   const int n = RaisedCards(s, raised);
   s.m_selPattern = ClassifyCards(raised, n);
 }
 
-void UpdatePlayButton(DealState& s, TableView& view) {
+void UpdatePlayButton(TableDeal& s, TableView& view) {
   if (!view.IsButtonVisible(BTN_PLAY)) return;
   view.EnableButton(BTN_PLAY, IsLegalPlay(s.m_selPattern, s.m_lastPlaySeat == SEAT_HUMAN, s.m_tablePattern));
 }
 
-void OnLeftButtonUp(DealState& s, TableView& view, int x, int y) {
+void OnLeftButtonUp(TableDeal& s, TableView& view, int x, int y) {
   if (IsOnFullPack(s, x, y)) {
     StartDeal(s, view);
     return;
@@ -74,7 +75,7 @@ void OnLeftButtonUp(DealState& s, TableView& view, int x, int y) {
   ToggleHandCard(s, view, i);
 }
 
-void ToggleHandCard(DealState& s, TableView& view, int i) {
+void ToggleHandCard(TableDeal& s, TableView& view, int i) {
   if (i < 0 || i >= HumanHandLen(s) || s.m_hand[SEAT_HUMAN][i] < 0) return;
   if (s.Human().soundOn) view.PlaySound(s.m_selected[i] ? "down.wav" : "up.wav");
   s.m_selected[i] = s.m_selected[i] ? 0 : 1;
@@ -85,7 +86,7 @@ void ToggleHandCard(DealState& s, TableView& view, int i) {
   UpdatePlayButton(s, view);
 }
 
-void OnLeftButtonDoubleClick(DealState& s, TableView& view, int x, int y) {
+void OnLeftButtonDoubleClick(TableDeal& s, TableView& view, int x, int y) {
   // On a card the two clicks have already toggled it twice.
   if (HitTestHand(s, x, y) >= 0 || !AnyRaised(s)) return;
   const bool animated = s.Human().animFrames > 0;
@@ -97,20 +98,20 @@ void OnLeftButtonDoubleClick(DealState& s, TableView& view, int x, int y) {
   if (view.IsButtonVisible(BTN_PLAY)) view.EnableButton(BTN_PLAY, false);
 }
 
-void OnRightButtonUp(DealState& s, TableView& view, int x, int y) {
+void OnRightButtonUp(TableDeal& s, TableView& view, int x, int y) {
   if (HitTestHand(s, x, y) < 0) return;
   if (view.IsButtonVisible(BTN_PLAY) && view.IsButtonEnabled(BTN_PLAY)) PlaySelection(s, view);
 }
 
-void OnLeftButtonDown(DealState& s, int x, int y) {
+void OnLeftButtonDown(TableDeal& s, int x, int y) {
   if (HitTestHand(s, x, y) < 0) s.m_dragArmed = 1;
 }
 
-bool WantsHandCursor(DealState& s, int x, int y) {
+bool WantsHandCursor(TableDeal& s, int x, int y) {
   return HitTestHand(s, x, y) >= 0 || IsOnFullPack(s, x, y);
 }
 
-void PlaySelection(DealState& s, TableView& view) {
+void PlaySelection(TableDeal& s, TableView& view) {
   const int row = s.m_selPattern;
   // Only a legal play gets here through the button; anything else is ignored.
   if (s.m_turnSeat != SEAT_HUMAN || s.m_dealOver != 0 ||
@@ -120,23 +121,16 @@ void PlaySelection(DealState& s, TableView& view) {
   HideTurnButtons(view);
   s.m_avatarMotion[SEAT_HUMAN] += 10;
 
+  // The raised cards in the order they sit in the hand.
+  std::int32_t cards[MAX_HAND];
+  int count = 0;
+  for (int i = 0; i < HumanHandLen(s); ++i)
+    if (s.m_selected[i] && s.m_hand[SEAT_HUMAN][i] >= 0) cards[count++] = s.m_hand[SEAT_HUMAN][i];
   const int c = PatternCardCount(row);
-  PlayedCards& played = s.m_lastPlay[SEAT_HUMAN];
-  played.count = 0;
-  const int n = HumanHandLen(s);
-  int k = 0;
-  for (int i = 0; i < n; ++i) {
-    const int card = s.m_hand[SEAT_HUMAN][i];
-    if (!s.m_selected[i] || card < 0) continue;
-    --s.m_cardsLeft[SEAT_HUMAN];
-    s.m_owner[card] = -SEAT_HUMAN;
+  const DealStep step = LayPlay(s, SEAT_HUMAN, row, cards, count, [&](int card, int k) {
     view.PlaceCard(card, -SEAT_HUMAN, k, c, human.animFrames);
     if (human.soundOn && human.animFrames > 0) view.PlaySound("outcard.wav");
-    played.cards[k] = card;
-    played.count = ++k;
-    s.m_hand[SEAT_HUMAN][i] = -1;
-    s.m_selected[i] = 0;
-  }
+  });
   view.RenderTable(1);
   if (human.soundOn) {
     if (IsTopOfKind(row))
@@ -144,20 +138,14 @@ void PlaySelection(DealState& s, TableView& view) {
     else if (human.animFrames == 0)
       view.PlaySound("outcard.wav");
   }
-  s.m_lastPlay[SEAT_THREE].count = 0;
-  if (s.m_lastPlay[SEAT_ONE].count <= CALL_FIRST_PASS) s.m_lastPlay[SEAT_ONE].count = 0;
-
-  s.m_handLen[SEAT_HUMAN] = s.m_aiCardsLeft[SEAT_HUMAN] = s.m_cardsLeft[SEAT_HUMAN];
+  CompletePlay(s, SEAT_HUMAN);
   PackHand(s, view, SEAT_HUMAN, s.m_handLen[SEAT_HUMAN], human.animFrames > 0 ? 1 : 0);
   s.m_infoText = WaitingText(s, SEAT_THREE);
   view.RenderTable(1);
 
-  s.m_lastPlaySeat = SEAT_HUMAN;
-  s.m_turnSeat = SEAT_THREE;
-  s.m_tablePattern = row;
   s.m_selPattern = NO_PATTERN;
   s.m_hintCursor = TOP_PATTERN_ROW;
-  view.NoteDealStep(s, DealStep::Play(SEAT_HUMAN, row, played.cards, played.count));
+  view.NoteDealStep(s, step);
   if (s.m_handLen[SEAT_HUMAN] > 0) {
     view.DealSettled(s);
     view.StartComputerTurns();
@@ -166,27 +154,22 @@ void PlaySelection(DealState& s, TableView& view) {
   }
 }
 
-void PassTurn(DealState& s, TableView& view) {
+void PassTurn(TableDeal& s, TableView& view) {
   // A leader cannot pass: the table would be empty.
   if (s.m_turnSeat != SEAT_HUMAN || s.m_dealOver != 0 || s.m_lastPlaySeat == SEAT_HUMAN) return;
   if (AnyRaised(s) && !view.AskYesNo("确定不出牌吗?", "警告")) return;
   s.m_avatarMotion[SEAT_HUMAN] += 10;
   if (s.Human().soundOn && !IsTopOfKind(s.m_tablePattern)) view.PlaySound("pass.wav");
-  s.m_turnSeat = SEAT_THREE;
   s.m_infoText = WaitingText(s, SEAT_THREE);
   LowerRaisedCards(s, view, false);
   s.m_selPattern = NO_PATTERN;
   HideTurnButtons(view);
-  s.m_lastPlay[SEAT_HUMAN].count = CALL_FIRST_PASS - NextRandom() % 10;
-  view.NoteDealStep(s, DealStep::Pass(SEAT_HUMAN));
+  const DealStep step = ApplyPass(s, SEAT_HUMAN, NextRandom() % PASS_PHRASES);
+  view.NoteDealStep(s, step);
   view.RenderTable(1);
-  if (s.m_lastPlay[SEAT_ONE].count <= CALL_FIRST_PASS) {
-    // Seat 1 passed too: seat 3 owns the trick and leads again.
-    view.Pause(1000);
-    s.m_lastPlay[SEAT_ONE].count = 0;
-    s.m_lastPlay[SEAT_HUMAN].count = 0;
-  }
-  s.m_lastPlay[SEAT_THREE].count = 0;
+  // Seat 1 passed too: seat 3 owns the trick and leads again.
+  if (BothPassed(s, SEAT_HUMAN)) view.Pause(1000);
+  ClearPasses(s, SEAT_HUMAN);
   s.m_hintCursor = TOP_PATTERN_ROW;
   view.RenderTable(1);
   view.DealSettled(s);

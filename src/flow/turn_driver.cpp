@@ -1,46 +1,40 @@
-#include "ai/turn_driver.h"
+#include "flow/turn_driver.h"
 
 #include <algorithm>
 #include <string>
 
 #include "ai/search_context.h"
-#include "rules/hand.h"
-#include "rules/human_turn.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
+#include "rules/trick.h"
 
 namespace {
 
 constexpr const char* kYourTurnText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
 
-std::string TurnText(const DealState& s, int seat) {
+std::string TurnText(const TableDeal& s, int seat) {
   return seat == SEAT_HUMAN ? std::string(kYourTurnText) : WaitingText(s, seat);
 }
 
-void PlayIfSoundOn(const DealState& s, TableView& view, const char* wav) {
+void PlayIfSoundOn(const TableDeal& s, TableView& view, const char* wav) {
   if (s.Human().soundOn) view.PlaySound(wav);
 }
 
 // A pass phrase in front of the seat; when the seat before it passed too,
 // both phrases stay a second and go, and the turn moves on.
-void ShowPass(DealState& s, TableView& view, int seat) {
-  s.m_lastPlay[seat].count = CALL_FIRST_PASS - NextRandom() % 10;
-  view.NoteDealStep(s, DealStep::Pass(seat));
+void ShowPass(TableDeal& s, TableView& view, int seat) {
+  const DealStep step = ApplyPass(s, seat, NextRandom() % PASS_PHRASES);
+  view.NoteDealStep(s, step);
   s.m_infoText.clear();
   view.RenderTable(1);
-  const int before = PrevSeat(seat);
-  if (s.m_lastPlay[before].count <= CALL_FIRST_PASS) {
-    view.Pause(1000);
-    s.m_lastPlay[before].count = 0;
-    s.m_lastPlay[seat].count = 0;
-  }
-  const int next = NextSeat(seat);
-  s.m_lastPlay[next].count = 0;
-  s.m_turnSeat = next;
-  s.m_infoText = TurnText(s, next);
+  if (BothPassed(s, seat)) view.Pause(1000);
+  ClearPasses(s, seat);
+  s.m_infoText = TurnText(s, s.m_turnSeat);
   view.RenderTable(1);
   view.DealSettled(s);
 }
 
-int HandIndexOf(const DealState& s, int seat, int card) {
+int HandIndexOf(const TableDeal& s, int seat, int card) {
   const int len = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
   for (int i = 0; i < len; ++i)
     if (s.m_hand[seat][i] == card) return i;
@@ -48,7 +42,7 @@ int HandIndexOf(const DealState& s, int seat, int card) {
 }
 
 // The first card the seat's hand will show once packed, or -1.
-int FirstCardOf(const DealState& s, int seat) {
+int FirstCardOf(const TableDeal& s, int seat) {
   for (int k = 0; k < CARD_COUNT; ++k) {
     const int card = CardInDisplayOrder(s, k);
     if (s.m_owner[card] == seat) return card;
@@ -57,14 +51,14 @@ int FirstCardOf(const DealState& s, int seat) {
 }
 
 // Whether the computer hands lie face down (the reveal key turns them up).
-bool ComputerHandsHidden(const DealState& s, int seat) {
+bool ComputerHandsHidden(const TableDeal& s, int seat) {
   const int other = seat == SEAT_ONE ? SEAT_THREE : SEAT_ONE;
   const int first = s.m_handLen[other] > 0 ? s.m_hand[other][0] : -1;
   if (first < 0 || first >= CARD_COUNT) return s.m_revealAll == 0;
   return s.m_cardPos[first].faceUp == 0;
 }
 
-bool DecisionStillFits(const DealState& s, const TurnDecision& d) {
+bool DecisionStillFits(const TableDeal& s, const TurnDecision& d) {
   if (d.aborted || d.seat < 1 || d.seat >= SEATS || d.seat != s.m_turnSeat || s.m_dealOver != 0)
     return false;
   if (d.choice < 0) return true;
@@ -74,7 +68,7 @@ bool DecisionStillFits(const DealState& s, const TurnDecision& d) {
   return true;
 }
 
-TurnOutcome ApplyPass(DealState& s, TableView& view, int seat) {
+TurnOutcome ShowComputerPass(TableDeal& s, TableView& view, int seat) {
   const bool beatable = !IsTopOfKind(s.m_tablePattern);
   if (beatable) PlayIfSoundOn(s, view, "pass.wav");
   ShowPass(s, view, seat);
@@ -82,64 +76,47 @@ TurnOutcome ApplyPass(DealState& s, TableView& view, int seat) {
   return {TurnOutcome::NEXT_TURN, 0};
 }
 
-TurnOutcome ApplyPlay(DealState& s, TableView& view, int seat, const TurnDecision& d) {
+TurnOutcome ApplyPlay(TableDeal& s, TableView& view, int seat, const TurnDecision& d) {
   const CARDPLAYER& options = s.Human();
   const int row = d.choice;
   const int n = d.cardCount;
-  s.m_tablePattern = row;
-  s.m_lastPlaySeat = seat;
 
   // The search lists the cards from the highest face down.
   std::int32_t cards[MAX_PLAY_CARDS];
   std::copy_n(d.cards, n, cards);
   if (!options.sortBigFirst) std::reverse(cards, cards + n);
 
-  PlayedCards& shown = s.m_lastPlay[seat];
-  shown.count = 0;
   const bool hidden = ComputerHandsHidden(s, seat);
   const int len = s.m_handLen[seat];
-  for (int i = 1; i <= n; ++i) {
-    const int c = cards[i - 1];
-    const int k = HandIndexOf(s, seat, c);
-    s.m_owner[c] = -s.m_owner[c];
+  const DealStep step = LayPlay(s, seat, row, cards, n, [&](int c, int k) {
     s.m_cardPos[c].faceUp = 1;
-    int emptied = k;
-    if (hidden && len - i >= 0 && len - i < MAX_HAND) {
+    const int last = len - k - 1;
+    if (hidden && last >= 0 && last < MAX_HAND) {
       // A face-down row loses its last card rather than one from the middle.
-      const int last = len - i;
+      const int i = HandIndexOf(s, seat, c);
       const int moved = s.m_hand[seat][last];
-      if (k >= 0 && moved >= 0 && moved < CARD_COUNT && k != last) {
+      if (i >= 0 && moved >= 0 && moved < CARD_COUNT && i != last) {
         std::swap(s.m_cardPos[c].x, s.m_cardPos[moved].x);
-        std::swap(s.m_hand[seat][k], s.m_hand[seat][last]);
+        std::swap(s.m_hand[seat][i], s.m_hand[seat][last]);
       }
-      emptied = last;
     }
-    --s.m_cardsLeft[seat];
-    view.PlaceCard(c, -seat, i - 1, n, options.animFrames);
+    view.PlaceCard(c, -seat, k, n, options.animFrames);
     if (options.animFrames > 0) PlayIfSoundOn(s, view, "outcard.wav");
-    shown.cards[i - 1] = c;
-    if (emptied >= 0) s.m_hand[seat][emptied] = -1;
-    shown.count = i;
-  }
-  view.NoteDealStep(s, DealStep::Play(seat, row, shown.cards, shown.count));
+  });
+  view.NoteDealStep(s, step);
 
-  PlayedCards& before = s.m_lastPlay[PrevSeat(seat)];
-  if (before.count <= CALL_FIRST_PASS) before.count = 0;
   if (IsTopOfKind(row))
     PlayIfSoundOn(s, view, "pass2.wav");  // nobody can beat it
   else if (options.animFrames == 0)
     PlayIfSoundOn(s, view, "outcard.wav");
 
-  s.m_aiCardsLeft[seat] = s.m_handLen[seat] = s.m_cardsLeft[seat];
-  s.m_lastPlay[NextSeat(seat)].count = 0;
+  CompletePlay(s, seat);
   const int first = FirstCardOf(s, seat);
   const bool animate = options.animFrames > 0 && first >= 0 && s.m_cardPos[first].faceUp;
   PackHand(s, view, seat, s.m_handLen[seat], animate ? 1 : 0);
 
   if (s.m_cardsLeft[seat] <= 0) return {TurnOutcome::SEAT_WENT_OUT, seat};
-  const int next = NextSeat(seat);
-  s.m_turnSeat = next;
-  s.m_infoText = TurnText(s, next);
+  s.m_infoText = TurnText(s, s.m_turnSeat);
   view.RenderTable(1);
   view.DealSettled(s);
   if (seat == SEAT_THREE && !IsTopOfKind(row)) view.Pause(500);
@@ -148,13 +125,13 @@ TurnOutcome ApplyPlay(DealState& s, TableView& view, int seat, const TurnDecisio
 
 }  // namespace
 
-bool HumanTurnStep(DealState& s, TableView& view) {
+bool HumanTurnStep(TableDeal& s, TableView& view) {
   if (s.m_lastPlaySeat == SEAT_HUMAN || !IsTopOfKind(s.m_tablePattern)) return false;
   ShowPass(s, view, SEAT_HUMAN);
   return true;
 }
 
-SearchPosition PrepareComputerTurn(DealState& s, TableView& view) {
+SearchPosition PrepareComputerTurn(TableDeal& s, TableView& view) {
   const int seat = s.m_turnSeat;
   const CalendarClock now = CalendarClock::Fixed(s.m_clock.Now());
   int atTable = 0;
@@ -172,7 +149,7 @@ SearchPosition PrepareComputerTurn(DealState& s, TableView& view) {
   return pos;
 }
 
-TurnOutcome ApplyComputerTurn(DealState& s, TableView& view, const TurnDecision& decision) {
+TurnOutcome ApplyComputerTurn(TableDeal& s, TableView& view, const TurnDecision& decision) {
   if (!DecisionStillFits(s, decision)) return {TurnOutcome::DROPPED, 0};
   // The generator stands where the turn's last personality draw left it, so
   // the pass phrase is the same on whichever thread the search ran.
@@ -181,11 +158,11 @@ TurnOutcome ApplyComputerTurn(DealState& s, TableView& view, const TurnDecision&
   NextRandom();
   const int seat = decision.seat;
   s.m_avatarMotion[seat] += 10;
-  if (decision.choice < 0) return ApplyPass(s, view, seat);
+  if (decision.choice < 0) return ShowComputerPass(s, view, seat);
   return ApplyPlay(s, view, seat, decision);
 }
 
-void HandOverToHuman(DealState& s, TableView& view) {
+void HandOverToHuman(TableDeal& s, TableView& view) {
   if (s.m_abort) return;
   view.RenderTable(1);
   view.ShowButton(BTN_PLAY, true);
@@ -199,7 +176,7 @@ void HandOverToHuman(DealState& s, TableView& view) {
   view.StartAvatarTimer(SEAT_HUMAN);
 }
 
-DriverResult RunComputerTurns(DealState& s, TableView& view) {
+DriverResult RunComputerTurns(TableDeal& s, TableView& view) {
   while (s.m_dealOver == 0 && !s.m_abort) {
     if (s.m_turnSeat == SEAT_HUMAN) {
       if (HumanTurnStep(s, view)) continue;

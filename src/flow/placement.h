@@ -2,7 +2,7 @@
 // the tests only need the target.
 #pragma once
 
-#include "rules/deal_state.h"
+#include "flow/table_deal.h"
 
 // Zones of PlaceCard: 0 pack, 1..3 hands, 4 bottom strip, -1..-3 play areas.
 inline constexpr int ZONE_PACK = 0;
@@ -13,9 +13,9 @@ int SeatAt(const DealState& s, int position);
 
 // Width of a side seat's hand from its side of the table: a card's, or more
 // where its cards lie face up in several columns.
-int SideHandWidth(const DealState& s, int seat);
+int SideHandWidth(const TableDeal& s, int seat);
 
 // Updates the side columns from the clockwise option and the play-area
 // anchors the target depends on, and returns the target of the card.
 // Other zones only update the side columns and return the card's position.
-Point ComputeCardTarget(DealState& s, int card, int zone, int slot, int slotCount);
+Point ComputeCardTarget(TableDeal& s, int card, int zone, int slot, int slotCount);

@@ -1,4 +1,4 @@
-#include "rules/placement.h"
+#include "flow/placement.h"
 
 #include <algorithm>
 
@@ -10,11 +10,11 @@ int SeatAt(const DealState& s, int position) {
 
 namespace {
 
-bool FaceUp(const DealState& s, int card) { return card >= 0 && card < CARD_COUNT && s.m_cardPos[card].faceUp; }
+bool FaceUp(const TableDeal& s, int card) { return card >= 0 && card < CARD_COUNT && s.m_cardPos[card].faceUp; }
 
 // A face-down side column packs its cards tighter where its natural length
 // would reach the texts beneath it.
-int FaceDownHandY(const DealState& s, int seat, int slot, int n) {
+int FaceDownHandY(const TableDeal& s, int seat, int slot, int n) {
   const TableLayout& l = s.m_layout;
   const auto offset = [&](int i) { return (2 * i * l.step) / 3; };
   const int last = std::max(n, slot + 1) - 1;
@@ -64,7 +64,7 @@ Fan FaceUpFan(const TableLayout& l, int position, int n) {
   return fan;
 }
 
-Point SideHandPoint(const DealState& s, int seat, int slot, int n) {
+Point SideHandPoint(const TableDeal& s, int seat, int slot, int n) {
   const TableLayout& l = s.m_layout;
   const int columnX = seat == 1 ? l.seat1X : l.seat3X;
   const int entry = slot >= 0 && slot < MAX_HAND ? s.m_hand[seat][slot] : -1;
@@ -80,7 +80,7 @@ Point SideHandPoint(const DealState& s, int seat, int slot, int n) {
 
 }  // namespace
 
-int SideHandWidth(const DealState& s, int seat) {
+int SideHandWidth(const TableDeal& s, int seat) {
   const TableLayout& l = s.m_layout;
   if ((seat != 1 && seat != 3) || !FaceUp(s, s.m_hand[seat][0])) return l.cardW;
   const Fan fan = FaceUpFan(l, SeatAt(s, seat), std::clamp(s.m_cardsLeft[seat], 1, MAX_HAND));
@@ -118,7 +118,7 @@ int RightPlayX(const TableLayout& l, int half) { return (3 * l.width) / 4 - half
 
 }  // namespace
 
-Point ComputeCardTarget(DealState& s, int card, int zone, int slot, int n) {
+Point ComputeCardTarget(TableDeal& s, int card, int zone, int slot, int n) {
   TableLayout& l = s.m_layout;
   const bool clockwise = s.Human().clockwise != 0;
   if (clockwise) {

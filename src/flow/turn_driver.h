@@ -6,18 +6,18 @@
 
 #include "ai/search_position.h"
 #include "ai/turn_decision.h"
-#include "rules/deal_state.h"
-#include "rules/table_view.h"
+#include "flow/table_deal.h"
+#include "flow/table_view.h"
 
 // Seat 2's turn. Returns true when the play on the table cannot be beaten and
 // the human passed automatically (the turn is then seat 3's); false when the
 // human has something to decide (hand over with HandOverToHuman).
-bool HumanTurnStep(DealState& s, TableView& view);
+bool HumanTurnStep(TableDeal& s, TableView& view);
 
 // A computer seat's turn, before the search: the search depth
 // (m_searchDepth), the working card counts, the avatar's thinking animation.
 // Returns the copy the search works on.
-SearchPosition PrepareComputerTurn(DealState& s, TableView& view);
+SearchPosition PrepareComputerTurn(TableDeal& s, TableView& view);
 
 struct TurnOutcome {
   enum Kind {
@@ -31,10 +31,10 @@ struct TurnOutcome {
 
 // Carries out the decision (after its thinking pause has been waited):
 // the pass or the play with its texts, sounds, card moves and pauses.
-TurnOutcome ApplyComputerTurn(DealState& s, TableView& view, const TurnDecision& decision);
+TurnOutcome ApplyComputerTurn(TableDeal& s, TableView& view, const TurnDecision& decision);
 
 // Shows the human's Play, Pass and Hint buttons; nothing when m_abort is set.
-void HandOverToHuman(DealState& s, TableView& view);
+void HandOverToHuman(TableDeal& s, TableView& view);
 
 struct DriverResult {
   // STOPPED: m_abort is set, or no computer seat is to act in a running deal.
@@ -45,4 +45,4 @@ struct DriverResult {
 
 // All of the above in one go, waiting each thinking pause with view.Pause.
 // A seat that goes out is returned; ending the deal is the caller's.
-DriverResult RunComputerTurns(DealState& s, TableView& view);
+DriverResult RunComputerTurns(TableDeal& s, TableView& view);
