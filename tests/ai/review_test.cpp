@@ -5,7 +5,7 @@
 
 #include "ai/review.h"
 #include "ai/self_play.h"
-#include "rules/null_table.h"
+#include "flow/null_table.h"
 #include "support/review_endgame.h"
 
 namespace {
