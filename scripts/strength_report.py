@@ -9,6 +9,7 @@ import datetime
 import html
 import json
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -185,6 +186,12 @@ def timing(bench, deals, mode=("3,5,7", "1", "fair")):
                           capture_output=True, text=True).stdout.strip()
 
 
+def timed_deals(timed, fallback):
+    """The number of deals a selfplay_timing output reports."""
+    m = re.match(r"deals (\d+)", timed or "")
+    return int(m.group(1)) if m else fallback
+
+
 def strength_findings(vps, lines):
     """Words for the strength lines, against the aims of the strongest player."""
     out = []
@@ -194,9 +201,19 @@ def strength_findings(vps, lines):
         kinds = ", ".join(("fair " + STRENGTH_NAMES[o.get("strength", 1)]) if o["fair"] else "all-seeing"
                           for o in others)
         lo, hi = f_["ci95"]
-        out.append(f"{STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
-                   f"({vps[f_['player']]['nickname']}) against {kinds}: {fmt(f_['meanScore'])} per deal, "
-                   f"95% interval {fmt(lo)} … {fmt(hi)}, over {r['deals']:,} deals.")
+        text = (f"{STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
+                f"({vps[f_['player']]['nickname']}) against {kinds}: {fmt(f_['meanScore'])} per deal, "
+                f"95% interval {fmt(lo)} … {fmt(hi)}, over {r['deals']:,} deals")
+        aim = None
+        if f_.get("strength") == 2 and not any(o["fair"] for o in others):
+            aim = -0.15
+        elif f_.get("strength") == 2 and all(o["fair"] and o.get("strength", 1) == 1 for o in others):
+            aim = 0.25
+        if aim is not None:
+            verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
+                       else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
+            text += f"; the aim of at least {fmt(aim, 2)} is {verdict} ({fmt(f_['meanScore'] - aim)} from it)"
+        out.append(text + ".")
     return out
 
 
@@ -350,7 +367,7 @@ def main():
     if timed:
         w("## How long a fair decision takes")
         w("")
-        w(f"`selfplay_timing {args.timing_deals} 1700000000 3,5,7 1 fair`: the three slowest built-in players "
+        w(f"`selfplay_timing {timed_deals(timed, args.timing_deals)} 1700000000 3,5,7 1 fair`: the three slowest built-in players "
           "(出牌速度 3, 7 and 15), every seat fair, default settings. Wall-clock time depends on what else the "
           "machine runs; the processor time of the deciding thread is what a decision costs on a core of its own.")
         w("")
@@ -378,7 +395,7 @@ def main():
           f"{pct(f_['digs'], f_['deals'])} | {pct(f_['digsWon'], f_['digs'])} |")
     w("")
     if strong_timed:
-        w(f"`selfplay_timing {args.timing_deals} 1700000000 {' '.join(STRONG_TIMING)}`: the same three slowest "
+        w(f"`selfplay_timing {timed_deals(strong_timed, args.timing_deals)} 1700000000 {' '.join(STRONG_TIMING)}`: the same three slowest "
           "players, every seat fair and strong.")
         w("")
         w("```")
