@@ -174,18 +174,19 @@ int BestVotedMove(const DepthPass& pass, const SolvedVotes& votes) {
   for (int k = 0; k < pass.first.count; ++k) topWins = std::max(topWins, votes.wins[pass.first.rows[k]]);
   const int searched = BestMove(pass);
   if (IsTopVoted(votes, searched, topWins)) return searched;
-  int choice = -2;
+  constexpr int kNoRow = -2;
+  int choice = kNoRow;
   double best = 0;
   for (int k = 0; k < pass.first.count; ++k) {
     const int row = pass.first.rows[k];
     if (!IsTopVoted(votes, row, topWins)) continue;
-    if (choice == -2 || pass.totals[row] >= best) {
+    if (choice == kNoRow || pass.totals[row] >= best) {
       best = pass.totals[row];
       choice = row;
     }
   }
-  if (pass.first.canPass && IsTopVoted(votes, -1, topWins) && (choice == -2 || pass.passTotal > best)) return -1;
-  return choice == -2 ? searched : choice;
+  if (pass.first.canPass && IsTopVoted(votes, -1, topWins) && (choice == kNoRow || pass.passTotal > best)) return -1;
+  return choice == kNoRow ? searched : choice;
 }
 
 // How a strength narrows the settings.
