@@ -192,6 +192,19 @@ def timed_deals(timed, fallback):
     return int(m.group(1)) if m else fallback
 
 
+def timing_finding(timed):
+    """Words for the strongest player's decision times against the aims (median 50 ms, slowest 1 s)."""
+    m = re.search(r"processor time of the deciding thread: median ([\d.]+) ms, 99th percentile ([\d.]+) ms, "
+                  r"slowest ([\d.]+) ms", timed or "")
+    if not m:
+        return []
+    median, p99, slowest = (float(g) for g in m.groups())
+    return [f"A strong decision costs {median:.1f} ms of processor time at the median (aim: under 50 ms, "
+            f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
+            f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
+            "also hold the waits for the machine's other work."]
+
+
 def strength_findings(vps, lines):
     """Words for the strength lines, against the aims of the strongest player."""
     out = []
@@ -299,6 +312,11 @@ def main():
         p = r["players"][0]
         chart.append((f"{SWEEP_PLAYER} {vps[SWEEP_PLAYER]['nickname']}, {setting_text(extra)}", p["meanScore"],
                       *p["ci95"]))
+    for r in results["strength"]:
+        p, *others = r["players"]
+        if not any(o["fair"] for o in others):
+            chart.append((f"{p['player']} {vps[p['player']]['nickname']}, {STRENGTH_NAMES[p.get('strength', 1)]}",
+                          p["meanScore"], *p["ci95"]))
     svg_chart(chart, os.path.join(args.out, "strength.svg"))
 
     deals_per_line = results["all"][0]["deals"]
@@ -308,7 +326,8 @@ def main():
     w("")
     w(f"Made by `scripts/strength-report.sh` on {datetime.date.today().isoformat()}: every line is "
       f"`quillan-cli tournament` over {deals_per_line:,} deals ({args.deals:,} deals in each of the three "
-      "rotations of the seats, so each player holds every hand in every seat), 三人挖坑, base score 1, "
+      "rotations of the seats, so each player holds every hand in every seat; the fair strengths' lines "
+      "give their own numbers), 三人挖坑, base score 1, "
       "deals seeded with the clocks 1700000000 onwards. The same command gives the same figures on any machine "
       "and any number of threads; only `dealsPerSecond` changes. The raw results are in "
       "[strength-results.jsonl](strength-results.jsonl).")
@@ -404,7 +423,8 @@ def main():
         w("")
     w("## What the figures say")
     w("")
-    for line in findings(vps, results, default_sweep) + strength_findings(vps, results["strength"]):
+    for line in (findings(vps, results, default_sweep) + strength_findings(vps, results["strength"]) +
+                 timing_finding(strong_timed)):
         w(f"- {line}")
     w("")
     with open(os.path.join(args.out, "strength.md"), "w", encoding="utf-8") as f:
