@@ -1,7 +1,8 @@
 // Plays deals with the computer players in all seats and reports how long
 // the decisions took: median, 99th percentile, slowest, and the node rate.
-//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth[,nodes]]]
-// With "fair" every seat decides without looking at the other hands.
+//   selfplay_timing [deals] [first clock] [players a,b,c] [game type] [fair[:samples,depth[,nodes]]] [strength]
+// With "fair" every seat decides without looking at the other hands, at the
+// fair strength given (0 weak, 1 standard, 2 strong; 1 when left out).
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,14 @@ int main(int argc, char** argv) {
       return 2;
     }
     fair.settings.nodeBudget = nodes;
+  }
+  if (argc > 6) {
+    const int strength = std::atoi(argv[6]);
+    if (strength < 0 || strength >= FAIR_STRENGTHS) {
+      std::fprintf(stderr, "fair strength: 0 weak, 1 standard, 2 strong\n");
+      return 2;
+    }
+    fair.settings.strength = static_cast<FairStrength>(strength);
   }
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int p : players)

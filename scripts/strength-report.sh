@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Plays the strength tournaments of the computer players and writes
 # docs/strength.md with its chart docs/strength.svg.
-#   scripts/strength-report.sh [--deals N] [--threads T] [--timing-deals N]
+#   scripts/strength-report.sh [--deals N] [--threads T] [--timing-deals N] [--strength-deals N]
 # N deals per rotation (default 1000, so 3000 deals per line). Builds the
-# engine without the window into build-strength/ first. About an hour on two
+# engine without the window into build-strength/ first. About two hours on two
 # quiet cores. --from-results writes the report again from the last results.
 set -euo pipefail
 cd "$(dirname "$0")/.."

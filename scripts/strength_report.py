@@ -9,6 +9,7 @@ import datetime
 import html
 import json
 import os
+import re
 import resource
 import subprocess
 import sys
@@ -24,6 +25,13 @@ SWEEP = [
     {"samples": 1}, {"samples": 2}, {"samples": 8},
     {"fair-depth": 5}, {"fair-depth": 7}, {"fair-nodes": 250000},
 ]
+# The fair strengths (after the f: 0 weak, 1 standard, 2 strong): the strongest
+# against two all-seeing copies and against two standard fair copies, all
+# three strengths at one table, and the weakest against two standard ones.
+STRENGTH_LINES = ["10f2,10,10", "0f2,0,0", "10f2,10f,10f", "0f2,0f,0f", "10f2,10f1,10f0", "10f0,10f,10f"]
+STRENGTH_NAMES = {0: "weak", 1: "standard", 2: "strong"}
+# What the window's 设置 → 电脑不看牌 strengths stand for, measured the same way.
+STRONG_TIMING = ["3,5,7", "1", "fair", "2"]
 
 
 def run_json(cmd):
@@ -67,7 +75,7 @@ def pct(n, d):
 
 def player_name(vps, p):
     v = vps[p["player"]]
-    fair = " (fair)" if p["fair"] else ""
+    fair = f" (fair, {STRENGTH_NAMES[p['strength']]})" if p["fair"] and "strength" in p else " (fair)" if p["fair"] else ""
     return f"{p['player']} {v['nickname']}{fair}"
 
 
@@ -170,12 +178,56 @@ def findings(vps, results, default_sweep):
     return out
 
 
-def timing(bench, deals):
+def timing(bench, deals, mode=("3,5,7", "1", "fair")):
     if not bench or not os.access(bench, os.X_OK):
         return None
-    print(f"  selfplay_timing {deals} 1700000000 3,5,7 1 fair", file=sys.stderr, flush=True)
-    return subprocess.run([bench, str(deals), "1700000000", "3,5,7", "1", "fair"], check=True,
+    print(f"  selfplay_timing {deals} 1700000000 {' '.join(mode)}", file=sys.stderr, flush=True)
+    return subprocess.run([bench, str(deals), "1700000000", *mode], check=True,
                           capture_output=True, text=True).stdout.strip()
+
+
+def timed_deals(timed, fallback):
+    """The number of deals a selfplay_timing output reports."""
+    m = re.match(r"deals (\d+)", timed or "")
+    return int(m.group(1)) if m else fallback
+
+
+def timing_finding(timed):
+    """Words for the strongest player's decision times against the aims (median 50 ms, slowest 1 s)."""
+    m = re.search(r"processor time of the deciding thread: median ([\d.]+) ms, 99th percentile ([\d.]+) ms, "
+                  r"slowest ([\d.]+) ms", timed or "")
+    if not m:
+        return []
+    median, p99, slowest = (float(g) for g in m.groups())
+    return [f"A strong decision costs {median:.1f} ms of processor time at the median (aim: under 50 ms, "
+            f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
+            f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
+            "also hold the waits for the machine's other work."]
+
+
+def strength_findings(vps, lines):
+    """Words for the strength lines, against the aims of the strongest player."""
+    out = []
+    for r in lines:
+        f_ = r["players"][0]
+        others = r["players"][1:]
+        kinds = ", ".join(("fair " + STRENGTH_NAMES[o.get("strength", 1)]) if o["fair"] else "all-seeing"
+                          for o in others)
+        lo, hi = f_["ci95"]
+        text = (f"{STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
+                f"({vps[f_['player']]['nickname']}) against {kinds}: {fmt(f_['meanScore'])} per deal, "
+                f"95% interval {fmt(lo)} … {fmt(hi)}, over {r['deals']:,} deals")
+        aim = None
+        if f_.get("strength") == 2 and not any(o["fair"] for o in others):
+            aim = -0.15
+        elif f_.get("strength") == 2 and all(o["fair"] and o.get("strength", 1) == 1 for o in others):
+            aim = 0.25
+        if aim is not None:
+            verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
+                       else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
+            text += f"; the aim of at least {fmt(aim, 2)} is {verdict} ({fmt(f_['meanScore'] - aim)} from it)"
+        out.append(text + ".")
+    return out
 
 
 def play(args):
@@ -191,23 +243,31 @@ def play(args):
         results["sweep"].append(
             (extra, tournament(args.cli, f"{SWEEP_PLAYER}f,{SWEEP_PLAYER},{SWEEP_PLAYER}", args.deals,
                                args.threads, extra)))
-    return results, timing(args.timing, args.timing_deals)
+    print("fair strengths", file=sys.stderr)
+    results["strength"] = [tournament(args.cli, players, args.strength_deals, args.threads)
+                           for players in STRENGTH_LINES]
+    return results, timing(args.timing, args.timing_deals), timing(args.timing, args.timing_deals, STRONG_TIMING)
 
 
-def load_results(results_path, timing_path):
+def read_text(path):
+    if not os.path.exists(path):
+        return None
+    with open(path, encoding="utf-8") as f:
+        return f.read().strip()
+
+
+def load_results(results_path, timing_path, strong_timing_path):
     """The lines of an earlier run, in the order play() writes them."""
     with open(results_path, encoding="utf-8") as f:
         lines = [json.loads(line) for line in f if line.strip()]
-    n_all, n_fair = len(ALL_SEEING), len(FAIR_PERSONALITIES)
-    if len(lines) != n_all + n_fair + len(SWEEP):
-        sys.exit(f"{results_path}: {len(lines)} lines, expected {n_all + n_fair + len(SWEEP)}")
+    n_all, n_fair, n_sweep = len(ALL_SEEING), len(FAIR_PERSONALITIES), len(SWEEP)
+    expected = n_all + n_fair + n_sweep + len(STRENGTH_LINES)
+    if len(lines) != expected:
+        sys.exit(f"{results_path}: {len(lines)} lines, expected {expected}")
     results = {"all": lines[:n_all], "fair": lines[n_all:n_all + n_fair],
-               "sweep": list(zip(SWEEP, lines[n_all + n_fair:]))}
-    timed = None
-    if os.path.exists(timing_path):
-        with open(timing_path, encoding="utf-8") as f:
-            timed = f.read().strip()
-    return results, timed
+               "sweep": list(zip(SWEEP, lines[n_all + n_fair:n_all + n_fair + n_sweep])),
+               "strength": lines[n_all + n_fair + n_sweep:]}
+    return results, read_text(timing_path), read_text(strong_timing_path)
 
 
 def main():
@@ -216,6 +276,8 @@ def main():
     ap.add_argument("--timing", help="bench/selfplay_timing, to time the fair decisions")
     ap.add_argument("--deals", type=int, default=1000, help="deals per rotation (three rotations per line)")
     ap.add_argument("--timing-deals", type=int, default=1000)
+    ap.add_argument("--strength-deals", type=int, default=1000,
+                    help="deals per rotation of the fair strength lines")
     ap.add_argument("--threads", type=int, default=os.cpu_count() or 1)
     ap.add_argument("--out", default="docs")
     ap.add_argument("--from-results", action="store_true",
@@ -226,16 +288,18 @@ def main():
     os.makedirs(args.out, exist_ok=True)
     results_path = os.path.join(args.out, "strength-results.jsonl")
     timing_path = os.path.join(args.out, "strength-timing.txt")
+    strong_timing_path = os.path.join(args.out, "strength-timing-strong.txt")
     if args.from_results:
-        results, timed = load_results(results_path, timing_path)
+        results, timed, strong_timed = load_results(results_path, timing_path, strong_timing_path)
     else:
-        results, timed = play(args)
+        results, timed, strong_timed = play(args)
         with open(results_path, "w", encoding="utf-8") as f:
-            for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]]:
+            for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]] + results["strength"]:
                 f.write(json.dumps(r, ensure_ascii=False) + "\n")
-        if timed:
-            with open(timing_path, "w", encoding="utf-8") as f:
-                f.write(timed + "\n")
+        for text, path in ((timed, timing_path), (strong_timed, strong_timing_path)):
+            if text:
+                with open(path, "w", encoding="utf-8") as f:
+                    f.write(text + "\n")
 
     first = results["fair"][0]
     defaults = {"samples": first["samples"], "fair-depth": first["fairDepth"], "fair-nodes": first["fairNodes"]}
@@ -248,6 +312,11 @@ def main():
         p = r["players"][0]
         chart.append((f"{SWEEP_PLAYER} {vps[SWEEP_PLAYER]['nickname']}, {setting_text(extra)}", p["meanScore"],
                       *p["ci95"]))
+    for r in results["strength"]:
+        p, *others = r["players"]
+        if not any(o["fair"] for o in others):
+            chart.append((f"{p['player']} {vps[p['player']]['nickname']}, {STRENGTH_NAMES[p.get('strength', 1)]}",
+                          p["meanScore"], *p["ci95"]))
     svg_chart(chart, os.path.join(args.out, "strength.svg"))
 
     deals_per_line = results["all"][0]["deals"]
@@ -257,7 +326,8 @@ def main():
     w("")
     w(f"Made by `scripts/strength-report.sh` on {datetime.date.today().isoformat()}: every line is "
       f"`quillan-cli tournament` over {deals_per_line:,} deals ({args.deals:,} deals in each of the three "
-      "rotations of the seats, so each player holds every hand in every seat), 三人挖坑, base score 1, "
+      "rotations of the seats, so each player holds every hand in every seat; the fair strengths' lines "
+      "give their own numbers), 三人挖坑, base score 1, "
       "deals seeded with the clocks 1700000000 onwards. The same command gives the same figures on any machine "
       "and any number of threads; only `dealsPerSecond` changes. The raw results are in "
       "[strength-results.jsonl](strength-results.jsonl).")
@@ -316,7 +386,7 @@ def main():
     if timed:
         w("## How long a fair decision takes")
         w("")
-        w(f"`selfplay_timing {args.timing_deals} 1700000000 3,5,7 1 fair`: the three slowest built-in players "
+        w(f"`selfplay_timing {timed_deals(timed, args.timing_deals)} 1700000000 3,5,7 1 fair`: the three slowest built-in players "
           "(出牌速度 3, 7 and 15), every seat fair, default settings. Wall-clock time depends on what else the "
           "machine runs; the processor time of the deciding thread is what a decision costs on a core of its own.")
         w("")
@@ -324,9 +394,37 @@ def main():
         w(timed)
         w("```")
         w("")
+    w("## The fair strengths")
+    w("")
+    w("A fair player plays at one of three strengths (after the f in `--players`: 0 weak, 1 standard, 2 "
+      "strong; a plain f is standard, the player above). The weak one searches one deal of the unseen cards "
+      "and at most 5 plies. The strong one searches like the standard one, then deals the unseen cards 16 "
+      "times more and solves each deal exactly (the solver, at most 8,000 positions a deal and 100,000 a "
+      "decision, giving up after two deals it cannot solve); it plays a move that wins in the most solved "
+      "deals, the search choosing among equals, so its personality still shows where winning does not "
+      "depend on the move. Before any deal can be solved (the first plays of a deal) and when bidding it "
+      "plays as the standard player.")
+    w("")
+    w("| players | deals | first player's mean per deal (95% interval) | the others | first player digs | its digger wins |")
+    w("|---|---|---|---|---|---|")
+    for r in results["strength"]:
+        f_ = r["players"][0]
+        others = "; ".join(f"{player_name(vps, o)} {fmt(o['meanScore'])}" for o in r["players"][1:])
+        w(f"| {player_name(vps, f_)} | {r['deals']:,} | {interval(f_)} | {others} | "
+          f"{pct(f_['digs'], f_['deals'])} | {pct(f_['digsWon'], f_['digs'])} |")
+    w("")
+    if strong_timed:
+        w(f"`selfplay_timing {timed_deals(strong_timed, args.timing_deals)} 1700000000 {' '.join(STRONG_TIMING)}`: the same three slowest "
+          "players, every seat fair and strong.")
+        w("")
+        w("```")
+        w(strong_timed)
+        w("```")
+        w("")
     w("## What the figures say")
     w("")
-    for line in findings(vps, results, default_sweep):
+    for line in (findings(vps, results, default_sweep) + strength_findings(vps, results["strength"]) +
+                 timing_finding(strong_timed)):
         w(f"- {line}")
     w("")
     with open(os.path.join(args.out, "strength.md"), "w", encoding="utf-8") as f:

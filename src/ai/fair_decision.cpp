@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
+#include "ai/fair_solved.h"
 #include "ai/mix64.h"
 #include "ai/pattern_finder.h"
 #include "ai/search_context.h"
@@ -161,9 +162,47 @@ int BestMove(const DepthPass& pass) {
   return choice;
 }
 
+// The moves the votes of the solved deals rank first: the most wins, and
+// a pass only when it wins as often as the best play.
+bool IsTopVoted(const SolvedVotes& votes, int row, int topWins) {
+  return (row < 0 ? votes.passWins : votes.wins[row]) == topWins;
+}
+
+// BestMove among the moves the solved deals rank first.
+int BestVotedMove(const DepthPass& pass, const SolvedVotes& votes) {
+  int topWins = pass.first.canPass ? votes.passWins : 0;
+  for (int k = 0; k < pass.first.count; ++k) topWins = std::max(topWins, votes.wins[pass.first.rows[k]]);
+  const int searched = BestMove(pass);
+  if (IsTopVoted(votes, searched, topWins)) return searched;
+  constexpr int kNoRow = -2;
+  int choice = kNoRow;
+  double best = 0;
+  for (int k = 0; k < pass.first.count; ++k) {
+    const int row = pass.first.rows[k];
+    if (!IsTopVoted(votes, row, topWins)) continue;
+    if (choice == kNoRow || pass.totals[row] >= best) {
+      best = pass.totals[row];
+      choice = row;
+    }
+  }
+  if (pass.first.canPass && IsTopVoted(votes, -1, topWins) && (choice == kNoRow || pass.passTotal > best)) return -1;
+  return choice == kNoRow ? searched : choice;
+}
+
+// How a strength narrows the settings.
+FairSettings EffectiveSettings(const FairSettings& settings) {
+  FairSettings e = settings;
+  if (e.strength == FairStrength::WEAK) {
+    e.samples = 1;
+    e.maxDepth = std::min(e.maxDepth, kWeakDepth);
+  }
+  return e;
+}
+
 }  // namespace
 
-TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& settings) {
+TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& requested) {
+  const FairSettings settings = EffectiveSettings(requested);
   const SeatView view = MakeSeatView(pos);
   const SearchPosition& known = view.known;
   TurnDecision decision;
@@ -180,6 +219,8 @@ TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& setti
   const int deepest = std::clamp(std::min(known.searchDepth, settings.maxDepth), 0, MAX_SEARCH_DEPTH);
   const std::int64_t budget = std::max<std::int64_t>(settings.nodeBudget, 1);
   std::int64_t previousNodes = 0;
+  std::unique_ptr<DepthPass> finished;
+  bool forced = false;
   for (int depth = std::min(deepest, kFirstDepth);; ++depth) {
     // The first pass always finishes: there must be a move.
     const std::int64_t limit =
@@ -199,12 +240,19 @@ TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& setti
       return decision;
     }
     decision.choice = BestMove(*pass);
-    const bool forced = pass->first.count + (pass->first.canPass ? 1 : 0) <= 1;
+    forced = pass->first.count + (pass->first.canPass ? 1 : 0) <= 1;
+    const std::int64_t passNodes = pass->nodes;
+    finished = std::move(pass);
     if (depth >= deepest || forced) break;
     // The next pass costs about as many times more as this one did over the last.
-    const double growth = previousNodes > 0 ? std::max(2.0, static_cast<double>(pass->nodes) / previousNodes) : 4.0;
-    if (decision.nodes + growth * static_cast<double>(pass->nodes) > static_cast<double>(budget)) break;
-    previousNodes = pass->nodes;
+    const double growth = previousNodes > 0 ? std::max(2.0, static_cast<double>(passNodes) / previousNodes) : 4.0;
+    if (decision.nodes + growth * static_cast<double>(passNodes) > static_cast<double>(budget)) break;
+    previousNodes = passNodes;
+  }
+
+  if (settings.strength == FairStrength::STRONG && !forced && finished) {
+    const SolvedVotes votes = VoteBySolving(view, SolvedVoteLimits{});
+    if (votes.solved > 0) decision.choice = BestVotedMove(*finished, votes);
   }
 
   if (decision.choice >= 0) {
@@ -237,13 +285,13 @@ float MeanEvaluation(const SeatView& view, const FairSettings& settings) {
 
 float FairBidEvaluation(const SearchPosition& pos, const FairSettings& settings) {
   const SeatView view = MakeSeatView(pos);
-  return ValidSeat(view.known.turnSeat) ? MeanEvaluation(view, settings) : 0.0f;
+  return ValidSeat(view.known.turnSeat) ? MeanEvaluation(view, EffectiveSettings(settings)) : 0.0f;
 }
 
 int ChooseFairBid(const SearchPosition& pos, const FairSettings& settings) {
   const SeatView view = MakeSeatView(pos);
   if (!ValidSeat(view.known.turnSeat)) return 0;
-  return ChooseBidFromEvaluation(view.known, MeanEvaluation(view, settings));
+  return ChooseBidFromEvaluation(view.known, MeanEvaluation(view, EffectiveSettings(settings)));
 }
 
 TurnDecision DecideTurn(const SearchPosition& pos, const FairMode& mode) {

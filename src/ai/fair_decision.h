@@ -13,6 +13,15 @@
 #include "ai/turn_decision.h"
 #include "rules/deal_state.h"
 
+// How well a fair player plays. WEAK searches one deal of the unseen cards
+// and at most kWeakDepth plies; STANDARD searches as the settings say;
+// STRONG also solves many deals exactly once few enough cards are left, and
+// plays a move that wins in the most of them (the search choosing among
+// those, so the player's personality still shows).
+enum class FairStrength : int { WEAK = 0, STANDARD = 1, STRONG = 2 };
+inline constexpr int FAIR_STRENGTHS = 3;
+inline constexpr int kWeakDepth = 5;
+
 // The search of every deal deepens a ply at a time up to the player's own
 // depth (as its speed sets it) or maxDepth, whichever is less, and stops
 // short of a pass that would take the decision past nodeBudget searched
@@ -21,6 +30,7 @@ struct FairSettings {
   int samples = 4;                      // deals of the unseen cards per decision
   int maxDepth = MAX_SEARCH_DEPTH;
   std::int64_t nodeBudget = 1'500'000;  // SearchPlay calls per decision: about 0.15 s on one core
+  FairStrength strength = FairStrength::STANDARD;
 };
 
 // How a seat decides: seeing every hand (the default), or fairly.

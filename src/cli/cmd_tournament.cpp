@@ -15,9 +15,11 @@ constexpr long long kDefaultClock = 1700000000LL;
 struct Entry {
   int player = 0;
   bool fair = false;
+  int strength = -1;  // after "f": 0 weak, 1 standard, 2 strong; -1 not given
 };
 
-// "a,b,c": built-in player numbers; a trailing f makes that one fair.
+// "a,b,c": built-in player numbers; a trailing f makes that one fair, and a
+// digit after the f picks its strength (3f2: player 3, fair, strong).
 std::vector<Entry> ParseEntries(const std::string& text) {
   std::vector<Entry> entries;
   std::size_t start = 0;
@@ -25,15 +27,22 @@ std::vector<Entry> ParseEntries(const std::string& text) {
     const std::size_t comma = text.find(',', start);
     std::string item = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
     Entry e;
-    e.fair = !item.empty() && item.back() == 'f';
-    if (e.fair) item.pop_back();
+    const std::size_t f = item.find('f');
+    if (f != std::string::npos) {
+      e.fair = true;
+      if (f + 1 < item.size())
+        e.strength = static_cast<int>(ParseInteger(item.substr(f + 1), "--players fair strength", 0, FAIR_STRENGTHS - 1));
+      item.erase(f);
+    }
     e.player = static_cast<int>(ParseInteger(item, "--players entry", 0, BUILT_IN_VIRTUAL_PLAYERS - 1));
     entries.push_back(e);
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
   if (entries.size() != TOURNAMENT_PLAYERS)
-    throw CliError("--players needs three built-in player numbers, e.g. 0,1,2 (3f: player 3, fair)");
+    throw CliError(
+        "--players needs three built-in player numbers, e.g. 0,1,2 (3f: player 3, fair; 3f0, 3f1, 3f2: fair and "
+        "weak, standard or strong)");
   return entries;
 }
 
@@ -63,6 +72,7 @@ std::string RunTournamentCommand(const CliArguments& args) {
     setup.players[p] = builtIn.at(static_cast<std::size_t>(entries[p].player));
     setup.modes[p].on = allFair || entries[p].fair;
     setup.modes[p].settings = fair;
+    if (entries[p].strength >= 0) setup.modes[p].settings.strength = static_cast<FairStrength>(entries[p].strength);
   }
   const TournamentResult result = RunTournament(setup);
 
@@ -76,6 +86,7 @@ std::string RunTournamentCommand(const CliArguments& args) {
     const double mean = t.Mean();
     const double half = t.Interval95();
     json.BeginObject().Int("player", entries[p].player).Int("fair", setup.modes[p].on ? 1 : 0);
+    if (entries[p].strength >= 0) json.Int("strength", entries[p].strength);
     json.Int("deals", t.deals).Int("digs", t.digs).Int("digsWon", t.digsWon);
     json.Int("defences", t.defences).Int("defencesWon", t.defencesWon).Int("totalScore", t.totalScore);
     json.Float("meanScore", static_cast<float>(mean));

@@ -202,10 +202,28 @@ TEST(Cli, TournamentGivesTheSameFiguresOnAnyNumberOfThreads) {
                           "\"defencesWon\":", "\"totalScore\":", "\"meanScore\":", "\"ci95\":["})
     EXPECT_NE(players.find(key), std::string::npos) << key << " in " << players;
 
+  // A digit after the f picks the fair strength; 1 is the standard one.
+  const auto withPlayers = [&args, &figures](const std::string& players) {
+    CliArguments changed = args;
+    changed[1] = players;
+    changed.insert(changed.end(), {"--threads", "2"});
+    return figures(RunTournamentCommand(changed));
+  };
+  const std::string standard = withPlayers("10,2f1,4");
+  EXPECT_NE(standard.find("\"player\":2,\"fair\":1,\"strength\":1,\"deals\":9,"), std::string::npos) << standard;
+  const auto unnamed = [](std::string out, const std::string& strength) {
+    const std::string field = "\"strength\":" + strength + ",";
+    const std::size_t at = out.find(field);
+    return at == std::string::npos ? "no " + field : out.erase(at, field.size());
+  };
+  EXPECT_EQ(unnamed(standard, "1"), figures(b));
+  EXPECT_NE(unnamed(withPlayers("10,2f0,4"), "0"), figures(b));
+
   const CliArguments base = {"--type", "1", "--deals", "1", "--threads", "1"};
   for (const auto& [option, value] : std::vector<std::pair<std::string, std::string>>{
            {"--players", "1,2"}, {"--players", "1,2,3,4"}, {"--players", "1,2,15"}, {"--players", "1,x,2"},
-           {"--players", "1,2,3g"}, {"--threads", "0"}, {"--fair", "2"}, {"--level", "4"},
+           {"--players", "1,2,3g"}, {"--players", "1,2,3f3"}, {"--players", "1,2,3fx"},
+           {"--players", "1,2f,3f-1"}, {"--threads", "0"}, {"--fair", "2"}, {"--level", "4"},
            {"--samples", "0"}, {"--fair-depth", "14"}, {"--clock", "4294967296"}}) {
     CliArguments bad = {"--players", "1,2,3"};
     bad.insert(bad.end(), base.begin(), base.end());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <random>
+#include <thread>
 #include <vector>
 
 #include "ai/bid_choice.h"
@@ -81,6 +82,7 @@ RealPositions CollectRealPositions(int deals) {
     ShuffleAndDeal(s, table);
     while (s.m_bidTurns < 3) {
       SearchPosition pos = MakeSearchPosition(s);
+      pos.abort = nullptr;  // the deal's flag goes with the deal
       out.bids.push_back(pos);
       TakeBid(s, ChooseBid(pos));
     }
@@ -88,6 +90,7 @@ RealPositions CollectRealPositions(int deals) {
     for (int turn = 0; turn < 200 && s.m_dealOver == 0; ++turn) {
       const SearchPosition pos = PrepareComputerTurn(s, table);
       out.plays.push_back(pos);
+      out.plays.back().abort = nullptr;
       if (ApplyComputerTurn(s, table, DecideComputerTurn(pos)).kind != TurnOutcome::NEXT_TURN) break;
     }
   }
@@ -95,6 +98,8 @@ RealPositions CollectRealPositions(int deals) {
 }
 
 void ExpectSameTurn(const TurnDecision& a, const TurnDecision& b) {
+  ASSERT_FALSE(a.aborted);
+  ASSERT_FALSE(b.aborted);
   ASSERT_EQ(a.choice, b.choice);
   ASSERT_EQ(a.cardCount, b.cardCount);
   for (int i = 0; i < a.cardCount; ++i) ASSERT_EQ(a.cards[i], b.cards[i]);
@@ -193,6 +198,66 @@ TEST(FairDecision, SwappingHiddenCardsChangesNoPlay) {
     if (DecideComputerTurn(pos).nodes != DecideComputerTurn(swapped).nodes) ++allSeeingMoved;
   }
   EXPECT_GT(allSeeingMoved, 50);
+}
+
+FairSettings AtStrength(FairStrength strength) {
+  FairSettings settings;
+  settings.strength = strength;
+  return settings;
+}
+
+// The weaker and the stronger players are as blind as the standard one; the
+// strongest is checked where its solving decides: late in real deals.
+TEST(FairDecision, EveryStrengthBidsAndPlaysTheSameWhateverTheHiddenCards) {
+  std::mt19937 rng(17);
+  const RealPositions real = CollectRealPositions(5);
+  std::vector<SearchPosition> bids = real.bids;
+  for (std::uint32_t seed = 1; seed <= 40; ++seed) bids.push_back(WithDealtKeyCard(RandomBiddingPosition(seed)));
+  for (FairStrength strength : {FairStrength::WEAK, FairStrength::STRONG}) {
+    const FairSettings settings = AtStrength(strength);
+    SCOPED_TRACE(testing::Message() << "strength " << static_cast<int>(strength));
+    for (std::size_t i = 0; i < bids.size(); ++i) {
+      const SearchPosition swapped = SwapHiddenCards(bids[i], rng);
+      ASSERT_EQ(FairBidEvaluation(bids[i], settings), FairBidEvaluation(swapped, settings)) << "bid " << i;
+      ASSERT_EQ(ChooseFairBid(bids[i], settings), ChooseFairBid(swapped, settings)) << "bid " << i;
+    }
+    int differsFromStandard = 0;
+    for (std::size_t i = 0; i < real.plays.size(); ++i) {
+      const SearchPosition& pos = real.plays[i];
+      const TurnDecision decision = DecideFairTurn(pos, settings);
+      SCOPED_TRACE(testing::Message() << "play " << i);
+      ExpectSameTurn(decision, DecideFairTurn(SwapHiddenCards(pos, rng), settings));
+      if (HasFatalFailure()) return;
+      if (decision.choice != DecideFairTurn(pos).choice) ++differsFromStandard;
+      if (strength == FairStrength::WEAK) {
+        ASSERT_LE(decision.depth, kWeakDepth);
+      }
+    }
+    // Otherwise the strength would not have been put to the test.
+    EXPECT_GT(differsFromStandard, 0);
+  }
+}
+
+// The strongest player keeps a solver per thread: what it solved before, or
+// on another thread at the same time, never changes a decision.
+TEST(FairDecision, TheStrongestDecidesAlikeInAnyOrderOnAnyThread) {
+  const std::vector<SearchPosition> plays = CollectRealPositions(3).plays;
+  const FairSettings strong = AtStrength(FairStrength::STRONG);
+  std::vector<TurnDecision> forward;
+  for (const SearchPosition& pos : plays) forward.push_back(DecideFairTurn(pos, strong));
+  std::vector<TurnDecision> backward(plays.size());
+  std::vector<TurnDecision> other(plays.size());
+  std::thread worker([&] {
+    for (std::size_t i = 0; i < plays.size(); ++i) other[i] = DecideFairTurn(plays[i], strong);
+  });
+  for (std::size_t i = plays.size(); i-- > 0;) backward[i] = DecideFairTurn(plays[i], strong);
+  worker.join();
+  for (std::size_t i = 0; i < plays.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "play " << i);
+    ExpectSameTurn(forward[i], backward[i]);
+    ExpectSameTurn(forward[i], other[i]);
+    if (HasFatalFailure()) return;
+  }
 }
 
 TEST(FairDecision, PlaysItsLastCardAndPassesWhenItHoldsNothingHigher) {
