@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "ai/review.h"
-#include "ai/self_play.h"
+#include "ai/self_play_review.h"
 #include "flow/null_table.h"
 
 namespace {
@@ -23,18 +23,7 @@ ReviewInput SelfPlayed(long long clock) {
   const std::vector<CARDPLAYER> builtIn = BuiltInVirtualPlayers();
   for (int seat = 1; seat < SEATS; ++seat) setup.players[seat] = builtIn[static_cast<std::size_t>(seat - 1)];
   NullTable table;
-  const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
-  ReviewInput in;
-  in.gameType = setup.gameType;
-  in.clock = clock;
-  for (int seat = 1; seat < SEATS; ++seat) {
-    in.hands[seat] = deal.hands[seat];
-    in.personality[seat] = PersonalityOf(setup.players[seat]);
-  }
-  in.bottom.assign(deal.bottom, deal.bottom + 4);
-  for (const auto& [seat, bid] : deal.bids) in.bids.push_back({seat, bid});
-  for (const SelfPlayTurn& t : deal.turns) in.plays.push_back({t.seat, t.choice, t.cards});
-  return in;
+  return ReviewInputOf(setup, PlaySelfPlayDeal(setup, table));
 }
 
 double ProcessCpuMs() {

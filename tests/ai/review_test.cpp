@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ai/review.h"
-#include "ai/self_play.h"
+#include "ai/self_play_review.h"
 #include "flow/null_table.h"
 #include "support/review_endgame.h"
 
@@ -101,18 +101,7 @@ ReviewInput SelfPlayedInput(int k) {
   setup.clock = 1700000000 + 7919LL * k;
   for (int seat = 1; seat < SEATS; ++seat) setup.players[seat].speed = 100;
   NullTable table;
-  const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
-  ReviewInput in;
-  in.gameType = setup.gameType;
-  in.clock = setup.clock;
-  for (int seat = 1; seat < SEATS; ++seat) {
-    in.hands[seat] = deal.hands[seat];
-    in.personality[seat] = PersonalityOf(setup.players[seat]);
-  }
-  in.bottom.assign(deal.bottom, deal.bottom + 4);
-  for (const auto& [seat, bid] : deal.bids) in.bids.push_back({seat, bid});
-  for (const SelfPlayTurn& t : deal.turns) in.plays.push_back({t.seat, t.choice, t.cards});
-  return in;
+  return ReviewInputOf(setup, PlaySelfPlayDeal(setup, table));
 }
 
 void ExpectSame(const DealReview& a, const DealReview& b) {
