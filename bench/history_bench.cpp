@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "ai/self_play.h"
+#include "flow/null_table.h"
 #include "history/deal_recorder.h"
 #include "history/history_figures.h"
 #include "history/history_store.h"
 #include "players/gbk.h"
-#include "flow/null_table.h"
 #include "table/history/history_dlg.h"
 #include "table/history/stats_dlg.h"
 

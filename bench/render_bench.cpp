@@ -8,10 +8,10 @@
 #include <QGuiApplication>
 #include <QResource>
 
-#include "players/gbk.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/placement.h"
+#include "players/gbk.h"
+#include "rules/dealing.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 

@@ -16,8 +16,8 @@
 
 #include "ai/self_play.h"
 #include "ai/solver.h"
-#include "flow/turn_driver.h"
 #include "flow/null_table.h"
+#include "flow/turn_driver.h"
 
 namespace {
 

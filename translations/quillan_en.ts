@@ -1534,6 +1534,22 @@ and the deals of this session are not recorded.</translation>
         <translation>&amp;Fair Computers</translation>
     </message>
     <message>
+        <source>电脑强度(&amp;G)</source>
+        <translation>Computer &amp;Strength</translation>
+    </message>
+    <message>
+        <source>较弱(&amp;W)</source>
+        <translation>&amp;Weaker</translation>
+    </message>
+    <message>
+        <source>标准(&amp;N)</source>
+        <translation>&amp;Standard</translation>
+    </message>
+    <message>
+        <source>最强(&amp;B)</source>
+        <translation>S&amp;trongest</translation>
+    </message>
+    <message>
         <source>托管(&amp;A)</source>
         <translation>&amp;Auto-Play</translation>
     </message>

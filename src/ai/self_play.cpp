@@ -7,11 +7,11 @@
 #include <string>
 
 #include "ai/bid_choice.h"
+#include "flow/bidding_flow.h"
+#include "flow/deal_start.h"
 #include "flow/turn_driver.h"
 #include "rules/bidding.h"
-#include "flow/bidding_flow.h"
 #include "rules/deal_end.h"
-#include "flow/deal_start.h"
 
 namespace {
 

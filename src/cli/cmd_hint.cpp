@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "flow/hint_press.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
 #include "cli/position_file.h"
+#include "flow/hint_press.h"
 #include "flow/null_table.h"
 #include "rules/variants.h"
 

@@ -5,8 +5,8 @@
 #include "cli/cli_args.h"
 #include "cli/commands.h"
 #include "cli/json_writer.h"
-#include "players/card_player.h"
 #include "flow/null_table.h"
+#include "players/card_player.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <QDateTime>
 #include <algorithm>
 
-#include "players/gbk.h"
 #include "flow/deal_end_flow.h"
+#include "players/gbk.h"
 #include "rules/deal_end.h"
 
 std::string UtcNowText() {

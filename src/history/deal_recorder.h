@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "flow/table_view.h"
 #include "history/deal_record.h"
 #include "rules/deal_state.h"
-#include "flow/table_view.h"
 
 // A deal's record so far and the seats' score totals when it was dealt: what
 // a deal in progress needs to be recorded whole after it has been kept on

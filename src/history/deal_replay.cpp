@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <set>
 
-#include "players/gbk.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/deal_start.h"
+#include "flow/placement.h"
+#include "players/gbk.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
 #include "rules/dealing.h"
 #include "rules/trick.h"
-#include "flow/placement.h"
 #include "rules/variants.h"
 
 namespace {

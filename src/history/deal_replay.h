@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "history/deal_record.h"
 #include "flow/table_deal.h"
+#include "history/deal_record.h"
 
 struct ReplayFrame {
   enum Kind { DEALT, BID, BOTTOM, PLAY, PASS, END };

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "flow/kept_table_deal.h"
 #include "history/deal_recorder.h"
 #include "players/kept_copy.h"
-#include "flow/kept_table_deal.h"
 #include "rules/kept_deal.h"
 
 inline constexpr std::uint32_t KEPT_DEAL_VERSION = 1;

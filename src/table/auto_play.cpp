@@ -6,9 +6,9 @@
 
 #include "ai/bid_choice.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "rules/bidding.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "history/deal_plays.h"
 #include "flow/table_layout.h"
+#include "history/deal_plays.h"
 
 class QLabel;
 class QTableWidget;

@@ -13,31 +13,31 @@
 #include <QWindow>
 #include <algorithm>
 
-#include "players/dialogs/reveal_key.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/human_turn.h"
 #include "flow/placement.h"
-#include "table/avatar_button.h"
+#include "players/dialogs/reveal_key.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "table/auto_play.h"
 #include "table/auto_play_controls.h"
+#include "table/avatar_button.h"
 #include "table/avatar_motion.h"
 #include "table/boss_key/boss_key_hider.h"
 #include "table/boss_key/boss_key_registrar.h"
-#include "table/fair_play_item.h"
 #include "table/card_tracker.h"
 #include "table/deal_keeper.h"
+#include "table/fair_play_item.h"
 #include "table/history/table_history.h"
-#include "table/table_deal_plays.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
+#include "table/table_deal_plays.h"
+#include "table/worker/computer_turn_runner.h"
 #include "widgets/avatar_icons.h"
 #include "widgets/skin_button.h"
-#include "table/worker/computer_turn_runner.h"
 
 namespace {
 
@@ -132,7 +132,9 @@ void CMorvelDlg::SetUpComputerTurns() {
   m_runner = new ComputerTurnRunner(m_deal, *this, [this](int seat) { EndDeal(m_deal, *this, seat); });
   m_runner->SetStepGate([this](const std::function<void()>& step) { return RunStepWhenFree(step); });
   connect(m_runner, &ComputerTurnRunner::RunEnded, this, &CMorvelDlg::UpdateMenuState);
-  m_fairPlay = std::make_unique<FairPlayItem>(Action(CMD_FAIR_COMPUTERS), m_preferences, *m_runner);
+  m_fairPlay = std::make_unique<FairPlayItem>(
+      Action(CMD_FAIR_COMPUTERS), m_preferences, *m_runner, m_menu.fairStrength->menuAction(),
+      std::array<QAction*, 3>{Action(CMD_FAIR_WEAK), Action(CMD_FAIR_STANDARD), Action(CMD_FAIR_STRONG)});
 }
 
 bool CMorvelDlg::RunStepWhenFree(const std::function<void()>& step) {

@@ -14,13 +14,13 @@
 #include <memory>
 #include <string>
 
-#include "players/save_cfg_file.h"
 #include "flow/table_deal.h"
 #include "flow/table_view.h"
+#include "players/save_cfg_file.h"
+#include "table/preferences.h"
 #include "table/save_cfg_session.h"
 #include "table/table_canvas.h"
 #include "table/table_menu.h"
-#include "table/preferences.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
-#include "players/gbk.h"
 #include "flow/placement.h"
+#include "players/gbk.h"
 #include "table/avatar_button.h"
 #include "table/fair_play_item.h"
 #include "table/language_menu.h"
@@ -77,6 +77,8 @@ void CMorvelDlg::BindShellCommands() {
   m_commands[CMD_NEW_VERSION] = [this] { OpenOrShowWhere(this, ProductPageUrl()); };
   m_commands[CMD_VP_MANAGER] = [this, whenFree] { whenFree([this] { RunManager(SEAT_HUMAN); }); };
   m_commands[CMD_FAIR_COMPUTERS] = [this] { m_fairPlay->Apply(); };
+  const int strengths[] = {CMD_FAIR_WEAK, CMD_FAIR_STANDARD, CMD_FAIR_STRONG};
+  for (int k = 0; k < 3; ++k) m_commands[strengths[k]] = [this, k] { m_fairPlay->ChooseStrength(k); };
   m_language = std::make_unique<LanguageMenu>(
       std::array<QAction*, 3>{Action(CMD_LANGUAGE_AUTO), Action(CMD_LANGUAGE_CHINESE), Action(CMD_LANGUAGE_ENGLISH)},
       m_preferences, this);

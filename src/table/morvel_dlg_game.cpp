@@ -5,19 +5,19 @@
 #include <QTimer>
 #include <QWindow>
 
-#include "flow/hint_press.h"
-#include "players/dialogs/game_level_dlg.h"
-#include "players/dialogs/message_boxes.h"
-#include "players/gbk.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
+#include "flow/hint_press.h"
 #include "flow/human_turn.h"
 #include "flow/kept_table_deal.h"
 #include "flow/placement.h"
+#include "players/dialogs/game_level_dlg.h"
+#include "players/dialogs/message_boxes.h"
+#include "players/gbk.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "rules/variants.h"
 #include "table/auto_play.h"
 #include "table/avatar_button.h"
@@ -25,10 +25,10 @@
 #include "table/boss_key/boss_key_registrar.h"
 #include "table/deal_keeper.h"
 #include "table/history/table_history.h"
-#include "widgets/message_box.h"
 #include "table/morvel_dlg.h"
-#include "widgets/avatar_icons.h"
 #include "table/worker/computer_turn_runner.h"
+#include "widgets/avatar_icons.h"
+#include "widgets/message_box.h"
 
 namespace {
 

@@ -58,7 +58,21 @@ void Preferences::Load() {
   LoadLanguage();
   LoadBool(kFairComputers);
   LoadBool(kCardTracker);
+  LoadStrength();
 }
+
+void Preferences::LoadStrength() {
+  const QString name = QString::fromLatin1(kFairStrength);
+  if (!m_file->contains(name)) return;
+  bool number = false;
+  const int strength = m_file->value(name).toString().trimmed().toInt(&number);
+  if (number && strength >= 0 && strength <= 2)
+    m_values.insert(name, strength);
+  else
+    Tell(QStringLiteral("%1: %2 is not 0, 1 or 2; the default applies").arg(m_path, name));
+}
+
+int Preferences::FairStrength() const { return m_values.value(QString::fromLatin1(kFairStrength), 1).toInt(); }
 
 void Preferences::LoadBool(const char* key) {
   const QString name = QString::fromLatin1(key);

@@ -26,6 +26,10 @@ class Preferences {
   bool FairComputers() const { return Bool(kFairComputers, false); }
   void SetFairComputers(bool on) { Set(kFairComputers, on); }
 
+  // 电脑强度: how well the fair computer players play, 0 weaker, 1 standard, 2 strongest.
+  int FairStrength() const;
+  void SetFairStrength(int strength) { Set(kFairStrength, strength); }
+
   // 语言: "auto" (follow the system), "zh" or "en"; read at start-up.
   QString Language() const { return m_values.value(QString::fromLatin1(kLanguage), QStringLiteral("auto")).toString(); }
   void SetLanguage(const QString& code) { Set(kLanguage, code); }
@@ -39,6 +43,7 @@ class Preferences {
 
  private:
   static constexpr const char* kFairComputers = "computers/fair";
+  static constexpr const char* kFairStrength = "computers/fairStrength";
   static constexpr const char* kLanguage = "language/name";
   static constexpr const char* kCardTracker = "tracker/shown";
 
@@ -49,6 +54,8 @@ class Preferences {
   void LoadLanguage();
   // A stored true or false for the key; anything else is noted and left out.
   void LoadBool(const char* key);
+  // 0, 1 or 2; anything else is noted and left out.
+  void LoadStrength();
   void Tell(const QString& what);
 
   QString m_path;

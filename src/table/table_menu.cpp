@@ -64,5 +64,14 @@ TableMenu BuildTableMenu(QWidget* parent) {
            {{QT_TRANSLATE_NOOP("TableMenu", "自动(&A)"), CMD_LANGUAGE_AUTO},
             {QT_TRANSLATE_NOOP("TableMenu", "中文(&C)"), CMD_LANGUAGE_CHINESE},
             {QT_TRANSLATE_NOOP("TableMenu", "English(&E)"), CMD_LANGUAGE_ENGLISH}});
+  // 设置 → 电脑强度, beside 电脑不看牌: how well the fair computer players play.
+  QMenu* strength = new QMenu(Shown(QT_TRANSLATE_NOOP("TableMenu", "电脑强度(&G)")), menu.popups[1]);
+  menu.popups[1]->insertMenu(menu.actions.value(CMD_CARD_TRACKER), strength);
+  menu.popups.append(strength);
+  menu.fairStrength = strength;
+  AddItems(menu, strength,
+           {{QT_TRANSLATE_NOOP("TableMenu", "较弱(&W)"), CMD_FAIR_WEAK},
+            {QT_TRANSLATE_NOOP("TableMenu", "标准(&N)"), CMD_FAIR_STANDARD},
+            {QT_TRANSLATE_NOOP("TableMenu", "最强(&B)"), CMD_FAIR_STRONG}});
   return menu;
 }

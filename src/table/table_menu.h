@@ -19,6 +19,9 @@ enum MenuCommand : int {
   CMD_VP_MANAGER = 32792,
   CMD_NEW_VERSION = 32808,
   CMD_FAIR_COMPUTERS = 32840,
+  CMD_FAIR_WEAK = 32841,
+  CMD_FAIR_STANDARD = 32842,
+  CMD_FAIR_STRONG = 32843,
   CMD_LANGUAGE_AUTO = 32850,
   CMD_LANGUAGE_CHINESE = 32851,
   CMD_LANGUAGE_ENGLISH = 32852,
@@ -33,8 +36,9 @@ struct TableMenu {
   QMenuBar* bar = nullptr;
   QHash<int, QAction*> actions;  // by command
   QList<QMenu*> popups;
+  QMenu* fairStrength = nullptr;  // 设置 → 电脑强度
 };
 
-// 游戏, 设置 (with its 语言 sub-menu) and 帮助 with their items, in the shown
+// 游戏, 设置 (with its 电脑强度 and 语言 sub-menus) and 帮助 with their items, in the shown
 // language; the actions carry their command as data.
 TableMenu BuildTableMenu(QWidget* parent);

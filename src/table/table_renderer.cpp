@@ -7,8 +7,8 @@
 #include <cmath>
 #include <cstring>
 
-#include "players/gbk.h"
 #include "flow/placement.h"
+#include "players/gbk.h"
 #include "table/rules_texts.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include "ai/bid_choice.h"
 #include "ai/search_context.h"
 #include "ai/turn_decision.h"
+#include "flow/bidding_flow.h"
+#include "flow/deal_start.h"
+#include "flow/null_table.h"
 #include "flow/turn_driver.h"
 #include "naive_search.h"
 #include "random_positions.h"
-#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "flow/null_table.h"
 
 namespace {
 

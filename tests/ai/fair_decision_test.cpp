@@ -11,14 +11,14 @@
 #include "ai/fair_decision.h"
 #include "ai/search_context.h"
 #include "ai/self_play.h"
+#include "flow/bidding_flow.h"
+#include "flow/deal_start.h"
+#include "flow/null_table.h"
 #include "flow/turn_driver.h"
 #include "position_builder.h"
 #include "random_positions.h"
-#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "flow/null_table.h"
 
 namespace {
 

@@ -12,15 +12,15 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
-#include "flow/hint_press.h"
-#include "flow/turn_driver.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
+#include "flow/hint_press.h"
 #include "flow/human_turn.h"
+#include "flow/turn_driver.h"
+#include "rules/bidding.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"
 

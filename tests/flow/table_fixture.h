@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "players/gbk.h"
-#include "players/roster.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "players/gbk.h"
+#include "players/roster.h"
+#include "rules/dealing.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"
 

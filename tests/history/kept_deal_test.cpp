@@ -13,20 +13,20 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
+#include "flow/bidding_flow.h"
+#include "flow/deal_end_flow.h"
+#include "flow/deal_start.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
+#include "flow/null_table.h"
 #include "flow/turn_driver.h"
 #include "history/kept_deal_file.h"
 #include "history_support.h"
 #include "players/save_cfg_file.h"
-#include "flow/bidding_flow.h"
 #include "rules/bidding.h"
-#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
-#include "flow/hand_flow.h"
-#include "flow/human_turn.h"
 #include "rules/kept_deal_players.h"
-#include "flow/null_table.h"
 #include "support/seated_table.h"
 
 namespace {

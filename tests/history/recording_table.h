@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "history/deal_recorder.h"
 #include "flow/null_table.h"
+#include "history/deal_recorder.h"
 
 class RecordedTable : public NullTable {
  public:

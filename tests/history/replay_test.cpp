@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "history/deal_replay.h"
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
+#include "history/deal_replay.h"
 #include "history_support.h"
+#include "rules/deal_end.h"
+#include "rules/dealing.h"
 #include "rules/variants.h"
 
 namespace {

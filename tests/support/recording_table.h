@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "flow/deal_end_flow.h"
-#include "rules/deal_end.h"
 #include "flow/placement.h"
 #include "flow/table_view.h"
+#include "rules/deal_end.h"
 
 class RecordingTable : public TableView {
  public:

@@ -14,11 +14,11 @@
 #include "players/dialogs/hp_dlg.h"
 #include "players/dialogs/vp_dlg.h"
 #include "players/gbk.h"
+#include "table/avatar_button.h"
 #include "table/card_tracker.h"
 #include "table/dialogs/about_dlg.h"
 #include "table/dialogs/game_over_dlg.h"
 #include "table/dialogs/option_dlg.h"
-#include "table/avatar_button.h"
 #include "table_fixture.h"
 
 namespace {

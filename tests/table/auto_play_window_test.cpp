@@ -5,8 +5,8 @@
 #include <QAction>
 #include <QTest>
 
-#include "table/auto_play.h"
 #include "support/worker_hold.h"
+#include "table/auto_play.h"
 #include "table/auto_play_controls.h"
 #include "table/rules_texts.h"
 #include "whole_deal_fixture.h"

@@ -23,10 +23,10 @@
 #include <iterator>
 #include <optional>
 
+#include "flow/deal_start.h"
 #include "history/deal_replay.h"
 #include "history/history_store.h"
 #include "modal_answerer.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/auto_play.h"
 #include "table/history/history_dlg.h"

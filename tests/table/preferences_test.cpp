@@ -11,10 +11,10 @@
 #include <QTemporaryDir>
 
 #include "players/roster.h"
+#include "support/recording_table.h"
 #include "table/fair_play_item.h"
 #include "table/preferences.h"
 #include "table/worker/computer_turn_runner.h"
-#include "support/recording_table.h"
 
 namespace {
 
@@ -136,6 +136,49 @@ TEST_F(PreferencesTest, TheFairItemShowsStoresAndHandsOnTheChoice) {
   fair.Apply();
   EXPECT_FALSE(runner.Fairness().on);
   EXPECT_FALSE(Preferences(Path()).FairComputers());
+}
+
+TEST_F(PreferencesTest, TheStrengthIsOneOfThreeAndAnythingElseGivesTheStandardOne) {
+  EXPECT_EQ(Preferences(Path()).FairStrength(), 1);
+  Preferences(Path()).SetFairStrength(2);
+  EXPECT_EQ(Preferences(Path()).FairStrength(), 2);
+  for (const char* bad : {"3", "-1", "strong", ""}) {
+    SCOPED_TRACE(bad);
+    m_config = QStringLiteral("bad-") + QString::fromLatin1(bad);
+    WriteFile(QByteArray("[computers]\nfairStrength=") + bad + "\nfair=true\n");
+    const Preferences prefs(Path());
+    EXPECT_EQ(prefs.FairStrength(), 1);
+    EXPECT_FALSE(prefs.Note().isEmpty());
+    EXPECT_TRUE(prefs.FairComputers()) << "the other choices are read all the same";
+  }
+}
+
+TEST_F(PreferencesTest, TheStrengthsAreOfferedWhileTheComputersDoNotLookAndAreHandedOn) {
+  Preferences prefs(Path());
+  TableDeal deal;
+  RecordingTable table(deal);
+  ComputerTurnRunner runner(deal, table, nullptr);
+  QAction item(QStringLiteral("电脑不看牌(&F)"));
+  QAction menu(QStringLiteral("电脑强度(&G)"));
+  QAction weak(QStringLiteral("较弱(&W)")), standard(QStringLiteral("标准(&N)")), strong(QStringLiteral("最强(&B)"));
+  FairPlayItem fair(&item, prefs, runner, &menu, {&weak, &standard, &strong});
+  EXPECT_FALSE(menu.isEnabled()) << "no strengths while the computers look";
+  EXPECT_TRUE(standard.isChecked());
+  EXPECT_EQ(runner.Fairness().settings.strength, FairStrength::STANDARD);
+
+  item.trigger();
+  fair.Apply();
+  EXPECT_TRUE(menu.isEnabled());
+  strong.trigger();
+  fair.ChooseStrength(2);
+  EXPECT_TRUE(strong.isChecked());
+  EXPECT_FALSE(standard.isChecked());
+  EXPECT_TRUE(runner.Fairness().on);
+  EXPECT_EQ(runner.Fairness().settings.strength, FairStrength::STRONG);
+  EXPECT_EQ(Preferences(Path()).FairStrength(), 2);
+
+  weak.trigger();  // one of three: choosing one clears the others
+  EXPECT_FALSE(strong.isChecked());
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // bottom-card strip stays face down until the bidding is over.
 #include <gtest/gtest.h>
 
-#include "players/gbk.h"
 #include "flow/placement.h"
+#include "players/gbk.h"
 #include "table/table_pictures.h"
 #include "table/table_renderer.h"
 

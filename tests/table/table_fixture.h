@@ -9,9 +9,9 @@
 #include <QTest>
 #include <memory>
 
+#include "flow/deal_start.h"
 #include "players/gbk.h"
 #include "players/save_cfg_file.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/morvel_dlg.h"
 #include "table/sound_player.h"

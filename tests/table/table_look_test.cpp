@@ -8,9 +8,9 @@
 #include <cmath>
 
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/placement.h"
 #include "flow/table_view.h"
+#include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/rules_texts.h"
 #include "table/table_renderer.h"

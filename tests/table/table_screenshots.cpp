@@ -18,11 +18,11 @@
 #include <functional>
 #include <set>
 
+#include "flow/deal_start.h"
 #include "modal_answerer.h"
 #include "picture_tool.h"
 #include "players/gbk.h"
 #include "players/save_cfg_file.h"
-#include "flow/deal_start.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
 #include "table/deal_plays_panel.h"

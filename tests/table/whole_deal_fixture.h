@@ -6,10 +6,10 @@
 #include <QTest>
 #include <functional>
 
-#include "modal_answerer.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/placement.h"
+#include "modal_answerer.h"
+#include "rules/dealing.h"
 #include "table_fixture.h"
 #include "wait_until.h"
 

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
 #include "flow/human_turn.h"
+#include "rules/dealing.h"
 #include "support/recording_table.h"
 #include "table/dialogs/apply_options.h"
 

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "dialog_driver.h"
-#include "players/gbk.h"
 #include "flow/deal_end_flow.h"
+#include "players/gbk.h"
 #include "rules/deal_end.h"
 #include "table/dialogs/game_over_dlg.h"
 #include "widgets/skin_button.h"

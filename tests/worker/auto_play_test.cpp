@@ -2,8 +2,8 @@
 // them: whole deals of both packs that the human's seat plays by itself (now
 // seeing every hand, now fairly), and a decision that comes back after 托管
 // was turned off, which must be dropped.
-#include "position_builder.h"
 #include "flow/deal_start.h"
+#include "position_builder.h"
 #include "rules/dealing.h"
 #include "runner_fixture.h"
 #include "support/worker_hold.h"

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "ai/fair_decision.h"
+#include "flow/deal_end_flow.h"
 #include "players/gbk.h"
 #include "players/roster.h"
-#include "flow/deal_end_flow.h"
 #include "rules/deal_end.h"
 #include "support/recording_table.h"
 #include "support/seated_table.h"

@@ -7,8 +7,8 @@
 #include <numeric>
 #include <random>
 
-#include "flow/turn_driver.h"
 #include "flow/null_table.h"
+#include "flow/turn_driver.h"
 
 #include "position_builder.h"
 #include "runner_fixture.h"

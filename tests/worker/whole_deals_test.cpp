@@ -3,12 +3,12 @@
 // deal state holds together after every step of either side.
 #include <random>
 
-#include "flow/hint_press.h"
 #include "flow/bidding_flow.h"
-#include "rules/bidding.h"
 #include "flow/deal_start.h"
-#include "rules/dealing.h"
+#include "flow/hint_press.h"
 #include "flow/human_turn.h"
+#include "rules/bidding.h"
+#include "rules/dealing.h"
 #include "runner_fixture.h"
 
 namespace {
