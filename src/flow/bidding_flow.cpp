@@ -5,11 +5,11 @@
 
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "flow/table_calls.h"
 #include "rules/bidding.h"
 
 namespace {
 
-constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
 
 const char* BidSound(int bid) {
   switch (bid) {
@@ -18,10 +18,6 @@ const char* BidSound(int bid) {
     case 3: return "dig3.wav";
     default: return "pass.wav";
   }
-}
-
-void PlaySoundIfOn(const TableDeal& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
 }
 
 void ComputerBid(TableDeal& s, TableView& view, int seat) {
@@ -79,7 +75,7 @@ void FinishBidding(TableDeal& s, TableView& view) {
   else if (!nobodyBid)
     s.m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
   else
-    s.m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+    s.m_infoText = kYourTurnText;
   // The first bidder leads anyway; the line takes the place of saying so.
   if (nobodyBid) s.m_infoText = kNobodyBidLine + s.m_infoText;
   for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;

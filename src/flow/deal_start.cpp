@@ -5,16 +5,11 @@
 #include "flow/bidding_flow.h"
 #include "flow/deal_end_flow.h"
 #include "flow/placement.h"
+#include "flow/table_calls.h"
 #include "rules/dealing.h"
 
 namespace {
 
-constexpr int kBidButtons[] = {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3};
-constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
-
-void PlaySoundIfOn(const TableDeal& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
-}
 
 // Deals one card from the top of the pack into the next entry of a seat's hand.
 void DealCardTo(TableDeal& s, TableView& view, int seat, int card, int handSize, int frames) {

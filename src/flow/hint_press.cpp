@@ -5,12 +5,9 @@
 #include "ai/hint.h"
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "flow/table_calls.h"
 
 namespace {
-
-void PlayIfSoundOn(const TableDeal& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
-}
 
 // The end of the cycle: everything lowered, the next press starts at the top.
 void LowerForNextCycle(TableDeal& s, TableView& view) {
@@ -18,7 +15,7 @@ void LowerForNextCycle(TableDeal& s, TableView& view) {
   LowerRaisedCards(s, view, human.animFrames > 0);
   s.m_selPattern = NO_PATTERN;
   view.EnableButton(BTN_PLAY, false);
-  if (human.animFrames == 0) PlayIfSoundOn(s, view, "down.wav");
+  if (human.animFrames == 0) PlaySoundIfOn(s, view, "down.wav");
   view.RenderTable(1);
   s.m_hintCursor = TOP_PATTERN_ROW;
 }
@@ -38,7 +35,7 @@ void ShowCards(TableDeal& s, TableView& view, const std::int32_t* cards, int cou
     view.PlaceCard(card, SEAT_HUMAN, i, n, frames);
     if (soundPerCard) view.PlaySound(wanted ? "up.wav" : "down.wav");
   }
-  if (human.animFrames == 0) PlayIfSoundOn(s, view, "up.wav");
+  if (human.animFrames == 0) PlaySoundIfOn(s, view, "up.wav");
   view.RenderTable(1);
 }
 

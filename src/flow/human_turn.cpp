@@ -5,12 +5,12 @@
 #include "flow/deal_end_flow.h"
 #include "flow/deal_start.h"
 #include "flow/hand_flow.h"
+#include "flow/table_calls.h"
 #include "players/gbk.h"
 #include "rules/trick.h"
 
 namespace {
 
-constexpr int kTurnButtons[] = {BTN_PLAY, BTN_PASS, BTN_HINT};
 
 int HumanHandLen(const TableDeal& s) { return std::clamp(s.m_handLen[SEAT_HUMAN], 0, MAX_HAND); }
 

@@ -6,16 +6,17 @@
 std::optional<KeptDeal> KeepTableDeal(const TableDeal& s, int humanIndex) {
   std::optional<KeptDeal> k = KeepDeal(s, humanIndex);
   if (k && k->phase != KeptPhase::Dealing) {
+    // The rest has been checked: only the text is new.
+    if (s.m_infoText.size() > MAX_KEPT_INFO_TEXT) return std::nullopt;
     k->infoText = s.m_infoText;
-    if (!CheckKeptDeal(*k).empty()) return std::nullopt;
   }
   return k;
 }
 
 void RestoreTableDeal(const KeptDeal& k, TableDeal& s) {
   RestoreKeptDeal(k, s);
-  TurnPackToRevealKey(s);
   if (k.phase == KeptPhase::Dealing) {
+    TurnPackToRevealKey(s);
     s.m_infoText = DealingText(s);
     return;
   }

@@ -6,18 +6,13 @@
 #include "ai/search_context.h"
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "flow/table_calls.h"
 #include "rules/trick.h"
 
 namespace {
 
-constexpr const char* kYourTurnText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
-
 std::string TurnText(const TableDeal& s, int seat) {
   return seat == SEAT_HUMAN ? std::string(kYourTurnText) : WaitingText(s, seat);
-}
-
-void PlayIfSoundOn(const TableDeal& s, TableView& view, const char* wav) {
-  if (s.Human().soundOn) view.PlaySound(wav);
 }
 
 // A pass phrase in front of the seat; when the seat before it passed too,
@@ -32,13 +27,6 @@ void ShowPass(TableDeal& s, TableView& view, int seat) {
   s.m_infoText = TurnText(s, s.m_turnSeat);
   view.RenderTable(1);
   view.DealSettled(s);
-}
-
-int HandIndexOf(const TableDeal& s, int seat, int card) {
-  const int len = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
-  for (int i = 0; i < len; ++i)
-    if (s.m_hand[seat][i] == card) return i;
-  return -1;
 }
 
 // The first card the seat's hand will show once packed, or -1.
@@ -70,7 +58,7 @@ bool DecisionStillFits(const TableDeal& s, const TurnDecision& d) {
 
 TurnOutcome ShowComputerPass(TableDeal& s, TableView& view, int seat) {
   const bool beatable = !IsTopOfKind(s.m_tablePattern);
-  if (beatable) PlayIfSoundOn(s, view, "pass.wav");
+  if (beatable) PlaySoundIfOn(s, view, "pass.wav");
   ShowPass(s, view, seat);
   if (beatable && s.m_turnSeat == SEAT_ONE) view.Pause(300);
   return {TurnOutcome::NEXT_TURN, 0};
@@ -101,14 +89,14 @@ TurnOutcome ApplyPlay(TableDeal& s, TableView& view, int seat, const TurnDecisio
       }
     }
     view.PlaceCard(c, -seat, k, n, options.animFrames);
-    if (options.animFrames > 0) PlayIfSoundOn(s, view, "outcard.wav");
+    if (options.animFrames > 0) PlaySoundIfOn(s, view, "outcard.wav");
   });
   view.NoteDealStep(s, step);
 
   if (IsTopOfKind(row))
-    PlayIfSoundOn(s, view, "pass2.wav");  // nobody can beat it
+    PlaySoundIfOn(s, view, "pass2.wav");  // nobody can beat it
   else if (options.animFrames == 0)
-    PlayIfSoundOn(s, view, "outcard.wav");
+    PlaySoundIfOn(s, view, "outcard.wav");
 
   CompletePlay(s, seat);
   const int first = FirstCardOf(s, seat);

@@ -2,16 +2,12 @@
 
 #include <algorithm>
 
-namespace {
-
 int HandIndexOf(const DealState& s, int seat, int card) {
   const int len = std::clamp(s.m_handLen[seat], 0, MAX_HAND);
   for (int i = 0; i < len; ++i)
     if (s.m_hand[seat][i] == card) return i;
   return -1;
 }
-
-}  // namespace
 
 DealStep LayPlay(DealState& s, int seat, int row, const std::int32_t* cards, int count, const LayingCard& laying) {
   s.m_tablePattern = row;

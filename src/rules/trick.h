@@ -26,6 +26,9 @@ void CompletePlay(DealState& s, int seat);
 // Both halves at once.
 DealStep ApplyPlay(DealState& s, int seat, int row, const std::int32_t* cards, int count);
 
+// The entry of the seat's hand that holds the card, or -1.
+int HandIndexOf(const DealState& s, int seat, int card);
+
 // The pass phrases: 0..9 for 不要 .. 呵呵.
 inline constexpr int PASS_PHRASES = 10;
 
