@@ -11,7 +11,9 @@ deals="${QUILLAN_SOAK_DEALS:-100}"
 for preset in asan tsan tsan-qt; do
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
-  # One at a time: a sanitizer slows the tests that time a child process.
+  # Two at a time (the presets say so). The thread sanitizer's run leaves out
+  # the long single-threaded checks: it finds only races between threads, and
+  # the plain and address-sanitizer runs cover those checks.
   ctest --preset "$preset"
   if [ "$preset" = asan ]; then
     # The two packs' soaks side by side, one on each core.
