@@ -56,7 +56,7 @@ TableDeal DealtTable(int width, int height) {
   }
   s.m_lastPlay[3].count = 3;
   s.m_lastPlay[1].count = -6;
-  s.m_infoText = "等待\n虚拟玩家\n出牌 ...";
+  s.m_status = WaitingFor(1);
   for (int seat = 1; seat <= 3; ++seat) {
     for (int i = 0; i < s.m_handLen[seat]; ++i) {
       const Point p = ComputeCardTarget(s, s.m_hand[seat][i], seat, i, s.m_handLen[seat]);

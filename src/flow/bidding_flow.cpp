@@ -1,7 +1,7 @@
 #include "flow/bidding_flow.h"
 
 #include <algorithm>
-#include <string>
+#include <utility>
 
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
@@ -71,13 +71,11 @@ void FinishBidding(TableDeal& s, TableView& view) {
 
   s.m_turnSeat = s.m_firstSeat;
   if (s.m_turnSeat != SEAT_HUMAN)
-    s.m_infoText = WaitingText(s, s.m_turnSeat);
-  else if (!nobodyBid)
-    s.m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+    s.m_status = WaitingFor(s.m_turnSeat);
   else
-    s.m_infoText = kYourTurnText;
+    s.m_status = Note(nobodyBid ? StatusKind::YOUR_TURN : StatusKind::KEY_HOLDER_LEADS);
   // The first bidder leads anyway; the line takes the place of saying so.
-  if (nobodyBid) s.m_infoText = kNobodyBidLine + s.m_infoText;
+  s.m_status.nobodyBid = nobodyBid;
   for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
   view.DealSettled(s);
   view.Pause(700);
@@ -112,24 +110,18 @@ void OnBidButton(TableDeal& s, TableView& view, int buttonId) {
   if (s.m_bidTurns >= 3 || s.m_turnSeat != SEAT_HUMAN) return;
   if (bid != 0 && bid <= s.m_bid) return;
 
-  view.NoteDealStep(s, DealStep::Bid(SEAT_HUMAN, bid));
+  // The bid's bubble shows once any raised cards are down.
+  const int shownCall = s.m_lastPlay[SEAT_HUMAN].count;
+  const DealStep step = ApplyBid(s, SEAT_HUMAN, bid, Bidder::Person);
+  const int call = std::exchange(s.m_lastPlay[SEAT_HUMAN].count, shownCall);
+  view.NoteDealStep(s, step);
   PlaySoundIfOn(s, view, BidSound(bid));
-  if (bid == 3) {
-    s.m_bidTurns = 3;
-  } else {
-    ++s.m_bidTurns;
-  }
-  if (bid > 0) {
-    s.m_bid = bid;
-    s.m_digger = SEAT_HUMAN;
-  }
-  s.m_turnSeat = SEAT_THREE;
   for (int id : kBidButtons) {
     view.EnableButton(id, false);
     view.ShowButton(id, false);
   }
   LowerRaisedCards(s, view, false);
-  s.m_lastPlay[SEAT_HUMAN].count = bid == 0 ? CALL_NO_BID : -bid;
+  s.m_lastPlay[SEAT_HUMAN].count = call;
   if (bid == 3) MarkUnbidSeatsNoBid(s, SEAT_HUMAN);
   view.DealSettled(s);
   view.RenderTable(1);

@@ -5,10 +5,6 @@
 #include "flow/table_deal.h"
 #include "flow/table_view.h"
 
-// When nobody bid, the status text begins with this line: it tells why the
-// first bidder digs, at 1 point.
-inline constexpr char kNobodyBidLine[] = "无人叫分: 首叫者1分挖坑\n";
-
 // Lets the computer seats bid until the human must bid or the bidding is over;
 // then the digger takes the bottom cards and the computer turns start.
 void RunBidding(TableDeal& s, TableView& view);

@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
-
 // Everybody sees the computer players' cards once the deal is over.
 void RevealComputerHands(TableDeal& s, TableView& view) {
   for (int seat : {SEAT_ONE, SEAT_THREE}) {
@@ -33,8 +31,8 @@ void EndDeal(TableDeal& s, TableView& view, int winner) {
   if (!IsSeat(winner)) return;
   const int d = s.m_digger;
   view.Pause(100);
-  s.m_infoText = "获胜者:\n" + NicknameUtf8(s.m_player[winner]) + "\n";
-  if (winner != d && IsSeat(d)) s.m_infoText += NicknameUtf8(s.m_player[6 - winner - d]);
+  s.m_status = Winners(NicknameUtf8(s.m_player[winner]),
+                       winner != d && IsSeat(d) ? NicknameUtf8(s.m_player[6 - winner - d]) : std::string());
   s.m_dealOver = winner;
   RevealComputerHands(s, view);
   view.RenderTable(1);
@@ -56,7 +54,7 @@ void EndDeal(TableDeal& s, TableView& view, int winner) {
 
 bool ConfirmForfeit(TableDeal& s, TableView& view) {
   if (s.m_dealOver != 0) return true;
-  if (!view.AskYesNo("本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？", "警告")) return false;
+  if (!view.AskYesNo(Question::LEAVE_UNFINISHED_DEAL)) return false;
   const DealStep step = ForfeitDeal(s);
   RevealComputerHands(s, view);
   for (int k = 0; k < std::clamp(s.m_bottomCount, 0, 4); ++k) s.m_cardPos[s.m_bottom[k]].faceUp = 1;

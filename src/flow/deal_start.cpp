@@ -105,7 +105,7 @@ void DealShuffledPack(TableDeal& s, TableView& view) {
 
   s.m_keyCard = ChooseKeyCard(s);
   s.m_firstSeat = s.m_lastPlaySeat = s.m_turnSeat = s.m_owner[s.m_keyCard];
-  s.m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+  s.m_status = Note(StatusKind::BIDDING);
   view.NoteDealStep(s, DealStep::Dealt(s.m_shuffleClock));
   s.m_busy = 0;
   view.RenderTable(1);
@@ -163,16 +163,12 @@ void LayOutNewGame(TableDeal& s, TableView& view) {
   TurnPackToRevealKey(s);
   for (int k = 0; k < s.m_packSize; ++k) view.PlaceCard(s.m_pack.ids[k], ZONE_PACK, k, s.m_packSize, 0);
   s.m_pack.count = s.m_packSize;
-  s.m_infoText = "点击发牌";
-}
-
-std::string DealingText(const DealState& s) {
-  return s.m_gameType == 1 ? "发牌中...\n每人16张牌\n最后4张是底牌" : "发牌中...\n每人14张牌\n最后4张是底牌";
+  s.m_status = Note(StatusKind::CLICK_TO_DEAL);
 }
 
 bool PrepareTableDeal(TableDeal& s) {
   if (!PrepareDeal(s)) return false;
-  s.m_infoText = DealingText(s);
+  s.m_status = Note(StatusKind::DEALING);
   TurnPackToRevealKey(s);
   return true;
 }

@@ -2,8 +2,6 @@
 // shuffle and deal with the cards flying.
 #pragma once
 
-#include <string>
-
 #include "flow/table_deal.h"
 #include "flow/table_view.h"
 
@@ -18,10 +16,7 @@ void ShuffleAndDeal(TableDeal& s, TableView& view);
 // cards flew is dealt again from its kept pack).
 void DealShuffledPack(TableDeal& s, TableView& view);
 
-// The panel text while the cards fly.
-std::string DealingText(const DealState& s);
-// PrepareDeal, with the panel text by m_gameType and every card turned to
-// m_revealAll.
+// PrepareDeal, with the dealing's status and every card turned to m_revealAll.
 bool PrepareTableDeal(TableDeal& s);
 
 // The new-game reset: the full pack face down on the table, empty hands.

@@ -29,10 +29,6 @@ void HideTurnButtons(TableView& view) {
 
 }  // namespace
 
-std::string WaitingText(const TableDeal& s, int seat) {
-  return "等待\n" + NicknameUtf8(s.m_player[seat]) + "\n出牌 ...";
-}
-
 int HitTestHand(TableDeal& s, int x, int y) {
   TableLayout& l = s.m_layout;
   const int n = HumanHandLen(s);
@@ -140,7 +136,7 @@ void PlaySelection(TableDeal& s, TableView& view) {
   }
   CompletePlay(s, SEAT_HUMAN);
   PackHand(s, view, SEAT_HUMAN, s.m_handLen[SEAT_HUMAN], human.animFrames > 0 ? 1 : 0);
-  s.m_infoText = WaitingText(s, SEAT_THREE);
+  s.m_status = WaitingFor(SEAT_THREE);
   view.RenderTable(1);
 
   s.m_selPattern = NO_PATTERN;
@@ -157,10 +153,10 @@ void PlaySelection(TableDeal& s, TableView& view) {
 void PassTurn(TableDeal& s, TableView& view) {
   // A leader cannot pass: the table would be empty.
   if (s.m_turnSeat != SEAT_HUMAN || s.m_dealOver != 0 || s.m_lastPlaySeat == SEAT_HUMAN) return;
-  if (AnyRaised(s) && !view.AskYesNo("确定不出牌吗?", "警告")) return;
+  if (AnyRaised(s) && !view.AskYesNo(Question::PASS_WITH_CARDS_RAISED)) return;
   s.m_avatarMotion[SEAT_HUMAN] += 10;
   if (s.Human().soundOn && !IsTopOfKind(s.m_tablePattern)) view.PlaySound("pass.wav");
-  s.m_infoText = WaitingText(s, SEAT_THREE);
+  s.m_status = WaitingFor(SEAT_THREE);
   LowerRaisedCards(s, view, false);
   s.m_selPattern = NO_PATTERN;
   HideTurnButtons(view);

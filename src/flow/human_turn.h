@@ -1,13 +1,8 @@
 // The human's turn: selection with the mouse, play and pass.
 #pragma once
 
-#include <string>
-
 #include "flow/table_deal.h"
 #include "flow/table_view.h"
-
-// "等待\n<nickname>\n出牌 ...": the panel text while that seat is to play.
-std::string WaitingText(const TableDeal& s, int seat);
 
 // Entry index under the point (the top card wins), or -1. Stores the hand's
 // left edge in the layout.

@@ -3,24 +3,33 @@
 #include "flow/bidding_flow.h"
 #include "flow/deal_start.h"
 
-std::optional<KeptDeal> KeepTableDeal(const TableDeal& s, int humanIndex) {
+std::optional<KeptTableDeal> KeepTableDeal(const TableDeal& s, int humanIndex) {
   std::optional<KeptDeal> k = KeepDeal(s, humanIndex);
-  if (k && k->phase != KeptPhase::Dealing) {
-    // The rest has been checked: only the text is new.
-    if (s.m_infoText.size() > MAX_KEPT_INFO_TEXT) return std::nullopt;
-    k->infoText = s.m_infoText;
-  }
-  return k;
+  if (!k) return std::nullopt;
+  KeptTableDeal kept{*k, StatusNote()};
+  if (k->phase != KeptPhase::Dealing) kept.status = s.m_status;
+  if (!CheckKeptStatus(kept).empty()) return std::nullopt;
+  return kept;
 }
 
-void RestoreTableDeal(const KeptDeal& k, TableDeal& s) {
+std::string CheckKeptStatus(const KeptTableDeal& k) {
+  const StatusNote& n = k.status;
+  if (static_cast<int>(n.kind) < 0 || static_cast<int>(n.kind) >= STATUS_KINDS || n.kind == StatusKind::WINNERS)
+    return "status " + std::to_string(static_cast<int>(n.kind));
+  if (n.kind == StatusKind::WAITING ? !IsSeat(n.seat) : n.seat != 0) return "status seat " + std::to_string(n.seat);
+  if (!n.winners[0].empty() || !n.winners[1].empty()) return "winners named in a deal that goes on";
+  if (k.phase == KeptPhase::Dealing && !(n == StatusNote())) return "a status while the cards are dealt";
+  return {};
+}
+
+void RestoreTableDeal(const KeptTableDeal& k, TableDeal& s) {
   RestoreKeptDeal(k, s);
   if (k.phase == KeptPhase::Dealing) {
     TurnPackToRevealKey(s);
-    s.m_infoText = DealingText(s);
+    s.m_status = Note(StatusKind::DEALING);
     return;
   }
-  s.m_infoText = k.infoText;
+  s.m_status = k.status;
   for (int c = 0; c < CARD_COUNT; ++c) {
     const int o = k.owner[c];
     // The human's cards and every card played face up; the computer players'

@@ -22,7 +22,7 @@ class NullTable : public TableView {
   bool IsButtonEnabled(int id) const override { return m_enabled.count(id) != 0; }
 
   // Nobody is there to answer: a question is declined.
-  bool AskYesNo(const std::string&, const std::string&) override { return false; }
+  bool AskYesNo(Question) override { return false; }
 
   void RefreshAvatarButtons() override {}
   void UpdateAvatarTip(int) override {}

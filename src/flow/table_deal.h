@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "flow/status_note.h"
 #include "flow/table_layout.h"
 #include "rules/deal_state.h"
 
@@ -18,7 +19,7 @@ struct CardPos {
 
 struct TableDeal : DealState {
   CardPos m_cardPos[CARD_COUNT] = {};
-  std::string m_infoText;
+  StatusNote m_status;
   std::int32_t m_dragArmed = 0;
   std::int32_t m_avatarMotion[SEATS] = {-1, -1, -1, -1};
   // Geometry of the table for the current window size.

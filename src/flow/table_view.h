@@ -20,6 +20,12 @@ enum ButtonId : int {
   BTN_HINT = 1010,
 };
 
+// The questions the flow asks the player; the window words them.
+enum class Question {
+  PASS_WITH_CARDS_RAISED,  // passing although cards are raised
+  LEAVE_UNFINISHED_DEAL,   // leaving a deal in progress, which counts as a forfeit
+};
+
 // PumpAndCheckSkip results.
 inline constexpr int PUMP_QUIT = 0;
 inline constexpr int PUMP_IDLE = 1;
@@ -46,7 +52,7 @@ class TableView {
   virtual bool IsButtonEnabled(int id) const = 0;
 
   // Yes/No question with the question icon; true for Yes.
-  virtual bool AskYesNo(const std::string& text, const std::string& caption) = 0;
+  virtual bool AskYesNo(Question question) = 0;
 
   virtual void RefreshAvatarButtons() = 0;
   virtual void UpdateAvatarTip(int position) = 0;

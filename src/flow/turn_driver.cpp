@@ -11,20 +11,18 @@
 
 namespace {
 
-std::string TurnText(const TableDeal& s, int seat) {
-  return seat == SEAT_HUMAN ? std::string(kYourTurnText) : WaitingText(s, seat);
-}
+StatusNote TurnNote(int seat) { return seat == SEAT_HUMAN ? Note(StatusKind::YOUR_TURN) : WaitingFor(seat); }
 
 // A pass phrase in front of the seat; when the seat before it passed too,
 // both phrases stay a second and go, and the turn moves on.
 void ShowPass(TableDeal& s, TableView& view, int seat) {
   const DealStep step = ApplyPass(s, seat, NextRandom() % PASS_PHRASES);
   view.NoteDealStep(s, step);
-  s.m_infoText.clear();
+  s.m_status = StatusNote();
   view.RenderTable(1);
   if (BothPassed(s, seat)) view.Pause(1000);
   ClearPasses(s, seat);
-  s.m_infoText = TurnText(s, s.m_turnSeat);
+  s.m_status = TurnNote(s.m_turnSeat);
   view.RenderTable(1);
   view.DealSettled(s);
 }
@@ -104,7 +102,7 @@ TurnOutcome ApplyPlay(TableDeal& s, TableView& view, int seat, const TurnDecisio
   PackHand(s, view, seat, s.m_handLen[seat], animate ? 1 : 0);
 
   if (s.m_cardsLeft[seat] <= 0) return {TurnOutcome::SEAT_WENT_OUT, seat};
-  s.m_infoText = TurnText(s, s.m_turnSeat);
+  s.m_status = TurnNote(s.m_turnSeat);
   view.RenderTable(1);
   view.DealSettled(s);
   if (seat == SEAT_THREE && !IsTopOfKind(row)) view.Pause(500);

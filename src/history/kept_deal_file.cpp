@@ -8,8 +8,9 @@
 #include <cstring>
 #include <type_traits>
 
-#include "players/whole_file.h"
+#include "history/kept_deal_version1.h"
 #include "players/save_cfg_file.h"
+#include "players/whole_file.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ class Writer {
   }
 };
 
-void WriteDeal(Writer& w, const KeptDeal& k) {
+void WriteDeal(Writer& w, const KeptTableDeal& k) {
   w.I32(static_cast<std::int32_t>(k.phase));
   w.I32(k.humanIndex);
   for (int seat = 1; seat <= 3; ++seat) w.Raw(&k.seats[seat], sizeof(CARDPLAYER));
@@ -89,7 +90,9 @@ void WriteDeal(Writer& w, const KeptDeal& k) {
     w.I32(k.lastPlay[seat].count);
     w.I32s(k.lastPlay[seat].cards, MAX_HAND);
   }
-  w.Text(k.infoText);
+  w.I32(static_cast<std::int32_t>(k.status.kind));
+  w.I32(k.status.seat);
+  w.U8(k.status.nobodyBid ? 1 : 0);
 }
 
 void WriteProgress(Writer& w, const DealProgress& p) {
@@ -197,7 +200,7 @@ class Reader {
   std::string m_fault;
 };
 
-void ReadDeal(Reader& r, KeptDeal& k) {
+void ReadDeal(Reader& r, KeptTableDeal& k, std::uint32_t version) {
   k.phase = static_cast<KeptPhase>(r.Within(0, 2, "phase"));
   k.humanIndex = r.I32();
   for (int seat = 1; seat <= 3; ++seat) r.Raw(&k.seats[seat], sizeof(CARDPLAYER));
@@ -223,7 +226,13 @@ void ReadDeal(Reader& r, KeptDeal& k) {
     k.lastPlay[seat].count = r.I32();
     r.I32s(k.lastPlay[seat].cards, MAX_HAND);
   }
-  k.infoText = r.Text(MAX_KEPT_INFO_TEXT, "information text");
+  if (version == 1) {
+    k.status = StatusOfVersion1(r.Text(kMaxVersion1Text, "information text"), k);
+    return;
+  }
+  k.status.kind = static_cast<StatusKind>(r.Within(0, STATUS_KINDS - 1, "status"));
+  k.status.seat = r.Within(0, 3, "status seat");
+  k.status.nobodyBid = r.Flag("the nobody-bid line");
 }
 
 void ReadProgress(Reader& r, DealProgress& p) {
@@ -298,7 +307,8 @@ std::vector<std::uint8_t> SealKeptDeal(const std::vector<std::uint8_t>& payload)
 KeptDealRead DecodeKeptDeal(const std::vector<std::uint8_t>& bytes) {
   if (bytes.size() < KEPT_DEAL_HEADER_BYTES || std::memcmp(bytes.data(), kMagic, sizeof kMagic) != 0)
     return Damaged("it is not a kept deal");
-  if (const std::uint32_t version = HeaderField(bytes, 8); version != KEPT_DEAL_VERSION) {
+  const std::uint32_t version = HeaderField(bytes, 8);
+  if (version != KEPT_DEAL_VERSION && version != 1) {
     KeptDealRead read;
     read.status = KeptDealStatus::OtherVersion;
     read.reason =
@@ -314,11 +324,13 @@ KeptDealRead DecodeKeptDeal(const std::vector<std::uint8_t>& bytes) {
 
   KeptDealRead read;
   Reader r(payload, length);
-  ReadDeal(r, read.contents.deal);
+  ReadDeal(r, read.contents.deal, version);
   if (r.Flag("the record")) ReadProgress(r, read.contents.progress.emplace());
   if (!r.Ok()) return Damaged(r.Fault());
   if (!r.AtEnd()) return Damaged("bytes follow the payload");
   if (const std::string fault = CheckKeptDeal(read.contents.deal); !fault.empty())
+    return Damaged("the deal cannot be: " + fault);
+  if (const std::string fault = CheckKeptStatus(read.contents.deal); !fault.empty())
     return Damaged("the deal cannot be: " + fault);
   read.status = KeptDealStatus::Ok;
   return read;

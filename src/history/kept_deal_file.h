@@ -5,7 +5,8 @@
 //
 // Format, little-endian: the 8 bytes "QuilDeal", a uint32 version, a uint32
 // payload length, a uint32 CRC-32 of the payload, then the payload (the kept
-// deal, then the deal's record so far). Anything else is damage.
+// deal with its status, then the deal's record so far). Anything else is
+// damage. Version 1 kept the status as its Chinese text; it is still read.
 #pragma once
 
 #include <cstdint>
@@ -18,11 +19,11 @@
 #include "players/kept_copy.h"
 #include "rules/kept_deal.h"
 
-inline constexpr std::uint32_t KEPT_DEAL_VERSION = 1;
+inline constexpr std::uint32_t KEPT_DEAL_VERSION = 2;
 inline constexpr std::size_t KEPT_DEAL_HEADER_BYTES = 20;
 
 struct KeptDealContents {
-  KeptDeal deal;
+  KeptTableDeal deal;
   std::optional<DealProgress> progress;  // none while the cards are being dealt
   bool operator==(const KeptDealContents&) const = default;
 };
@@ -42,8 +43,9 @@ std::string KeptDealFilePath(const std::string& dataDir);
 std::vector<std::uint8_t> EncodeKeptDeal(const KeptDealContents& contents);
 // A payload behind the header of this version, its length and its checksum.
 std::vector<std::uint8_t> SealKeptDeal(const std::vector<std::uint8_t>& payload);
-// Never trusts the bytes: Ok only for a whole file of this version whose
-// checksum holds and whose every value is in range (CheckKeptDeal included).
+// Never trusts the bytes: Ok only for a whole file of this version (or
+// version 1) whose checksum holds and whose every value is in range
+// (CheckKeptDeal and CheckKeptStatus included).
 KeptDealRead DecodeKeptDeal(const std::vector<std::uint8_t>& bytes);
 
 // The file in dataDir, as DecodeKeptDeal judges it; Missing when there is none.

@@ -2,12 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
-
-}  // namespace
-
 bool SideWon(const DealState& s, int seat) { return (seat == s.m_digger) == (s.m_dealOver == s.m_digger); }
 
 DealScore ComputeDealScore(const DealState& s) {

@@ -26,6 +26,7 @@ inline constexpr int CALL_FIRST_PASS = -5;
 
 inline int NextSeat(int seat) { return seat == 3 ? 1 : seat + 1; }
 inline int PrevSeat(int seat) { return seat == 1 ? 3 : seat - 1; }
+inline bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
 
 struct CardPile {
   std::int32_t count = 0;

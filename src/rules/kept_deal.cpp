@@ -8,7 +8,6 @@
 
 namespace {
 
-bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
 bool IsCard(int card) { return card >= 0 && card < CARD_COUNT; }
 bool Within(std::int32_t v, std::int32_t lo, std::int32_t hi) { return v >= lo && v <= hi; }
 
@@ -281,7 +280,6 @@ std::string CheckKeptDeal(const KeptDeal& k) {
   if (k.packSize != PackSizeOf(k.gameType)) return "pack size " + std::to_string(k.packSize);
   if (BaseScoreOfLevel(k.gameLevel) == 0 || k.baseScore != BaseScoreOfLevel(k.gameLevel))
     return "level " + std::to_string(k.gameLevel) + " with base score " + std::to_string(k.baseScore);
-  if (k.infoText.size() > MAX_KEPT_INFO_TEXT) return "the information text is too long";
   if (std::string f = CheckSeats(k); !f.empty()) return f;
   std::string fault;
   switch (k.phase) {

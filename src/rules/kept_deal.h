@@ -18,9 +18,6 @@ enum class KeptPhase : std::int32_t {
   Play = 2,     // the bottom cards taken: whoever is to play plays
 };
 
-// Texts longer than this are not the rules' own.
-inline constexpr int MAX_KEPT_INFO_TEXT = 1024;
-
 struct KeptDeal {
   KeptPhase phase = KeptPhase::Dealing;
   std::int32_t humanIndex = -1;  // the human's roster index when kept
@@ -51,13 +48,11 @@ struct KeptDeal {
   std::int32_t lastPlaySeat = 0;
   std::int32_t tablePattern = -1;
   PlayedCards lastPlay[SEATS] = {};
-  std::string infoText;
 
   bool operator==(const KeptDeal&) const = default;
 };
 
-// The deal, when one is in progress and stands between two steps (the
-// information text is the table's to add); nullopt otherwise (no deal, or one in the middle of a step, such as
+// The deal, when one is in progress and stands between two steps; nullopt otherwise (no deal, or one in the middle of a step, such as
 // a seat that has just gone out and whose end has not been run).
 std::optional<KeptDeal> KeepDeal(const DealState& s, int humanIndex);
 

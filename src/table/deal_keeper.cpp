@@ -37,7 +37,7 @@ DealKeeper::DealKeeper(std::string dataDir)
 void DealKeeper::Keep(const TableDeal& s, int humanIndex, const std::optional<DealProgress>& progress,
                       const std::function<void()>& saveRosters, QWidget* parent) {
   if (m_dataDir.empty()) return;
-  std::optional<KeptDeal> deal = KeepTableDeal(s, humanIndex);
+  std::optional<KeptTableDeal> deal = KeepTableDeal(s, humanIndex);
   if (!deal) return;
   KeptDealContents contents{std::move(*deal), std::nullopt};
   // The record is the deal's own only once its cards are dealt.
@@ -71,7 +71,7 @@ DealKeeper::TakenBack DealKeeper::TakeBack(PlayerRosters& rosters, int storedHum
   if (read.status == KeptDealStatus::Missing) return back;
 
   if (read.status == KeptDealStatus::Ok) {
-    const KeptDeal& deal = read.contents.deal;
+    const KeptTableDeal& deal = read.contents.deal;
     const KeptPlayers players = FindKeptPlayers(rosters, deal);
     if (KeptDealAlreadyCounted(rosters, deal, players)) {
       RemoveKeptDealFile(m_dataDir);

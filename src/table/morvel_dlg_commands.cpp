@@ -2,8 +2,9 @@
 // virtual-player manager, the manual, the product page and the About box;
 // and the avatar buttons.
 #include <QUrl>
+#include <algorithm>
+#include <iterator>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "flow/placement.h"
@@ -28,12 +29,12 @@ std::set<std::string> ComputerNames(const SeatRecords& seats) {
   return {NicknameUtf8(seats[SEAT_ONE]), NicknameUtf8(seats[SEAT_THREE])};
 }
 
-// Whether a line of `text` is one of `names`, as the winners' names are.
-bool NamesAnyOf(const std::string& text, const std::set<std::string>& names) {
-  std::istringstream lines(text);
-  for (std::string line; std::getline(lines, line);)
-    if (names.count(line) > 0) return true;
-  return false;
+// Whether the status names one of `names`: once a deal is over, only the
+// winners' note names players.
+bool NamesAnyOf(const StatusNote& note, const std::set<std::string>& names) {
+  if (note.kind != StatusKind::WINNERS) return false;
+  return std::any_of(std::begin(note.winners), std::end(note.winners),
+                     [&](const std::string& name) { return !name.empty() && names.count(name) > 0; });
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ class CMorvelDlg::ManagerHost : public VPManagerHost {
     std::set<std::string> left;
     for (const std::string& name : m_seated)
       if (seated.count(name) == 0 && name != NicknameUtf8(s.Human())) left.insert(name);
-    if (s.m_dealOver != 0 && NamesAnyOf(s.m_infoText, left)) s.m_infoText.clear();
+    if (s.m_dealOver != 0 && NamesAnyOf(s.m_status, left)) s.m_status = StatusNote();
     m_seated = seated;
     m_table.ShowAvatars();
     m_table.RefreshAvatarButtons();

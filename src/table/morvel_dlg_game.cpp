@@ -223,7 +223,7 @@ bool CMorvelDlg::ResumeKeptDeal() {
   }
   if (back.kind != DealKeeper::TakenBack::Resume) return false;
   // The same players at the same table, the deal as it stood; 托管 is off.
-  const KeptDeal& kept = back.kept.deal;
+  const KeptTableDeal& kept = back.kept.deal;
   m_rosters.m_currentHuman = back.players.index[SEAT_HUMAN];
   RestoreTableDeal(kept, m_deal);
   m_deal.Human().seat1VP = back.players.index[SEAT_ONE];

@@ -23,9 +23,9 @@
 #include "table/history/table_history.h"
 #include "table/keyboard_play.h"
 #include "table/morvel_dlg.h"
-#include "table/rules_texts.h"
 #include "table/sound_player.h"
 #include "table/table_deal_plays.h"
+#include "table/texts/rules_texts.h"
 #include "table/worker/computer_turn_runner.h"
 #include "widgets/avatar_icons.h"
 #include "widgets/message_box.h"
@@ -144,9 +144,9 @@ bool CMorvelDlg::IsButtonEnabled(int id) const {
   return b && b->isEnabled();
 }
 
-bool CMorvelDlg::AskYesNo(const std::string& text, const std::string& caption) {
+bool CMorvelDlg::AskYesNo(Question question) {
   m_bossHider->WaitUntilShown();
-  return AskYesNoBox(this, RulesTexts::Question(caption), RulesTexts::Question(text));
+  return AskYesNoBox(this, RulesTexts::QuestionCaption(), RulesTexts::Ask(question));
 }
 
 void CMorvelDlg::RefreshAvatarButtons() {

@@ -9,7 +9,7 @@
 
 #include "flow/placement.h"
 #include "players/gbk.h"
-#include "table/rules_texts.h"
+#include "table/texts/rules_texts.h"
 
 namespace {
 
@@ -499,8 +499,8 @@ TableFonts MakeTableFonts(const TableLayout& layout, qreal devicePixelRatio) {
 }
 
 QString ShownStatusText(const TableScene& scene) {
-  const std::string& text = scene.deal.m_infoText;
-  return RulesTexts::Status(scene.autoPlay ? kAutoPlayMark + text : text);
+  if (!scene.caption.isEmpty()) return scene.caption;
+  return RulesTexts::Status(scene.deal.m_status, scene.deal, scene.autoPlay);
 }
 
 void ComposeTable(QImage& buffer, const TableScene& scene, const TablePictures& pictures, const TableFonts& fonts,

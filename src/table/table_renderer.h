@@ -66,6 +66,7 @@ struct TableScene {
   const TrackerView* tracker = nullptr;  // the 记牌器 strip, on the felt where the fonts found room
   int focusEntry = -1;                   // the human's hand entry keyboard play marks, or -1
   bool humanStatistics = true;           // the figures of today say nothing of a recorded deal
+  QString caption = {};                  // when set, shown in place of the deal's status (the replay's words)
 };
 
 // Resizes the buffer to the layout's size when needed and draws the scene

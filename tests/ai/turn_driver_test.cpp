@@ -62,7 +62,7 @@ TEST(TurnDriver, SeatThreePlaysABeatableRow) {
   EXPECT_EQ(t.view.Matching("sound"), (std::vector<std::string>{"sound outcard.wav"}));
   EXPECT_EQ(t.view.Matching("pause"), (std::vector<std::string>{"pause 500"}));
   EXPECT_EQ(t.view.Matching("place").size(), 3u);  // two to the table, one packed
-  EXPECT_EQ(t.s.m_infoText.rfind("等待\n", 0), 0u);
+  EXPECT_EQ(ShownStatus(t.s).rfind("等待\n", 0), 0u);
   EXPECT_EQ(CheckDealInvariants(t.s), "");
 }
 
@@ -74,7 +74,7 @@ TEST(TurnDriver, ATopRowIsPassedForTheHuman) {
   EXPECT_EQ(t.view.Matching("sound"), (std::vector<std::string>{"sound pass2.wav"}));
   EXPECT_TRUE(t.view.Matching("pause").empty());
   EXPECT_EQ(t.s.m_turnSeat, SEAT_HUMAN);
-  EXPECT_EQ(t.s.m_infoText, kYourTurn);
+  EXPECT_EQ(ShownStatus(t.s), kYourTurn);
 
   t.view.Clear();
   EXPECT_TRUE(HumanTurnStep(t.s, t.view));

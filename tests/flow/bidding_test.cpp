@@ -58,8 +58,8 @@ TEST_F(BiddingTest, OneThenPassThenTwo) {
   EXPECT_FALSE(view.IsButtonVisible(BTN_NO_BID));
   ExpectBiddingFinished(3, 2);
   EXPECT_EQ(s.m_turnSeat, 1);  // the first bidder still leads
-  EXPECT_EQ(s.m_infoText, WaitingText(s, 1));
-  EXPECT_EQ(s.m_infoText, "等待\n" + NicknameUtf8(s.m_player[1]) + "\n出牌 ...");
+  EXPECT_EQ(s.m_status, WaitingFor(1));
+  EXPECT_EQ(ShownStatus(s), "等待\n" + NicknameUtf8(s.m_player[1]) + "\n出牌 ...");
   // A computer digger's new cards stay face down; the strip shows them.
   for (int k = 0; k < 4; ++k) EXPECT_EQ(s.m_cardPos[bottom[k]].faceUp, 0);
 }
@@ -73,7 +73,7 @@ TEST_F(BiddingTest, AllPassMakesTheFirstBidderDigAtOnePoint) {
   ExpectBiddingFinished(3, 1);
   EXPECT_EQ(s.m_turnSeat, 3);
   // The status text says why the first bidder digs, and who leads.
-  EXPECT_EQ(s.m_infoText, std::string(kNobodyBidLine) + WaitingText(s, 3));
+  EXPECT_EQ(ShownStatus(s), "无人叫分: 首叫者1分挖坑\n等待\n" + NicknameUtf8(s.m_player[3]) + "\n出牌 ...");
 }
 
 TEST_F(BiddingTest, AllPassWithTheHumanFirstSaysWhyHeDigsAndLeads) {
@@ -82,7 +82,7 @@ TEST_F(BiddingTest, AllPassWithTheHumanFirstSaysWhyHeDigsAndLeads) {
   RunBidding(s, view);
   OnBidButton(s, view, BTN_NO_BID);
   ExpectBiddingFinished(2, 1);
-  EXPECT_EQ(s.m_infoText, "无人叫分: 首叫者1分挖坑\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择");
+  EXPECT_EQ(ShownStatus(s), "无人叫分: 首叫者1分挖坑\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择");
 }
 
 TEST_F(BiddingTest, DigCountStopsAtTheLimitOfItsCell) {
@@ -137,7 +137,7 @@ TEST_F(BiddingTest, HumanAfterABidOfTwoMayOnlyPassOrBidThree) {
   EXPECT_EQ(view.Matching("choose bid").size(), 0u);  // seat 1 never bids
   ExpectBiddingFinished(2, 3);
   for (int k = 0; k < 4; ++k) EXPECT_EQ(s.m_cardPos[bottom[k]].faceUp, 1);
-  EXPECT_EQ(s.m_infoText, "等待\n" + NicknameUtf8(s.m_player[3]) + "\n出牌 ...");
+  EXPECT_EQ(ShownStatus(s), "等待\n" + NicknameUtf8(s.m_player[3]) + "\n出牌 ...");
 }
 
 TEST_F(BiddingTest, SequenceOfAComputerBidAndOfTheHumanTakingTheBottom) {
@@ -179,7 +179,7 @@ TEST_F(BiddingTest, HumanFirstBidderLeads) {
   ExpectBiddingFinished(2, 1);
   EXPECT_EQ(view.Matching("choose bid").size(), 2u);
   EXPECT_EQ(s.m_turnSeat, SEAT_HUMAN);
-  EXPECT_EQ(s.m_infoText, "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择");
+  EXPECT_EQ(ShownStatus(s), "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择");
 }
 
 TEST_F(BiddingTest, SilentWithTheSoundOff) {

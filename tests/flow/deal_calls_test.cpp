@@ -38,7 +38,7 @@ class DealCallsTable : public RecordingTable {
   }
   void RenderTable(int mode) override {
     RecordingTable::RenderTable(mode);
-    events.push_back("  text " + m_deal.m_infoText);
+    events.push_back("  text " + ShownStatus(m_deal));
   }
   void NoteDealStep(const DealState&, const DealStep& step) override {
     std::ostringstream line;

@@ -57,7 +57,7 @@ TEST_F(DealEndTest, ScoreIsZeroSumAndFollowsWhoWentOut) {
 TEST_F(DealEndTest, OpponentGoesOutAndBothOpponentsWin) {
   NearTheEnd();
   EndDeal(s, view, 1);
-  EXPECT_EQ(s.m_infoText, "获胜者:\n" + Name(1) + "\n" + Name(2));
+  EXPECT_EQ(ShownStatus(s), "获胜者:\n" + Name(1) + "\n" + Name(2));
   EXPECT_EQ(s.m_dealOver, 1);
   EXPECT_EQ(s.Human().wins, 1);
   EXPECT_EQ(s.m_player[1].wins, 1);
@@ -79,7 +79,7 @@ TEST_F(DealEndTest, OpponentGoesOutAndBothOpponentsWin) {
 TEST_F(DealEndTest, DiggerGoesOutAlone) {
   NearTheEnd(2);
   EndDeal(s, view, 2);
-  EXPECT_EQ(s.m_infoText, "获胜者:\n" + Name(2) + "\n");
+  EXPECT_EQ(ShownStatus(s), "获胜者:\n" + Name(2) + "\n");
   EXPECT_EQ(s.Human().wins, 1);
   EXPECT_EQ(s.m_player[1].losses, 1);
   EXPECT_EQ(s.m_player[3].losses, 1);

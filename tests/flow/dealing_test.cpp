@@ -48,7 +48,7 @@ TEST_F(DealingTest, ShuffleForAClockAndTheDealingOrder) {
   EXPECT_EQ(s.m_turnSeat, s.m_firstSeat);
   EXPECT_EQ(s.m_lastPlaySeat, s.m_firstSeat);
   EXPECT_EQ(s.m_busy, 0);
-  EXPECT_EQ(s.m_infoText, "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌");
+  EXPECT_EQ(ShownStatus(s), "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌");
   ExpectInvariants();
 }
 
@@ -237,7 +237,7 @@ TEST_F(DealingTest, ANewOpponentAtTheDealsStartNeverSitsBesideTheLastDeal) {
     s.m_digger = SEAT_ONE;
     s.m_lastPlay[SEAT_THREE].count = 1;
     s.m_dealOver = SEAT_ONE;
-    s.m_infoText = "获胜者:\nX\n";
+    s.m_status = Winners("X", "");
     s.m_clock = CalendarClock::Fixed(clock);
     StartDeal(s, watch);
   }
@@ -249,7 +249,7 @@ TEST_F(DealingTest, ANewOpponentAtTheDealsStartNeverSitsBesideTheLastDeal) {
   }
   EXPECT_EQ(during.m_bid, 0);
   EXPECT_EQ(during.m_digger, 0);
-  EXPECT_EQ(during.m_infoText.rfind("获胜者", 0), std::string::npos);
+  EXPECT_EQ(ShownStatus(during).rfind("获胜者", 0), std::string::npos);
 }
 
 TEST_F(DealingTest, NewGameLaysTheFullPackAndAClickOnItDeals) {
@@ -258,7 +258,7 @@ TEST_F(DealingTest, NewGameLaysTheFullPackAndAClickOnItDeals) {
   EXPECT_EQ(s.m_packSize, 46);
   EXPECT_EQ(s.m_pack.count, 46);
   EXPECT_EQ(s.m_dealOver, 1);
-  EXPECT_EQ(s.m_infoText, "点击发牌");
+  EXPECT_EQ(ShownStatus(s), "点击发牌");
   const std::vector<Placement> placed = Placements(view);
   ASSERT_EQ(placed.size(), 46u);
   EXPECT_EQ(placed[45], (Placement{45, 0, 45, 46, 0}));

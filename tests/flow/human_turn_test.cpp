@@ -107,7 +107,7 @@ TEST_F(HumanTurnTest, PlaySequenceAndState) {
   EXPECT_EQ(s.m_selPattern, NO_PATTERN);
   EXPECT_EQ(s.m_hintCursor, TOP_PATTERN_ROW);
   EXPECT_EQ(s.m_avatarMotion[2], -1 + 10);
-  EXPECT_EQ(s.m_infoText, WaitingText(s, 3));
+  EXPECT_EQ(ShownStatus(s), ("等待\n" + NicknameUtf8(s.m_player[3]) + "\n出牌 ..."));
   ExpectInvariants();
 }
 
@@ -177,7 +177,7 @@ TEST_F(HumanTurnTest, PassAsksOnlyWithRaisedCards) {
   EXPECT_LE(s.m_lastPlay[2].count, CALL_FIRST_PASS);
   EXPECT_EQ(s.m_lastPlay[3].count, 0);
   EXPECT_EQ(s.m_turnSeat, 3);
-  EXPECT_EQ(s.m_infoText, WaitingText(s, 3));
+  EXPECT_EQ(ShownStatus(s), ("等待\n" + NicknameUtf8(s.m_player[3]) + "\n出牌 ..."));
   ExpectInvariants();
 
   // Declined: nothing changes, the raised cards included.

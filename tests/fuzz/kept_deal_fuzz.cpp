@@ -28,7 +28,7 @@ void Judge(const std::vector<std::uint8_t>& bytes) {
   if (EncodeKeptDeal(read.contents) != bytes) Fail("a deal taken from a file does not write back to it");
   TableDeal table;
   RestoreTableDeal(read.contents.deal, table);
-  const std::optional<KeptDeal> again = KeepTableDeal(table, read.contents.deal.humanIndex);
+  const std::optional<KeptTableDeal> again = KeepTableDeal(table, read.contents.deal.humanIndex);
   if (!again || !(*again == read.contents.deal)) Fail("the deal on the table is not the deal in the file");
 }
 

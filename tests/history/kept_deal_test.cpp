@@ -21,6 +21,7 @@
 #include "flow/null_table.h"
 #include "flow/turn_driver.h"
 #include "history/kept_deal_file.h"
+#include "history/kept_deal_version1.h"
 #include "history_support.h"
 #include "players/save_cfg_file.h"
 #include "rules/bidding.h"
@@ -46,7 +47,7 @@ class KeepingTable : public NullTable {
 
   void NoteDealStep(const DealState& s, const DealStep& step) override { m_recorder.Note(s, step); }
   void DealSettled(const TableDeal& s) override {
-    const std::optional<KeptDeal> deal = KeepTableDeal(s, 0);
+    const std::optional<KeptTableDeal> deal = KeepTableDeal(s, 0);
     if (!deal) {
       ADD_FAILURE() << "a settled deal was not kept (bidTurns " << s.m_bidTurns << ", bottom " << s.m_bottomCount
                     << ", turn " << s.m_turnSeat << ")";
@@ -162,7 +163,7 @@ TEST_P(KeptDealSteps, EveryStepIsKeptAndTheFileGivesItBackExactly) {
     // Put back on a table, the deal is the one that was kept.
     TableDeal back;
     RestoreTableDeal(read.contents.deal, back);
-    const std::optional<KeptDeal> again = KeepTableDeal(back, 0);
+    const std::optional<KeptTableDeal> again = KeepTableDeal(back, 0);
     ASSERT_TRUE(again.has_value());
     EXPECT_TRUE(*again == kept.deal) << "the restored table is not the kept deal";
     if (kept.progress) {
@@ -247,6 +248,48 @@ TEST(KeptDealFile, AnotherVersionIsToldApart) {
   }
 }
 
+// A file the version before this one kept (its status as the Chinese text it
+// showed) is taken back with the note that text stood for.
+TEST(KeptDealFile, AVersionOneFileIsTakenBackWithItsStatus) {
+  std::ifstream in(std::string(HISTORY_FIXTURES) + "/kept-deal-version1.dat", std::ios::binary);
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  ASSERT_FALSE(bytes.empty());
+  const KeptDealRead read = DecodeKeptDeal(bytes);
+  ASSERT_EQ(read.status, KeptDealStatus::Ok) << read.reason;
+  const KeptTableDeal& deal = read.contents.deal;
+  EXPECT_EQ(deal.phase, KeptPhase::Play);
+  EXPECT_EQ(deal.status, WaitingFor(deal.turnSeat));
+  ASSERT_TRUE(read.contents.progress.has_value());
+  // Kept again, it is written in this version and reads back the same.
+  const KeptDealRead again = DecodeKeptDeal(EncodeKeptDeal(read.contents));
+  ASSERT_EQ(again.status, KeptDealStatus::Ok) << again.reason;
+  EXPECT_TRUE(again.contents == read.contents);
+}
+
+TEST(KeptDealFile, VersionOneTextsStandForTheirNotes) {
+  KeptDeal k;
+  std::strcpy(k.seats[2].nickname, "Ann");
+  StatusNote nobodyBidWaiting = WaitingFor(2);
+  nobodyBidWaiting.nobodyBid = true;
+  StatusNote nobodyBidYourTurn = Note(StatusKind::YOUR_TURN);
+  nobodyBidYourTurn.nobodyBid = true;
+  const std::pair<std::string, StatusNote> cases[] = {
+      {"", StatusNote()},
+      {"拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌", Note(StatusKind::BIDDING)},
+      {"拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择", Note(StatusKind::KEY_HOLDER_LEADS)},
+      {"请出牌\n单击选择要出的牌\n双击桌面空白处取消选择", Note(StatusKind::YOUR_TURN)},
+      {"发牌中...\n每人14张牌\n最后4张是底牌", Note(StatusKind::DEALING)},
+      {"等待\nAnn\n出牌 ...", WaitingFor(2)},
+      {"无人叫分: 首叫者1分挖坑\n等待\nAnn\n出牌 ...", nobodyBidWaiting},
+      {"无人叫分: 首叫者1分挖坑\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择", nobodyBidYourTurn},
+      // Not the game's words, or a player not at the table: nothing.
+      {"等待\nBob\n出牌 ...", StatusNote()},
+      {"等待\n\n出牌 ...", StatusNote()},
+      {"hello", StatusNote()},
+  };
+  for (const auto& [text, note] : cases) EXPECT_EQ(StatusOfVersion1(text, k), note) << text;
+}
+
 // Sealed files whose checksum holds but whose deal cannot be.
 TEST(KeptDealFile, ImpossibleDealsAreDamageEvenWhenSealed) {
   const KeptDealContents good = KeptInPlay();
@@ -280,7 +323,9 @@ TEST(KeptDealFile, ImpossibleDealsAreDamageEvenWhenSealed) {
       {"personality", [](KeptDealContents& c) { c.deal.seats[3].randomness = 101; }},
       {"same opponent twice", [](KeptDealContents& c) { c.deal.seats[2].seat3VP = c.deal.seats[2].seat1VP; }},
       {"human index", [](KeptDealContents& c) { c.deal.humanIndex = -1; }},
-      {"text", [](KeptDealContents& c) { c.deal.infoText.assign(MAX_KEPT_INFO_TEXT + 1, 'x'); }},
+      {"status", [](KeptDealContents& c) { c.deal.status.kind = static_cast<StatusKind>(STATUS_KINDS); }},
+      {"winners of a deal that goes on", [](KeptDealContents& c) { c.deal.status = Note(StatusKind::WINNERS); }},
+      {"waiting for nobody", [](KeptDealContents& c) { c.deal.status = WaitingFor(0); }},
       {"recorded bidder", [](KeptDealContents& c) { c.progress->record.bids[0].seat = 4; }},
       {"recorded row", [](KeptDealContents& c) { c.progress->record.plays[0].row = 171; }},
       {"recorded card", [](KeptDealContents& c) { c.progress->record.plays[0].cards.push_back(52); }},

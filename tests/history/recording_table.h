@@ -21,5 +21,5 @@ class RecordedTable : public NullTable {
 class AnsweringTable : public RecordedTable {
  public:
   using RecordedTable::RecordedTable;
-  bool AskYesNo(const std::string&, const std::string&) override { return true; }
+  bool AskYesNo(Question) override { return true; }
 };

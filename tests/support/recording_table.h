@@ -13,6 +13,7 @@
 #include "flow/placement.h"
 #include "flow/table_view.h"
 #include "rules/deal_end.h"
+#include "support/shown_words.h"
 
 class RecordingTable : public TableView {
  public:
@@ -64,8 +65,8 @@ class RecordingTable : public TableView {
     const auto it = m_enabled.find(id);
     return it != m_enabled.end() && it->second;
   }
-  bool AskYesNo(const std::string& text, const std::string& caption) override {
-    Record("ask " + caption + " " + text);
+  bool AskYesNo(Question question) override {
+    Record("ask " + AskedWords(question));
     if (yesNoAnswers.empty()) return true;
     const bool a = yesNoAnswers.front();
     yesNoAnswers.pop_front();

@@ -4,11 +4,12 @@
 // back at once, and the decision being made then is never carried out.
 #include <QAction>
 #include <QTest>
+#include <cstring>
 
 #include "support/worker_hold.h"
 #include "table/auto_play.h"
 #include "table/auto_play_controls.h"
-#include "table/rules_texts.h"
+#include "table/texts/rules_texts.h"
 #include "whole_deal_fixture.h"
 
 namespace {
@@ -117,16 +118,17 @@ TEST_F(AutoPlayWindowTest, ClicksAndKeysHandTheSeatBackAtOnceAndTheDecisionIsDro
 
 // 托管中 goes above the status text, which keeps to the room of four lines.
 TEST(AutoPlayStatus, MarkedAboveTheRulesTextInFourLinesAtMost) {
+  DealState s;
+  std::strcpy(s.m_player[2].nickname, "Ann");
   const struct {
-    const char* text;
+    StatusNote note;
     const char* shown;
   } cases[] = {
-      {"点击发牌", "托管中\n点击发牌"},
-      {"等待\nAnn\n出牌 ...", "托管中\n等待\nAnn\n出牌 ..."},
-      {"拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择", "托管中\n拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌"},
+      {Note(StatusKind::CLICK_TO_DEAL), "托管中\n点击发牌"},
+      {WaitingFor(2), "托管中\n等待\nAnn\n出牌 ..."},
+      {Note(StatusKind::KEY_HOLDER_LEADS), "托管中\n拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(RulesTexts::Status(std::string(kAutoPlayMark) + c.text), QString::fromUtf8(c.shown)) << c.text;
+  for (const auto& c : cases) EXPECT_EQ(RulesTexts::Status(c.note, s, true), QString::fromUtf8(c.shown)) << c.shown;
 }
 
 }  // namespace

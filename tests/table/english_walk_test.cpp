@@ -50,8 +50,8 @@
 #include "table/history/history_dlg.h"
 #include "table/history/replay_dlg.h"
 #include "table/history/stats_dlg.h"
-#include "table/rules_texts.h"
 #include "table/table_renderer.h"
+#include "table/texts/rules_texts.h"
 #include "whole_deal_fixture.h"
 #include "widgets/skin_button.h"
 #include "widgets/ui_language.h"
@@ -376,8 +376,9 @@ TEST_F(EnglishWalkTest, EveryCallAndEveryQuestionOfTheRules) {
   TextAudit audit(Names());
   for (int c = 1; c <= CALL_TEXTS; ++c) Table().calls.insert(c);
   AuditDrawnTexts(audit);
-  for (const char* question : {"确定不出牌吗?", "本局未结束，强行退出算认输，将被扣除6倍基础分，\n真的要退出吗？", "警告"})
-    audit.Text(QStringLiteral("question"), RulesTexts::Question(question));
+  for (Question question : {Question::PASS_WITH_CARDS_RAISED, Question::LEAVE_UNFINISHED_DEAL})
+    audit.Text(QStringLiteral("question"), RulesTexts::Ask(question));
+  audit.Text(QStringLiteral("question"), RulesTexts::QuestionCaption());
 }
 
 TEST_F(EnglishWalkTest, OptionsManagerEditorsAboutAndTheirMessages) {
@@ -532,7 +533,7 @@ TEST_F(EnglishWalkTest, TheQuestionsOfTheTableAndTheirButtons) {
     for (QAbstractButton* b : static_cast<QMessageBox*>(w)->buttons()) buttons << b->text();
   };
   m_answers.yesNo = {false, false};
-  EXPECT_FALSE(m_window->AskYesNo("确定不出牌吗?", "警告"));
+  EXPECT_FALSE(m_window->AskYesNo(Question::PASS_WITH_CARDS_RAISED));
   // 退出 during a deal asks for the forfeit.
   Deal().m_dealOver = 0;
   m_window->Action(CMD_EXIT)->trigger();

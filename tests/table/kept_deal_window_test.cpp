@@ -119,7 +119,7 @@ TEST_F(KeptDealWindowTest, ADealStoppedMidwayGoesOnWhereItStoodAndIsRecordedWhol
   ModalAnswerer answers;
   PlayUntilDecisions(2);
   ASSERT_FALSE(HasFatalFailure());
-  const std::optional<KeptDeal> before = KeepTableDeal(Deal(), 0);
+  const std::optional<KeptTableDeal> before = KeepTableDeal(Deal(), 0);
   ASSERT_TRUE(before.has_value());
   const std::optional<DealProgress> progress = m_window->History()->Progress();
   ASSERT_TRUE(progress.has_value());
@@ -141,7 +141,7 @@ TEST_F(KeptDealWindowTest, ADealStoppedMidwayGoesOnWhereItStoodAndIsRecordedWhol
     EXPECT_NE(told.find("热键"), std::string::npos) << "told at the start: " << told;  // no boss key offscreen
   EXPECT_EQ(m_settings.rosters.m_currentHuman, 0);
   EXPECT_EQ(m_window->windowTitle(), QStringLiteral("Quillan - Tester"));
-  const std::optional<KeptDeal> after = KeepTableDeal(Deal(), 0);
+  const std::optional<KeptTableDeal> after = KeepTableDeal(Deal(), 0);
   ASSERT_TRUE(after.has_value());
   EXPECT_TRUE(*after == *before) << "the table does not show the deal as it stood";
   EXPECT_EQ(CheckDealInvariants(Deal()), "");

@@ -10,14 +10,15 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
+#include <cstring>
 
 #include "flow/bidding_flow.h"
 #include "rules/bidding.h"
 #include "table/language_menu.h"
 #include "table/preferences.h"
 #include "table/program_files.h"
-#include "table/rules_texts.h"
 #include "table/table_menu.h"
+#include "table/texts/rules_texts.h"
 #include "widgets/ui_language.h"
 
 namespace {
@@ -81,9 +82,8 @@ TEST(LanguageTest, EachLanguageIsNamedInItselfInEveryLanguage) {
 // and leads first, not the card.
 TEST(LanguageTest, TheHolderOfTheFourOfHeartsBidsAndLeadsFirst) {
   ShowLanguage(UiLanguage::English);
-  for (const char* text : {"拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌",
-                           "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"}) {
-    const QString shown = RulesTexts::Status(text).simplified();
+  for (StatusKind kind : {StatusKind::BIDDING, StatusKind::KEY_HOLDER_LEADS}) {
+    const QString shown = RulesTexts::Status(Note(kind), DealState()).simplified();
     EXPECT_TRUE(shown.contains(QStringLiteral("holder")) && shown.contains(QStringLiteral("4 of hearts")))
         << shown.toStdString();
     EXPECT_FALSE(shown.contains(QStringLiteral("heart 4"), Qt::CaseInsensitive)) << shown.toStdString();
@@ -94,16 +94,27 @@ TEST(LanguageTest, TheHolderOfTheFourOfHeartsBidsAndLeadsFirst) {
 // When nobody bid, the status text says why the first bidder digs, in both
 // languages, before the usual words of whose turn it is.
 TEST(LanguageTest, NobodyBidIsToldBeforeWhoseTurnItIs) {
-  const std::string line = kNobodyBidLine;
-  const std::string texts[] = {line + "等待\nAnn\n出牌 ...", line + "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择",
-                               kAutoPlayMark + line + "等待\nAnn\n出牌 ..."};
-  for (const std::string& text : texts) {
+  const std::string line = "无人叫分: 首叫者1分挖坑\n";
+  DealState s;
+  std::strcpy(s.m_player[2].nickname, "Ann");
+  StatusNote waiting = WaitingFor(2);
+  waiting.nobodyBid = true;
+  StatusNote yourTurn = Note(StatusKind::YOUR_TURN);
+  yourTurn.nobodyBid = true;
+  const struct {
+    StatusNote note;
+    bool autoPlay;
+    std::string text;
+  } cases[] = {{waiting, false, line + "等待\nAnn\n出牌 ..."},
+               {yourTurn, false, line + "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择"},
+               {waiting, true, "托管中\n" + line + "等待\nAnn\n出牌 ..."}};
+  for (const auto& [note, autoPlay, text] : cases) {
     ShowLanguage(UiLanguage::Chinese);
     // Under 托管 the marked text keeps to four lines.
-    const std::string shown = RulesTexts::Status(text).toStdString();
+    const std::string shown = RulesTexts::Status(note, s, autoPlay).toStdString();
     EXPECT_EQ(shown, text.substr(0, shown.size()));
     ShowLanguage(UiLanguage::English);
-    const QString english = RulesTexts::Status(text);
+    const QString english = RulesTexts::Status(note, s, autoPlay);
     EXPECT_TRUE(english.contains(QStringLiteral("No bids: opener digs at 1\n"))) << english.toStdString();
     EXPECT_FALSE(std::any_of(english.begin(), english.end(), [](QChar c) { return c.unicode() >= 0x2e80; }))
         << english.toStdString();

@@ -236,7 +236,7 @@ const std::vector<State>& States() {
       {"before the first deal",
        [](TableStates& t) {
          t.Pack(52);
-         t.D().m_infoText = "点击发牌";
+         t.D().m_status = Note(StatusKind::CLICK_TO_DEAL);
        }},
       {"dealing",
        [](TableStates& t) {
@@ -244,7 +244,7 @@ const std::vector<State>& States() {
          t.Hand(2, 10, true);
          t.Hand(3, 9, false);
          t.Pack(23);
-         t.D().m_infoText = "发牌中...\n每人16张牌\n最后4张是底牌";
+         t.D().m_status = Note(StatusKind::DEALING);
        }},
       {"the human bids",
        [](TableStates& t) {
@@ -256,7 +256,7 @@ const std::vector<State>& States() {
          t.Call(1, -1);
          t.Digger(1, 1);
          t.Show({BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3});
-         t.D().m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+         t.D().m_status = Note(StatusKind::BIDDING);
        }},
       {"the human has bid",
        [](TableStates& t) {
@@ -267,7 +267,7 @@ const std::vector<State>& States() {
          t.Call(1, -1);
          t.Call(2, -2);
          t.Digger(2, 2);
-         t.D().m_infoText = "拿红桃4一方首先叫分\n叫分最高者定为挖坑者\n并获得4张底牌";
+         t.D().m_status = Note(StatusKind::BIDDING);
        }},
       {"the human digger leads with raised cards",
        [](TableStates& t) {
@@ -279,7 +279,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          for (int i : {0, 1, 2, 17, 18, 19}) t.D().m_selected[i] = 1;
          t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
-         t.D().m_infoText = "拿红桃4者首先出牌.\n请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+         t.D().m_status = Note(StatusKind::KEY_HOLDER_LEADS);
        }},
       {"the human follows a long play",
        [](TableStates& t) {
@@ -293,7 +293,7 @@ const std::vector<State>& States() {
          t.Call(1, -13);
          t.D().m_selected[4] = 1;
          t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
-         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+         t.D().m_status = Note(StatusKind::YOUR_TURN);
        }},
       {"long plays on both sides",
        [](TableStates& t) {
@@ -305,7 +305,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          t.Played(1, 16);
          t.Played(3, 16);
-         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+         t.D().m_status = Note(StatusKind::YOUR_TURN);
          t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
        }},
       {"the human has played, a side digger holds 20",
@@ -318,7 +318,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          t.Played(1, 12);
          t.Played(2, 12);
-         t.D().m_infoText = std::string("等待\n") + kLongNames[3] + "\n出牌 ...";
+         t.D().m_status = WaitingFor(3);
        }},
       {"side hands face up",
        [](TableStates& t) {
@@ -331,7 +331,7 @@ const std::vector<State>& States() {
          t.Call(3, -7);
          t.D().m_selected[2] = t.D().m_selected[3] = 1;
          t.Show({BTN_PASS, BTN_PLAY, BTN_HINT});
-         t.D().m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+         t.D().m_status = Note(StatusKind::YOUR_TURN);
        }},
       {"deal end, the human went out",
        [](TableStates& t) {
@@ -342,7 +342,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          t.Played(2, 5);
          t.D().m_dealOver = 2;
-         t.D().m_infoText = std::string("获胜者:\n") + kLongNames[2] + "\n" + kLongNames[3];
+         t.D().m_status = Winners(kLongNames[2], kLongNames[3]);
        }},
       {"deal end, two winners with 30-letter nicknames",
        [](TableStates& t) {
@@ -355,7 +355,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          t.Played(1, 2);
          t.D().m_dealOver = 1;
-         t.D().m_infoText = std::string("获胜者:\n") + kOtherLatinName + "\n" + kLongNames[3];
+         t.D().m_status = Winners(kOtherLatinName, kLongNames[3]);
        }},
       {"deal end, a side went out",
        [](TableStates& t) {
@@ -366,7 +366,7 @@ const std::vector<State>& States() {
          t.D().m_bidTurns = 3;
          t.Played(1, 8);
          t.D().m_dealOver = 1;
-         t.D().m_infoText = std::string("获胜者:\n") + kLongNames[1] + "\n";
+         t.D().m_status = Winners(kLongNames[1], "");
        }},
   };
   return states;

@@ -9,6 +9,7 @@
 #include "players/dialogs/report_list.h"
 #include "players/dialogs/vp_dlg.h"
 #include "players/save_cfg_fixture.h"
+#include "support/shown_words.h"
 #include "table/avatar_button.h"
 #include "table/avatar_tips.h"
 #include "table/dialogs/option_dlg.h"
@@ -52,12 +53,12 @@ class FinishedDealTest : public WholeDealTest {
     m_answers.playAgain = {false};
     PlayDeals(1);
     ASSERT_NE(Deal().m_dealOver, 0);
-    ASSERT_EQ(Deal().m_infoText.rfind("获胜者", 0), 0u);
+    ASSERT_EQ(ShownStatus(Deal()).rfind("获胜者", 0), 0u);
     ASSERT_FALSE(InfoBlockText(Deal()).endsWith(kNoBidNorDigger));
   }
 
   void ExpectAFreshTable() {
-    EXPECT_EQ(Deal().m_infoText, "点击发牌");
+    EXPECT_EQ(ShownStatus(Deal()), "点击发牌");
     EXPECT_TRUE(InfoBlockText(Deal()).endsWith(kNoBidNorDigger)) << InfoBlockText(Deal()).toStdString();
     for (int seat = 1; seat <= 3; ++seat) {
       EXPECT_EQ(Deal().m_handLen[seat], 0) << "cards left of seat " << seat;
@@ -104,20 +105,20 @@ TEST_F(FinishedDealTest, AnotherOpponentFromTheMenusManagerKeepsTheFinishedDealA
   };
   const struct {
     int newcomer;
-    std::string winners;  // the status text when he sits down
+    StatusNote winners;  // the status when he sits down
     std::string after;
   } cases[] = {
       // The player who leaves is not named: the winners stay.
-      {5, "获胜者:\n" + human + "\n" + right, "获胜者:\n" + human + "\n" + right},
+      {5, Winners(human, right), "获胜者:\n" + human + "\n" + right},
       // The player who leaves was a winner: the text goes with him.
-      {6, "获胜者:\n" + NicknameUtf8(m_settings.rosters.m_virtualPlayers.At(5)) + "\n", ""},
+      {6, Winners(NicknameUtf8(m_settings.rosters.m_virtualPlayers.At(5)), ""), ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.newcomer);
-    Deal().m_infoText = c.winners;
+    Deal().m_status = c.winners;
     seatOnTheLeft(c.newcomer);
     if (HasFatalFailure()) return;
-    EXPECT_EQ(Deal().m_infoText, c.after);
+    EXPECT_EQ(ShownStatus(Deal()), c.after);
     // The finished deal lies on the table as it ended: no new pack, the same cards.
     EXPECT_EQ(Deal().m_dealOver, finished.m_dealOver);
     EXPECT_EQ(Deal().m_pack.count, finished.m_pack.count);

@@ -12,8 +12,8 @@
 #include "flow/table_view.h"
 #include "rules/dealing.h"
 #include "table/avatar_button.h"
-#include "table/rules_texts.h"
 #include "table/table_renderer.h"
+#include "table/texts/rules_texts.h"
 #include "table_fixture.h"
 #include "widgets/avatar_icons.h"
 
@@ -169,7 +169,7 @@ TEST_F(TableLook, TextsContrastWithEveryFelt) {
   SeatHuman();
   TableDeal& s = m_window->Deal();
   for (int seat = 1; seat <= 3; ++seat) s.m_cardsLeft[seat] = 16;
-  s.m_infoText = "请出牌\n单击选择要出的牌\n双击桌面空白处取消选择";
+  s.m_status = Note(StatusKind::YOUR_TURN);
   for (int bg = 0; bg < BACKGROUND_COUNT; ++bg) {
     SCOPED_TRACE(bg);
     s.Human().bgColor = bg;

@@ -33,7 +33,6 @@
 
 namespace {
 
-const char* kDealtText = "拿红桃4一方首先叫分";
 // Cards the computer players hold face up in the deal-end picture, at least.
 constexpr int kFaceUpAtTheEnd = 10;
 
@@ -136,7 +135,7 @@ int main(int argc, char** argv) {
   };
   window.afterRender = [&] {
     const bool quiet = s.m_lastPlay[1].count == 0 && s.m_lastPlay[2].count == 0 && s.m_lastPlay[3].count == 0;
-    if (s.m_infoText.rfind(kDealtText, 0) == 0 && s.m_bidTurns == 0 && quiet) shoot("dealt");
+    if (s.m_status.kind == StatusKind::BIDDING && s.m_bidTurns == 0 && quiet) shoot("dealt");
   };
 
   ModalAnswerer answers;  // 不玩了 to the deal result

@@ -12,7 +12,7 @@
 #include "flow/placement.h"
 #include "flow/table_layout.h"
 #include "table/history/replay_deal_plays.h"
-#include "table/rules_texts.h"
+#include "table/texts/rules_texts.h"
 #include "widgets/avatar_icons.h"
 
 namespace {
@@ -190,7 +190,6 @@ void CReplayDlg::Compose() {
   }
   const ReplayFrame& frame = m_replay.frames[static_cast<std::size_t>(m_step)];
   TableDeal table = frame.table;
-  table.m_infoText = Caption(frame).toStdString();
   table.m_layout = ComputeTableLayout(size.width(), size.height());
   const TableLayout& l = table.m_layout;
   const qreal dpr = m_canvas->devicePixelRatioF();
@@ -200,7 +199,7 @@ void CReplayDlg::Compose() {
     m_builtFor = size;
   }
   PlaceReplayCards(table);
-  ComposeTable(m_picture, TableScene{.deal = table, .humanStatistics = false}, m_pictures, m_fonts);
+  ComposeTable(m_picture, TableScene{.deal = table, .humanStatistics = false, .caption = Caption(frame)}, m_pictures, m_fonts);
   // The players' pictures where the table has its avatar buttons.
   QPainter p(&m_picture);
   p.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -30,9 +30,7 @@ bool SilentView::IsButtonVisible(int id) const { return Open() && m_window.IsBut
 
 bool SilentView::IsButtonEnabled(int id) const { return Open() && m_window.IsButtonEnabled(id); }
 
-bool SilentView::AskYesNo(const std::string& text, const std::string& caption) {
-  return Open() && m_window.AskYesNo(text, caption);
-}
+bool SilentView::AskYesNo(Question question) { return Open() && m_window.AskYesNo(question); }
 
 void SilentView::RefreshAvatarButtons() {
   if (Open()) m_window.RefreshAvatarButtons();

@@ -20,7 +20,7 @@ class SilentView : public TableView {
   void EnableButton(int id, bool enabled) override;
   bool IsButtonVisible(int id) const override;
   bool IsButtonEnabled(int id) const override;
-  bool AskYesNo(const std::string& text, const std::string& caption) override;
+  bool AskYesNo(Question question) override;
   void RefreshAvatarButtons() override;
   void UpdateAvatarTip(int position) override;
   void AnimateAvatarChange(int seat) override;
