@@ -1,10 +1,12 @@
 // Any bytes as a kept deal in progress, as they are and sealed behind a
 // header whose checksum holds (so that the reader behind the checksum is
 // reached): no crash, leak or undefined behaviour; what is taken for a deal
-// writes back to the same bytes and is the same deal on a table.
+// writes back to the same bytes (a version-1 file: to a file of this version
+// that reads back the same) and is the same deal on a table.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "flow/kept_table_deal.h"
@@ -25,7 +27,11 @@ void Judge(const std::vector<std::uint8_t>& bytes) {
     if (read.reason.empty()) Fail("a file that was not taken gave no reason");
     return;
   }
-  if (EncodeKeptDeal(read.contents) != bytes) Fail("a deal taken from a file does not write back to it");
+  const std::vector<std::uint8_t> written = EncodeKeptDeal(read.contents);
+  std::uint32_t version = 0;
+  std::memcpy(&version, bytes.data() + 8, sizeof version);
+  if (version == KEPT_DEAL_VERSION ? written != bytes : !(DecodeKeptDeal(written).contents == read.contents))
+    Fail("a deal taken from a file does not write back to it");
   TableDeal table;
   RestoreTableDeal(read.contents.deal, table);
   const std::optional<KeptTableDeal> again = KeepTableDeal(table, read.contents.deal.humanIndex);
