@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
+#include "net/low_delay.h"
 #include "net/protocol.h"
 
 namespace {
@@ -13,8 +14,10 @@ constexpr int kPingMs = 20000;
 }  // namespace
 
 SeatClient::SeatClient(Callbacks callbacks, QObject* parent) : QObject(parent), m_callbacks(std::move(callbacks)) {
-  connect(&m_socket, &QWebSocket::connected, this,
-          [this] { Send({{"type", "hello"}, {"protocol", PROTOCOL_VERSION}, {"client", "quillan-cli"}}); });
+  connect(&m_socket, &QWebSocket::connected, this, [this] {
+    SetLowDelay(m_socket);
+    Send({{"type", "hello"}, {"protocol", PROTOCOL_VERSION}, {"client", "quillan-cli"}});
+  });
   connect(&m_socket, &QWebSocket::textMessageReceived, this, &SeatClient::Receive);
   connect(&m_socket, &QWebSocket::disconnected, this, [this] {
     m_ping.stop();

@@ -1,5 +1,6 @@
 #include "net/table_server.h"
 
+#include <QSslServer>
 #include <QWebSocket>
 
 #include "net/client_link.h"
@@ -9,11 +10,19 @@
 TableServer::TableServer(const ServerLimits& limits, const std::optional<QSslConfiguration>& tls, QObject* parent)
     : QObject(parent),
       m_limits(limits),
-      m_server(QStringLiteral("quillan-server"),
-               tls ? QWebSocketServer::SecureMode : QWebSocketServer::NonSecureMode),
+      m_tls(tls.has_value()),
+      m_server(QStringLiteral("quillan-server"), QWebSocketServer::NonSecureMode),
       m_computers(limits.computerStrength),
       m_directory(m_limits, m_computers) {
-  if (tls) m_server.setSslConfiguration(*tls);
+  if (tls) {
+    auto ssl = std::make_unique<QSslServer>();
+    ssl->setSslConfiguration(*tls);
+    ssl->setHandshakeTimeout(limits.helloSeconds * 1000);
+    m_tcp = std::move(ssl);
+  } else {
+    m_tcp = std::make_unique<QTcpServer>();
+  }
+  connect(m_tcp.get(), &QTcpServer::pendingConnectionAvailable, this, &TableServer::Upgrade);
   m_server.setHandshakeTimeout(std::chrono::milliseconds(std::int64_t{limits.helloSeconds} * 1000));
   connect(&m_server, &QWebSocketServer::newConnection, this, &TableServer::Accept);
   connect(&m_housekeeping, &QTimer::timeout, this, &TableServer::Housekeep);
@@ -21,6 +30,7 @@ TableServer::TableServer(const ServerLimits& limits, const std::optional<QSslCon
 }
 
 TableServer::~TableServer() {
+  m_tcp->close();
   m_server.close();
   m_housekeeping.stop();
   m_directory.ForEach([](NetTable& t) { t.Finish("server_stopped"); });
@@ -32,13 +42,19 @@ TableServer::~TableServer() {
   m_links.clear();
 }
 
-bool TableServer::Listen(const QHostAddress& address, quint16 port) { return m_server.listen(address, port); }
+bool TableServer::Listen(const QHostAddress& address, quint16 port) { return m_tcp->listen(address, port); }
 
 QString TableServer::Url() const {
-  QString host = m_server.serverAddress().toString();
-  if (m_server.serverAddress().protocol() == QAbstractSocket::IPv6Protocol) host = QLatin1Char('[') + host + QLatin1Char(']');
-  const char* scheme = m_server.secureMode() == QWebSocketServer::SecureMode ? "wss" : "ws";
-  return QStringLiteral("%1://%2:%3").arg(QLatin1String(scheme), host).arg(m_server.serverPort());
+  QString host = m_tcp->serverAddress().toString();
+  if (m_tcp->serverAddress().protocol() == QAbstractSocket::IPv6Protocol) host = QLatin1Char('[') + host + QLatin1Char(']');
+  return QStringLiteral("%1://%2:%3").arg(QLatin1String(m_tls ? "wss" : "ws"), host).arg(m_tcp->serverPort());
+}
+
+void TableServer::Upgrade() {
+  while (QTcpSocket* socket = m_tcp->nextPendingConnection()) {
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+    m_server.handleConnection(socket);
+  }
 }
 
 void TableServer::Accept() {

@@ -7,8 +7,10 @@
 #include <QHostAddress>
 #include <QObject>
 #include <QSslConfiguration>
+#include <QTcpServer>
 #include <QTimer>
 #include <QWebSocketServer>
+#include <memory>
 #include <optional>
 
 #include "net/computer_moves.h"
@@ -25,13 +27,14 @@ class TableServer : public QObject {
 
   // False when the port cannot be opened (why in ErrorText()).
   bool Listen(const QHostAddress& address, quint16 port);
-  quint16 Port() const { return m_server.serverPort(); }
+  quint16 Port() const { return m_tcp->serverPort(); }
   QString Url() const;
-  QString ErrorText() const { return m_server.errorString(); }
+  QString ErrorText() const { return m_tcp->errorString(); }
   int TableCount() const { return m_directory.Count(); }
   int ConnectionCount() const { return static_cast<int>(m_links.size()); }
 
  private:
+  void Upgrade();
   void Accept();
   void Receive(ClientLink* link, const QByteArray& text);
   void Lobby(ClientLink* link, const Request& r);
@@ -41,6 +44,10 @@ class TableServer : public QObject {
   void Refuse(ClientLink* link, const char* code, const QString& detail);
 
   ServerLimits m_limits;
+  bool m_tls;
+  // Accepts TCP (and TLS) itself, so that every socket sends without delay,
+  // and hands the connections to the WebSocket server for the handshake.
+  std::unique_ptr<QTcpServer> m_tcp;
   QWebSocketServer m_server;
   ComputerMoves m_computers;
   TableDirectory m_directory;

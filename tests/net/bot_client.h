@@ -4,9 +4,10 @@
 #pragma once
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -15,12 +16,16 @@
 
 // Runs the event loop until `done` or until maxMs have passed; false then.
 inline bool RunUntil(const std::function<bool()>& done, int maxMs = 30000) {
-  QDeadlineTimer deadline(maxMs);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  if (done()) return true;
+  QEventLoop loop;
+  QTimer check;
+  QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+    if (done()) loop.quit();
+  });
+  check.start(5);
+  QTimer::singleShot(maxMs, &loop, &QEventLoop::quit);
+  loop.exec();
+  return done();
 }
 
 struct BotClient {

@@ -18,6 +18,9 @@ ServerLimits FastLimits() {
   l.computerPauseMs = 0;
   l.nextDealMs = 0;
   l.computerStrength = 0;
+  // The test clients answer at once: far faster than people, never a flood.
+  l.messagesPerSecond = 200;
+  l.messageBurst = 100;
   return l;
 }
 
