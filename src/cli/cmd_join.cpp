@@ -15,12 +15,12 @@ std::atomic<bool> g_stop{false};
 
 void OnStopSignal(int) { g_stop = true; }
 
-// --create and --start may stand alone: they mean "1" then.
+// --create, --start and --moves may stand alone: they mean "1" then.
 CliArguments WithFlagValues(const CliArguments& args) {
   CliArguments out;
   for (std::size_t i = 0; i < args.size(); ++i) {
     out.push_back(args[i]);
-    const bool flag = args[i] == "--create" || args[i] == "--start";
+    const bool flag = args[i] == "--create" || args[i] == "--start" || args[i] == "--moves";
     if (flag && (i + 1 >= args.size() || args[i + 1].rfind("--", 0) == 0)) out.push_back("1");
   }
   return out;
@@ -28,7 +28,7 @@ CliArguments WithFlagValues(const CliArguments& args) {
 
 ComputerSeatOptions ParseJoinOptions(const CliArguments& args) {
   const CliArgs cli(WithFlagValues(args), {"server", "code", "create", "player", "name", "token", "type", "level",
-                                           "deals", "stop-after", "start", "strength", "samples"});
+                                           "deals", "stop-after", "start", "strength", "samples", "moves"});
   ComputerSeatOptions o;
   o.url = QUrl(QString::fromStdString(cli.Text("server")));
   if (!o.url.isValid() || (o.url.scheme() != QLatin1String("ws") && o.url.scheme() != QLatin1String("wss")))
@@ -53,6 +53,7 @@ ComputerSeatOptions ParseJoinOptions(const CliArguments& args) {
   o.settings.samples = static_cast<int>(cli.IntOr("samples", o.settings.samples, 1, 64));
   o.stopAfterDeals = static_cast<int>(cli.IntOr("stop-after", 0, 0, 1000000));
   o.start = cli.IntOr("start", 0, 0, 1) == 1;
+  o.tellMoves = cli.IntOr("moves", 0, 0, 1) == 1;
   return o;
 }
 

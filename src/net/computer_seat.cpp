@@ -3,6 +3,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <string_view>
 
 #include "net/seat_position.h"
 #include "net/steady_ms.h"
@@ -76,19 +77,35 @@ void ComputerSeat::Act(const SeatState& st) {
   const SearchPosition pos =
       PositionForSeat(st, PersonalityOf(m_options.player), CalendarClock::Fixed(SteadyMs() / 1000));
   if (st.phase == QLatin1String("bidding")) {
-    const int bid = ChooseFairBid(pos, m_options.settings);
-    m_client.Bid(bid > st.bid ? bid : 0, st.seq);
+    const int chosen = ChooseFairBid(pos, m_options.settings);
+    const int bid = chosen > st.bid ? chosen : 0;
+    TellMove(st, "bid", {}, bid);
+    m_client.Bid(bid, st.seq);
     return;
   }
   const TurnDecision d = DecideFairTurn(pos, m_options.settings);
   if (d.choice < 0 && !st.lead) {
+    TellMove(st, "pass", {}, 0);
     m_client.Pass(st.seq);
     return;
   }
   std::vector<int> cards(d.cards, d.cards + d.cardCount);
   // A leader must play: the lowest card, when the decision had nothing.
   if (cards.empty() && !st.hand.empty()) cards.push_back(st.hand.back());
+  TellMove(st, "play", cards, 0);
   m_client.Play(cards, st.seq);
+}
+
+void ComputerSeat::TellMove(const SeatState& st, const char* kind, const std::vector<int>& cards, int bid) {
+  if (!m_options.tellMoves) return;
+  QJsonObject o{{"event", "move"}, {"deal", st.deal}, {"seq", static_cast<qint64>(st.seq)}, {"kind", kind}};
+  if (std::string_view(kind) == "bid") o.insert("bid", bid);
+  if (!cards.empty()) {
+    QJsonArray a;
+    for (int c : cards) a.append(c);
+    o.insert("cards", a);
+  }
+  m_line(Line(o));
 }
 
 void ComputerSeat::Report(const SeatState& st) {

@@ -19,6 +19,7 @@ struct ComputerSeatOptions {
   FairSettings settings;
   int stopAfterDeals = 0;     // 0: until the table is over
   bool start = false;         // asks the table to start with computers in the empty seats
+  bool tellMoves = false;     // a line for each of its own moves too
   int reconnectSeconds = 60;  // how long it tries to take its seat back after a drop
 };
 
@@ -36,6 +37,7 @@ class ComputerSeat : public QObject {
   void OnSeated(const QString& code, int seat, const QString& token);
   void OnState(const SeatState& st);
   void Act(const SeatState& st);
+  void TellMove(const SeatState& st, const char* kind, const std::vector<int>& cards, int bid);
   void Report(const SeatState& st);
   void OnLost(const QString& why);
   void End(int status);
