@@ -1,13 +1,16 @@
 // Load on the table server: many tables of three clients on loopback, each
-// seat played by the simplest rule so that the clients cost little. Starts
-// quillan-server, fills the tables, lets them play for a bounded time and
-// reports moves a second, the time from a move being sent to the state with
-// it arriving at the other two seats (median, 99th percentile), and the
-// server's memory per table.
-//   net_load [--tables N] [--seconds S] [--server PATH]
+// seat played by the simplest rule so that the clients cost little, after a
+// think time like a person's (0.5 to 1.5 times --think-ms, default 3000; 0: at once, the
+// server's most).
+// Starts quillan-server, fills the tables, lets them play for a bounded time
+// and reports moves a second, the time from a move being sent to the state
+// with it arriving at the other two seats (median, 99th percentile), and the
+// server's memory per table (its connections included).
+//   net_load [--tables N] [--seconds S] [--think-ms T] [--server PATH]
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTimer>
 #include <QEventLoop>
 #include <algorithm>
@@ -15,6 +18,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <unistd.h>
 #include <vector>
 
 #include "net/seat_client.h"
@@ -33,6 +37,17 @@ long ResidentKb(qint64 pid) {
   for (const QByteArray& line : status.readAll().split('\n'))
     if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').front().toLong();
   return -1;
+}
+
+// Processor time of a process so far, user and system, in milliseconds.
+double CpuMs(qint64 pid) {
+  QFile stat(pid == 0 ? QStringLiteral("/proc/self/stat") : QStringLiteral("/proc/%1/stat").arg(pid));
+  if (!stat.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray text = stat.readAll();
+  // The fields after the command name, which may hold blanks, start after its ')'.
+  const QList<QByteArray> f = text.mid(text.lastIndexOf(')') + 2).split(' ');
+  const double ticks = f.value(11).toDouble() + f.value(12).toDouble();
+  return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
 
 struct Table;
@@ -66,6 +81,7 @@ struct Totals {
 };
 
 Totals g_totals;
+int g_thinkMs = 3000;
 
 void OnState(Seat& seat, const SeatState& st) {
   Table& t = *seat.table;
@@ -78,13 +94,17 @@ void OnState(Seat& seat, const SeatState& st) {
   if (st.turn != st.seat || st.seq == seat.actedSeq) return;
   if (st.phase != QLatin1String("bidding") && st.phase != QLatin1String("playing")) return;
   seat.actedSeq = st.seq;
-  t.sent[st.seq & 3] = {st.seq, SteadyUs(), st.seat};
-  if (st.phase == QLatin1String("bidding"))
-    seat.client->Bid(0, st.seq);
-  else if (st.lead)
-    seat.client->Play({st.hand.back()}, st.seq);
-  else
-    seat.client->Pass(st.seq);
+  const int think = g_thinkMs > 0 ? g_thinkMs / 2 + QRandomGenerator::global()->bounded(g_thinkMs + 1) : 0;
+  QTimer::singleShot(think, seat.client.get(), [&seat, &t, seq = st.seq, phase = st.phase, lead = st.lead,
+                                                 lowest = st.hand.empty() ? -1 : st.hand.back(), me = st.seat] {
+    t.sent[seq & 3] = {seq, SteadyUs(), me};
+    if (phase == QLatin1String("bidding"))
+      seat.client->Bid(0, seq);
+    else if (lead)
+      seat.client->Play({lowest}, seq);
+    else
+      seat.client->Pass(seq);
+  });
 }
 
 void OpenSeat(Table& t, int k, const QUrl& url, const SeatRequest& r) {
@@ -131,6 +151,7 @@ int main(int argc, char** argv) {
     if (args[i] == QLatin1String("--tables")) tables = std::max(1, args[i + 1].toInt());
     if (args[i] == QLatin1String("--seconds")) seconds = std::max(1, args[i + 1].toInt());
     if (args[i] == QLatin1String("--server")) serverPath = args[i + 1];
+    if (args[i] == QLatin1String("--think-ms")) g_thinkMs = std::max(0, args[i + 1].toInt());
   }
 
   QProcess server;
@@ -171,11 +192,15 @@ int main(int argc, char** argv) {
                static_cast<double>(SteadyMs() - setupStart) / 1000.0);
 
   g_totals.measuring = true;
+  const double serverCpu0 = CpuMs(server.processId());
+  const double clientCpu0 = CpuMs(0);
   const std::int64_t start = SteadyMs();
   RunFor(seconds * 1000, [] { return false; });
   g_totals.measuring = false;
   const double elapsed = static_cast<double>(SteadyMs() - start) / 1000.0;
   const long endKb = ResidentKb(server.processId());
+  const double serverCpu = CpuMs(server.processId()) - serverCpu0;
+  const double clientCpu = CpuMs(0) - clientCpu0;
 
   std::vector<int>& a = g_totals.arrivalsUs;
   std::sort(a.begin(), a.end());
@@ -183,14 +208,18 @@ int main(int argc, char** argv) {
     return a.empty() ? 0.0 : a[static_cast<std::size_t>(p * static_cast<double>(a.size() - 1))] / 1000.0;
   };
   std::printf(
-      "{\"tables\":%d,\"seated\":%d,\"seconds\":%.1f,\"moves\":%lld,\"movesPerSecond\":%.0f,"
+      "{\"tables\":%d,\"thinkMs\":%d,\"seated\":%d,\"seconds\":%.1f,\"moves\":%lld,\"movesPerSecond\":%.0f,"
       "\"arrivals\":%zu,\"arrivalMedianMs\":%.1f,\"arrivalP99Ms\":%.1f,\"arrivalMaxMs\":%.1f,"
-      "\"serverBaseKb\":%ld,\"serverFullKb\":%ld,\"serverEndKb\":%ld,\"kbPerTable\":%.1f,\"refusals\":%d}\n",
-      tables, g_totals.tablesSeated, elapsed, g_totals.moves, static_cast<double>(g_totals.moves) / elapsed, a.size(),
+      "\"serverBaseKb\":%ld,\"serverFullKb\":%ld,\"serverEndKb\":%ld,\"kbPerTable\":%.1f,\"refusals\":%d,"
+      "\"serverCpuShare\":%.2f,\"clientsCpuShare\":%.2f,\"serverCpuUsPerMove\":%.0f}\n",
+      tables, g_thinkMs, g_totals.tablesSeated, elapsed, g_totals.moves, static_cast<double>(g_totals.moves) / elapsed, a.size(),
       percentile(0.5), percentile(0.99), a.empty() ? 0.0 : a.back() / 1000.0, baseKb, fullKb, endKb,
-      static_cast<double>(std::max(fullKb, endKb) - baseKb) / std::max(g_totals.tablesSeated, 1), g_totals.failures);
-  all.clear();
+      static_cast<double>(std::max(fullKb, endKb) - baseKb) / std::max(g_totals.tablesSeated, 1), g_totals.failures,
+      serverCpu / (elapsed * 1000.0), clientCpu / (elapsed * 1000.0),
+      g_totals.moves > 0 ? serverCpu * 1000.0 / static_cast<double>(g_totals.moves) : 0.0);
   server.terminate();
+  if (!server.waitForFinished(30000)) server.kill();
   server.waitForFinished(5000);
+  all.clear();
   return 0;
 }

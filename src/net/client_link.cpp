@@ -28,7 +28,11 @@ ClientLink::ClientLink(QWebSocket* socket, const ServerLimits& limits, QObject* 
 }
 
 void ClientLink::Send(const QByteArray& message) {
-  if (!m_closing) m_socket->sendTextMessage(QString::fromUtf8(message));
+  if (m_closing) return;
+  m_socket->sendTextMessage(QString::fromUtf8(message));
+  // Written now, not on the next turn of the event loop: that turn would poll
+  // every connection of the server once more for each message.
+  m_socket->flush();
 }
 
 void ClientLink::Close(const QString& reason) {

@@ -39,6 +39,7 @@ void SeatClient::Open(const QUrl& url, const SeatRequest& request) {
 
 void SeatClient::Send(const QJsonObject& message) {
   m_socket.sendTextMessage(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
+  m_socket.flush();
 }
 
 void SeatClient::SendRaw(const QByteArray& text) { m_socket.sendTextMessage(QString::fromUtf8(text)); }

@@ -2,11 +2,8 @@
 // speaks TLS when given a certificate and its key, and runs until SIGINT or
 // SIGTERM.
 #include <QCoreApplication>
-#include <QFile>
 #include <QHostAddress>
-#include <QSslCertificate>
 #include <QSslConfiguration>
-#include <QSslKey>
 #include <QTimer>
 #include <atomic>
 #include <csignal>
@@ -15,6 +12,7 @@
 
 #include "net/server_limits.h"
 #include "net/table_server.h"
+#include "net/tls_files.h"
 
 namespace {
 
@@ -65,35 +63,13 @@ std::optional<QString> ParseOptions(const QStringList& args, Options& o) {
   return std::nullopt;
 }
 
-// The certificate chain and its private key (RSA or EC, PEM).
-std::optional<QSslConfiguration> LoadTls(const Options& o, QString& error) {
-  const QList<QSslCertificate> chain = QSslCertificate::fromPath(o.certFile, QSsl::Pem);
-  if (chain.isEmpty()) {
-    error = QStringLiteral("no certificate in %1").arg(o.certFile);
-    return std::nullopt;
-  }
-  QFile keyFile(o.keyFile);
-  if (!keyFile.open(QIODevice::ReadOnly)) {
-    error = QStringLiteral("cannot read %1").arg(o.keyFile);
-    return std::nullopt;
-  }
-  const QByteArray pem = keyFile.readAll();
-  QSslKey key(pem, QSsl::Rsa, QSsl::Pem);
-  if (key.isNull()) key = QSslKey(pem, QSsl::Ec, QSsl::Pem);
-  if (key.isNull()) {
-    error = QStringLiteral("no RSA or EC private key in %1").arg(o.keyFile);
-    return std::nullopt;
-  }
-  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-  tls.setLocalCertificateChain(chain);
-  tls.setPrivateKey(key);
-  tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-  return tls;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Qt's own event loop, not GLib's: a server has no desktop to share one
+  // with, and GLib walks every connection three times per turn of the loop
+  // (measured in docs/net-bench.txt).
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QCoreApplication app(argc, argv);
   Options options;
   const QStringList args = QCoreApplication::arguments();
@@ -106,7 +82,7 @@ int main(int argc, char** argv) {
   std::optional<QSslConfiguration> tls;
   if (!options.certFile.isEmpty()) {
     QString error;
-    tls = LoadTls(options, error);
+    tls = LoadTlsFiles(options.certFile, options.keyFile, error);
     if (!tls) {
       std::fprintf(stderr, "quillan-server: %s\n", qPrintable(error));
       return 1;

@@ -3,13 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <map>
 #include <set>
 #include <utility>
 
 #include "bot_client.h"
 #include "net/table_server.h"
+#include "net/tls_files.h"
 
 namespace {
 
@@ -275,6 +278,33 @@ TEST_F(ServerTest, EmptySeatsArePlayedByTheComputerOnceStarted) {
   const SeatState& last = *alone.Last();
   for (int k = 1; k <= 3; ++k)
     EXPECT_EQ(last.seats[k].kind, k == alone.Seat() ? SeatKind::PERSON : SeatKind::COMPUTER);
+}
+
+TEST_F(ServerTest, SpeaksTlsWhenGivenACertificate) {
+  QTemporaryDir dir;
+  const QString cert = dir.filePath("cert.pem");
+  const QString key = dir.filePath("key.pem");
+  QProcess openssl;
+  openssl.start("openssl", {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                            "-keyout", key, "-out", cert, "-days", "1", "-subj", "/CN=localhost"});
+  if (!openssl.waitForFinished(60000) || openssl.exitCode() != 0) GTEST_SKIP() << "no openssl to make a certificate";
+  QString error;
+  const auto tls = LoadTlsFiles(cert, key, error);
+  ASSERT_TRUE(tls) << error.toStdString();
+
+  TableServer server(FastLimits(), tls);
+  ASSERT_TRUE(server.Listen(QHostAddress::LocalHost, 0));
+  EXPECT_TRUE(server.Url().startsWith("wss://"));
+  QWebSocket plain, secure;
+  std::vector<QString> got;
+  // The certificate is its own issuer: this client takes it as it is.
+  QObject::connect(&secure, &QWebSocket::sslErrors, [&](const QList<QSslError>&) { secure.ignoreSslErrors(); });
+  QObject::connect(&secure, &QWebSocket::connected, [&] { secure.sendTextMessage(R"({"type":"hello","protocol":1})"); });
+  QObject::connect(&secure, &QWebSocket::textMessageReceived, [&](const QString& t) { got.push_back(t); });
+  secure.open(QUrl(server.Url()));
+  plain.open(QUrl(server.Url().replace("wss://", "ws://")));
+  ASSERT_TRUE(RunUntil([&] { return !got.empty() && plain.state() == QAbstractSocket::UnconnectedState; }));
+  EXPECT_TRUE(got.front().contains("welcome"));
 }
 
 }  // namespace
