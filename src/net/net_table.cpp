@@ -1,6 +1,5 @@
 #include "net/net_table.h"
 
-#include <QJsonDocument>
 #include <algorithm>
 #include <utility>
 
@@ -283,7 +282,7 @@ void NetTable::SendState(int seat) {
   }
   FillDealView(m_deal, seat, st);
   if (m_turnDeadlineMs >= 0) st.timeLeftMs = static_cast<int>(std::max<std::int64_t>(0, m_turnDeadlineMs - SteadyMs()));
-  link->Send(QJsonDocument(SeatStateToJson(st)).toJson(QJsonDocument::Compact));
+  link->Send(SeatStateText(st));
 }
 
 void NetTable::ComputerAct() {

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 #include <QJsonValue>
+#include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -72,6 +74,112 @@ QJsonObject SeatStateToJson(const SeatState& s) {
     o.insert("change", QJsonArray{s.change[1], s.change[2], s.change[3]});
   }
   return o;
+}
+
+namespace {
+
+// Compact JSON, keys and values appended in order; the caller keeps the commas.
+class TextWriter {
+ public:
+  TextWriter() { m_out.reserve(1024); }
+  TextWriter& Open(char c) {
+    Comma();
+    m_out.append(c);
+    m_first = true;
+    return *this;
+  }
+  TextWriter& Close(char c) {
+    m_out.append(c);
+    m_first = false;
+    return *this;
+  }
+  TextWriter& Key(const char* key) {
+    Comma();
+    m_out.append('"').append(key).append("\":");
+    m_first = true;  // the value that follows needs no comma
+    return *this;
+  }
+  TextWriter& Int(long long v) {
+    Comma();
+    m_out.append(QByteArray::number(v));
+    return *this;
+  }
+  TextWriter& Bool(bool v) {
+    Comma();
+    m_out.append(v ? "true" : "false");
+    return *this;
+  }
+  TextWriter& Text(const QString& v) {
+    Comma();
+    m_out.append('"');
+    for (const char c : v.toUtf8()) {
+      if (c == '"' || c == '\\') {
+        m_out.append('\\').append(c);
+      } else if (static_cast<unsigned char>(c) < 0x20) {
+        char escaped[8];
+        std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
+        m_out.append(escaped);
+      } else {
+        m_out.append(c);
+      }
+    }
+    m_out.append('"');
+    return *this;
+  }
+  TextWriter& Ints(const std::vector<int>& values) {
+    Open('[');
+    for (int v : values) Int(v);
+    return Close(']');
+  }
+  TextWriter& Field(const char* key, int v) { return Key(key).Int(v); }
+  TextWriter& Field(const char* key, long long v) { return Key(key).Int(v); }
+  TextWriter& Field(const char* key, bool v) { return Key(key).Bool(v); }
+  TextWriter& Field(const char* key, const QString& v) { return Key(key).Text(v); }
+  TextWriter& Field(const char* key, const std::vector<int>& v) { return Key(key).Ints(v); }
+  QByteArray Take() { return std::move(m_out); }
+
+ private:
+  void Comma() {
+    if (!m_first) m_out.append(',');
+    m_first = false;
+  }
+  QByteArray m_out;
+  bool m_first = true;
+};
+
+}  // namespace
+
+QByteArray SeatStateText(const SeatState& s) {
+  TextWriter w;
+  w.Open('{').Field("type", QStringLiteral("state")).Field("seq", static_cast<long long>(s.seq));
+  w.Field("code", s.code).Field("seat", s.seat).Field("deal", s.deal).Field("deals", s.deals);
+  w.Field("phase", s.phase).Field("game", s.game).Field("level", s.level).Field("base", s.baseScore);
+  w.Field("hand", s.hand).Key("seats").Open('[');
+  for (int k = 1; k < SEATS; ++k) {
+    const SeatInfo& i = s.seats[k];
+    w.Open('{').Field("seat", k).Field("kind", QString::fromLatin1(KindName(i.kind)));
+    w.Field("connected", i.connected).Field("name", i.name).Field("count", i.count).Field("played", i.played);
+    w.Field("bid", i.bid).Field("call", i.call).Field("total", i.total);
+    if (i.call == QLatin1String("play")) w.Field("shown", i.shown);
+    if (i.call == QLatin1String("pass")) w.Field("phrase", i.phrase);
+    w.Close('}');
+  }
+  w.Close(']');
+  w.Field("keyCard", s.keyCard).Field("firstSeat", s.firstSeat).Field("bid", s.bid).Field("digger", s.digger);
+  w.Field("turn", s.turn).Field("lead", s.lead).Field("tablePattern", s.tablePattern);
+  w.Field("lastPlaySeat", s.lastPlaySeat).Field("bottom", s.bottom).Field("timeLeftMs", s.timeLeftMs);
+  if (!s.event.kind.isEmpty()) {
+    w.Key("event").Open('{').Field("kind", s.event.kind).Field("seat", s.event.seat);
+    if (s.event.kind == QLatin1String("bid")) w.Field("bid", s.event.bid);
+    if (s.event.kind == QLatin1String("pass")) w.Field("phrase", s.event.phrase);
+    if (s.event.kind == QLatin1String("play")) w.Field("cards", s.event.cards);
+    w.Close('}');
+  }
+  if (s.phase == QLatin1String("over")) {
+    w.Field("winner", s.winner).Field("change", std::vector<int>{s.change[1], s.change[2], s.change[3]});
+  }
+  w.Close('}');
+  return w.Take();
 }
 
 std::optional<SeatState> SeatStateFromJson(const QJsonObject& o) {

@@ -63,5 +63,9 @@ struct SeatState {
 };
 
 QJsonObject SeatStateToJson(const SeatState& s);
+// The same object as compact JSON text, written directly: the server sends
+// one per seat after every move, and building a QJsonObject costs it several
+// times as much.
+QByteArray SeatStateText(const SeatState& s);
 // Reads a "state" message's object; nullopt when something needed is missing or out of range.
 std::optional<SeatState> SeatStateFromJson(const QJsonObject& o);

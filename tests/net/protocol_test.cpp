@@ -114,6 +114,33 @@ TEST(SeatStateJson, RoundTripsEverythingAClientReads) {
   EXPECT_EQ(back->winner, 1);
 }
 
+// The server writes its states directly; they must read as the same object.
+TEST(SeatStateJson, TheServersTextIsTheSameObject) {
+  SeatState s;
+  s.seq = 7;
+  s.code = "ABCDEFGH23";
+  s.seat = 3;
+  s.phase = "over";
+  s.hand = {1, 2};
+  s.seats[1].name = QStringLiteral("小明 \"q\" \\ \x01");
+  s.seats[1].call = "play";
+  s.seats[1].shown = {8};
+  s.seats[2].call = "pass";
+  s.seats[2].phrase = 4;
+  s.seats[3].played = {9, 10};
+  s.bottom = {3, 4, 5, 6};
+  s.event.kind = "bid";
+  s.event.bid = 2;
+  s.change[1] = -2;
+  for (const bool withEvent : {true, false}) {
+    if (!withEvent) s.event.kind.clear();
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(SeatStateText(s), &error);
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << SeatStateText(s).toStdString();
+    EXPECT_EQ(doc.object(), SeatStateToJson(s)) << SeatStateText(s).toStdString();
+  }
+}
+
 TEST(SeatStateJson, RefusesCardsThatAreNotCards) {
   SeatState s;
   s.seat = 1;
