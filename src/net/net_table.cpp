@@ -197,18 +197,19 @@ void NetTable::Move(ClientLink* link, int seat, const Request& r) {
     link->Send(EncodeError(MoveErrorName(e), {}));
     return;
   }
-  AfterChange();
+  AfterChange(true);
 }
 
 void NetTable::StartDeal() {
   m_deal.Start(m_random);
   ++m_dealNumber;
-  AfterChange();
+  AfterChange(true);
 }
 
-void NetTable::AfterChange() {
+void NetTable::AfterChange(bool dealMoved) {
   if (m_finished) return;
   ++m_seq;
+  if (dealMoved) m_eventSeq = m_seq;
   PlanNext();
   for (int seat = 1; seat < SEATS; ++seat)
     if (PersonPresent(seat)) SendState(seat);
@@ -281,6 +282,8 @@ void NetTable::SendState(int seat) {
     st.seats[k].total = m_deal.State().m_player[k].totalScore;
   }
   FillDealView(m_deal, seat, st);
+  // The event is told once, with the step it made.
+  if (m_eventSeq != m_seq) st.event = SeatEvent{};
   if (m_turnDeadlineMs >= 0) st.timeLeftMs = static_cast<int>(std::max<std::int64_t>(0, m_turnDeadlineMs - SteadyMs()));
   link->Send(SeatStateText(st));
 }
@@ -291,7 +294,7 @@ void NetTable::ComputerAct() {
   if (phase != DealPhase::BIDDING && phase != DealPhase::PLAYING) return;
   if (m_deal.MustPass()) {
     m_deal.Pass(m_deal.TurnSeat(), static_cast<int>(m_random.Below(PASS_PHRASES)));
-    AfterChange();
+    AfterChange(true);
     return;
   }
   const std::int64_t seq = m_seq;
@@ -327,5 +330,5 @@ void NetTable::ApplyComputerMove(std::int64_t seq, const ComputerMove& move) {
       m_deal.Pass(seat, 0);
     }
   }
-  AfterChange();
+  AfterChange(true);
 }

@@ -73,7 +73,8 @@ class NetTable : public QObject {
   bool AnyPersonKept() const;
   void StartDeal();
   // After every change: a new step, the next thing planned, every seat told.
-  void AfterChange();
+  // dealMoved: the deal itself changed (its event goes with this step only).
+  void AfterChange(bool dealMoved = false);
   void PlanNext();
   void Schedule(Next next, int ms);
   void OnTimer();
@@ -90,6 +91,7 @@ class NetTable : public QObject {
   NetDeal m_deal;
   Seat m_seats[SEATS];
   std::int64_t m_seq = 0;
+  std::int64_t m_eventSeq = -1;  // the step the deal's last event made
   int m_dealNumber = 0;
   bool m_finished = false;
   std::int64_t m_createdMs;

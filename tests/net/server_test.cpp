@@ -224,6 +224,15 @@ TEST_F(ServerTest, APersonWhoDropsTakesTheSeatBackWithItsToken) {
   ASSERT_TRUE(RunUntil([&] { return !back.tableOver.isEmpty() && !bots[0].tableOver.isEmpty(); }));
   EXPECT_EQ(back.dealsOver, std::vector<int>{1});
   EXPECT_TRUE(bots[0].Last()->seats[seat].connected);
+  // The steps that told of the seat taken, dropped and taken back moved no card: they tell no event.
+  int seatSteps = 0;
+  for (std::size_t i = 1; i < bots[0].states.size(); ++i) {
+    const SeatState& st = bots[0].states[i];
+    if (st.seats[seat].connected == bots[0].states[i - 1].seats[seat].connected) continue;
+    ++seatSteps;
+    EXPECT_TRUE(st.event.kind.isEmpty()) << st.event.kind.toStdString();
+  }
+  EXPECT_EQ(seatSteps, 3);
 }
 
 TEST_F(ServerTest, HelloComesFirstAndInTheRightVersion) {
