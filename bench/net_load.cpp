@@ -142,6 +142,8 @@ void RunFor(int ms, const std::function<bool()>& done) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Three thousand sockets: Qt's own event loop walks them once a turn, GLib's three times.
+  if (!qEnvironmentVariableIsSet("QT_NO_GLIB")) qputenv("QT_NO_GLIB", "1");
   QCoreApplication app(argc, argv);
   int tables = 1000;
   int seconds = 20;
