@@ -8,11 +8,11 @@
 // server's memory per table (its connections included).
 //   net_load [--tables N] [--seconds S] [--think-ms T] [--server PATH]
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTimer>
-#include <QEventLoop>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>

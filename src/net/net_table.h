@@ -62,7 +62,6 @@ class NetTable : public QObject {
     QString token;
     QString name;
     std::int64_t goneSinceMs = -1;  // a person's connection dropped at
-    int total = 0;
   };
 
   // What the table does next by itself, when its timer fires.
