@@ -27,6 +27,9 @@ ClientLink::ClientLink(QWebSocket* socket, const ServerLimits& limits, QObject* 
   connect(socket, &QWebSocket::disconnected, this, [this] { emit gone(this); });
 }
 
+// The socket, a child, closes as it goes: nobody is to hear of that any more.
+ClientLink::~ClientLink() { disconnect(m_socket, nullptr, this, nullptr); }
+
 void ClientLink::Send(const QByteArray& message) {
   if (m_closing) return;
   m_socket->sendTextMessage(QString::fromUtf8(message));

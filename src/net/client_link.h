@@ -17,6 +17,7 @@ class ClientLink : public QObject {
 
  public:
   ClientLink(QWebSocket* socket, const ServerLimits& limits, QObject* parent = nullptr);
+  ~ClientLink() override;
 
   void Send(const QByteArray& message);
   // Closes with a reason the client can read; the link goes once the socket has.

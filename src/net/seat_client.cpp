@@ -31,6 +31,9 @@ SeatClient::SeatClient(Callbacks callbacks, QObject* parent) : QObject(parent), 
   connect(&m_ping, &QTimer::timeout, this, [this] { Send({{"type", "ping"}}); });
 }
 
+// The socket closes as it goes; nobody is to hear of that any more.
+SeatClient::~SeatClient() { disconnect(&m_socket, nullptr, this, nullptr); }
+
 void SeatClient::Open(const QUrl& url, const SeatRequest& request) {
   m_request = request;
   m_over = false;

@@ -38,6 +38,7 @@ class SeatClient : public QObject {
   };
 
   SeatClient(Callbacks callbacks, QObject* parent = nullptr);
+  ~SeatClient() override;
 
   void Open(const QUrl& url, const SeatRequest& request);
   void Bid(int bid, std::int64_t seq);
