@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and fuzzes each reader of the
 # program's own files for a bounded time (QUILLAN_FUZZ_SECONDS each, default
-# 60): the settings-file loader and the kept deal in progress. Any crash,
+# 60): the settings-file loader, the kept deal in progress and the messages
+# from the network (the table server's parser). Any crash,
 # leak, sanitizer report or broken round trip fails; the input that caused it
 # is kept under <build>/fuzz-artifacts/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${QUILLAN_FUZZ_SECONDS:-60}"
 build="${QUILLAN_FUZZ_BUILD_DIR:-build-fuzz}"
-targets=(settings kept_deal)
+targets=(settings kept_deal net_request)
 
 cmake --preset fuzz -B "$build" >/dev/null
 cmake --build "$build" --target "${targets[@]/%/_fuzz}"

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev qt6-websockets-dev
   libxcb1-dev libxcb-keysyms1-dev libgl-dev
   fonts-noto-cjk
   xvfb xdotool imagemagick x11-utils

@@ -32,11 +32,12 @@ trap 'rm -rf "$CONTENT"' EXIT
 dpkg-deb -x "$DEB" "$CONTENT"
 SHARE="$CONTENT/usr/share"
 expect_file() { [ -f "$CONTENT/$1" ] || { echo "FAILED: the package has no /$1"; exit 1; }; }
-for f in usr/bin/quillan usr/bin/quillan-cli \
+for f in usr/bin/quillan usr/bin/quillan-cli usr/bin/quillan-server \
          usr/share/quillan/CardImg.rcc usr/share/quillan/avatar.rcc usr/share/quillan/wav/outcard.wav \
          "usr/share/applications/$APP_ID.desktop" "usr/share/metainfo/$APP_ID.metainfo.xml" \
          "usr/share/icons/hicolor/scalable/apps/$APP_ID.svg" \
-         usr/share/man/man6/quillan.6.gz usr/share/man/man6/quillan-cli.6.gz; do
+         usr/share/man/man6/quillan.6.gz usr/share/man/man6/quillan-cli.6.gz \
+         usr/share/man/man6/quillan-server.6.gz; do
   expect_file "$f"
 done
 for size in 48 64 128 256 512; do expect_file "usr/share/icons/hicolor/${size}x${size}/apps/$APP_ID.png"; done
@@ -44,7 +45,7 @@ for size in 48 64 128 256 512; do expect_file "usr/share/icons/hicolor/${size}x$
 for manual in res/manual*.html; do expect_file "usr/share/quillan/$(basename "$manual")"; done
 depends=$(dpkg-deb -f "$DEB" Depends)
 for need in "fonts-noto-cjk | fonts-wqy-zenhei" qt6-wayland libqt6widgets6 libqt6multimedia6 libqt6sql6-sqlite \
-            libqt6charts6; do
+            libqt6charts6 libqt6websockets6; do
   grep -qF "$need" <<<"$depends" || { echo "FAILED: Depends lacks $need: $depends"; exit 1; }
 done
 
@@ -55,7 +56,7 @@ grep -q "<release version=\"$VERSION\"" "$SHARE/metainfo/$APP_ID.metainfo.xml" |
   { echo "FAILED: the metainfo has no release $VERSION"; exit 1; }
 grep -qx "Icon=$APP_ID" "$SHARE/applications/$APP_ID.desktop" ||
   { echo "FAILED: the desktop entry's icon is not $APP_ID"; exit 1; }
-for page in quillan quillan-cli; do
+for page in quillan quillan-cli quillan-server; do
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$SHARE/man/man6/$page.6.gz" 2>&1 >/dev/null)
   [ -z "$warnings" ] || { echo "FAILED: manual page $page: $warnings"; exit 1; }
 done

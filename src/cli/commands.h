@@ -36,4 +36,8 @@ int RunReplayCommand(const CliArguments& args, const CliOutput& out);
 // then the deal's summary. Throws CliNotFound for an unknown deal. A review
 // made once is kept in the history file and read back the next time.
 void RunReviewCommand(const CliArguments& args, const CliOutput& out);
+// Sits a computer player at a table of a quillan-server and plays until the
+// table is over or it is stopped; a line per deal result. Returns the exit
+// status: 1 when the seat was refused or the connection could not be kept.
+int RunJoinCommand(const CliArguments& args, const CliOutput& out);
 std::string RunReviewCommand(const CliArguments& args);

@@ -61,6 +61,7 @@ const Command kCommands[] = {
     {"replay", RunReplayCommand},
     {"solve", Whole<RunSolveCommand>},
     {"review", Streamed<RunReviewCommand>},
+    {"join", RunJoinCommand},
 };
 
 std::string CommandList() {
