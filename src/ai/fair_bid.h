@@ -1,7 +1,8 @@
-// The strongest fair players' bid: the bid with the best mean score over
-// deals of the unseen cards drawn to fit the bidding so far, the rest of
-// each deal's bidding and its play judged as the review judges them. A more
-// conservative player asks a little more of each step of a bid.
+// The strongest fair players' bid: the usual bid (fallback), unless another
+// bid scores clearly better over deals of the unseen cards drawn to fit the
+// bidding so far, the rest of each deal's bidding and its play judged as
+// the review judges them. A more conservative player asks a little more of
+// each step of a bid.
 #pragma once
 
 #include "ai/fair_decision.h"
@@ -15,5 +16,5 @@ struct BidScoreLimits {
   double riskPerStep = 0.3;  // the score a fully conservative player gives up for each step of its bid
 };
 
-// The bid of the view's seat; fallback when nothing separates the bids.
+// The bid of the view's seat.
 int ChooseBidByExpectedScore(const SeatView& view, int fallback, const BidScoreLimits& limits = {});
