@@ -267,6 +267,41 @@ def players_of(r):
     return m.group(1) if m else None
 
 
+def combine_chunks(chunks):
+    """One line from lines of the same players played on consecutive clocks (each --deals D from --clock C):
+    the line --deals sum from the first clock would give, its interval from each chunk's mean and interval."""
+    chunks = sorted(chunks, key=lambda r: r["clock"])
+    for a, b in zip(chunks, chunks[1:]):
+        if b["clock"] != a["clock"] + a["dealsPerRotation"]:
+            sys.exit(f"chunks of {players_of(a)} do not follow each other at clock {b['clock']}")
+    out = dict(chunks[0])
+    per_rotation = sum(r["dealsPerRotation"] for r in chunks)
+    out["dealsPerRotation"] = per_rotation
+    out["deals"] = sum(r["deals"] for r in chunks)
+    out["processorSeconds"] = round(sum(r.get("processorSeconds", 0) for r in chunks), 2)
+    out["dealsPerSecond"] = out["deals"] / sum(r["deals"] / r["dealsPerSecond"] for r in chunks)
+    out["command"] = re.sub(r"--deals \d+", f"--deals {per_rotation}", chunks[0]["command"])
+    out["chunks"] = len(chunks)
+    players = []
+    for i, first in enumerate(chunks[0]["players"]):
+        ps = [r["players"][i] for r in chunks]
+        p = dict(first)
+        for key in ("deals", "digs", "digsWon", "defences", "defencesWon", "totalScore"):
+            p[key] = sum(q[key] for q in ps)
+        n = p["deals"]
+        squares = 0.0
+        for q in ps:
+            half = (q["ci95"][1] - q["ci95"][0]) / 2
+            variance = (half / 1.96) ** 2 * q["deals"]
+            squares += variance * (q["deals"] - 1) + q["deals"] * q["meanScore"] ** 2
+        mean = p["totalScore"] / n
+        half = 1.96 * (max(0.0, (squares - n * mean * mean) / (n - 1)) / n) ** 0.5
+        p["meanScore"], p["ci95"] = mean, [mean - half, mean + half]
+        players.append(p)
+    out["players"] = players
+    return out
+
+
 def merge_strength(results, added):
     """Puts lines played again in place of the earlier lines of the same players (new players at the end)."""
     for r in added:
@@ -321,7 +356,8 @@ def main():
                          "them in place of the same lines of the earlier run in --out")
     ap.add_argument("--add-results", metavar="FILE",
                     help="with --from-results: strength lines played apart (one result a line, as "
-                         "tournament() writes them) put in place of the same lines")
+                         "tournament() writes them; lines of the same players on consecutive clocks are "
+                         "combined) put in place of the same lines")
     args = ap.parse_args()
 
     vps = roster(args.cli)
@@ -334,7 +370,9 @@ def main():
         added = []
         if args.add_results:
             with open(args.add_results, encoding="utf-8") as f:
-                added += [json.loads(line) for line in f if line.strip()]
+                lines = [json.loads(line) for line in f if line.strip()]
+            for players in dict.fromkeys(players_of(r) for r in lines):
+                added.append(combine_chunks([r for r in lines if players_of(r) == players]))
         for players in args.strength_lines or []:
             added.append(tournament(args.cli, players, args.strength_deals, args.threads))
         if args.strength_lines:
