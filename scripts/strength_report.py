@@ -506,6 +506,13 @@ def main():
       "computer players' rule, then solved or played on by the search): a lead of at least twice its "
       "standard error, after a conservative player's small charge per step of a bid.")
     w("")
+    w("How the bid rule was chosen (player 10 against two all-seeing copies, 600 deals, the first 200 clocks "
+      "of each rotation, with the inference and adaptive votes in place): bidding the bid with the best mean "
+      "score over the 10 deals dug in 36.2% of the deals and won 33.2% of its digs, -0.360 per deal "
+      "(-0.578 … -0.142); the standard player's bid on deals fitting the bidding, -0.280 (-0.460 … -0.100); "
+      "the rule above, -0.253 (-0.433 … -0.074). The three are within each other's noise; the plain best "
+      "mean picks a risky bid that was lucky on a few deals too often, which the rule above guards against.")
+    w("")
     w("Lines marked *earlier* measured the strong player before it read the bidding and before its adaptive "
       "votes and bids (16 solved deals, 100,000 positions a decision, the standard player's bids); they stay "
       "until played again.")
