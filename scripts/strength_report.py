@@ -233,6 +233,13 @@ def strength_findings(vps, lines):
             aim = -0.15
         elif f_.get("strength") == 2 and all(o["fair"] and o.get("strength", 1) == 1 for o in others):
             aim = 0.25
+        if current(r) and r.get("chunks"):
+            text += f" (the first {r['dealsPerRotation']:,} clocks of each rotation)"
+        before = next((e for e in lines if not current(e) and players_of(e) == players_of(r)), None)
+        if current(r) and before:
+            b = before["players"][0]
+            text += (f"; the earlier strong player scored {fmt(b['meanScore'])} on this line over "
+                     f"{before['deals']:,} deals, {compare(f_, b)} it")
         if aim is not None:
             verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
                        else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
@@ -303,14 +310,18 @@ def combine_chunks(chunks):
 
 
 def merge_strength(results, added):
-    """Puts lines played again in place of the earlier lines of the same players (new players at the end)."""
+    """Puts lines played again in place of the lines of the same players and strong player; a line of the
+    earlier strong player stays, after the new one (new players at the end)."""
     for r in added:
         r.setdefault("strongVersion", STRONG_VERSION)
-        at = next((i for i, old in enumerate(results["strength"]) if players_of(old) == players_of(r)), None)
-        if at is None:
-            results["strength"].append(r)
+        same = [i for i, old in enumerate(results["strength"]) if players_of(old) == players_of(r)]
+        now = [i for i in same if current(results["strength"][i])]
+        if now:
+            results["strength"][now[0]] = r
+        elif same:  # the earlier strong player's line stays below the new one, to compare
+            results["strength"].insert(same[0], r)
         else:
-            results["strength"][at] = r
+            results["strength"].append(r)
 
 
 def current(r):
