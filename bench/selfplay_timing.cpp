@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   NullTable table;
   std::vector<double> ms;
   std::vector<double> cpuMs;  // what a decision costs when it has a core to itself
+  std::vector<double> bidCpuMs;
   std::int64_t nodes = 0;
   double totalMs = 0;
   SelfPlayTurn slowest;
@@ -62,6 +63,7 @@ int main(int argc, char** argv) {
     setup.clock = clock + k;
     for (FairMode& seat : setup.fair) seat = fair;
     const SelfPlayDeal deal = PlaySelfPlayDeal(setup, table);
+    bidCpuMs.insert(bidCpuMs.end(), deal.bidCpuMs.begin(), deal.bidCpuMs.end());
     for (const SelfPlayTurn& turn : deal.turns) {
       ms.push_back(turn.decisionMs);
       cpuMs.push_back(turn.decisionCpuMs);
@@ -82,5 +84,11 @@ int main(int argc, char** argv) {
   std::sort(cpuMs.begin(), cpuMs.end());
   std::printf("processor time of the deciding thread: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
               cpuMs[cpuMs.size() / 2], cpuMs[cpuMs.size() * 99 / 100], cpuMs.back());
+  if (!bidCpuMs.empty()) {
+    std::sort(bidCpuMs.begin(), bidCpuMs.end());
+    std::printf("bids %zu, processor time: median %.3f ms, 99th percentile %.3f ms, slowest %.3f ms\n",
+                bidCpuMs.size(), bidCpuMs[bidCpuMs.size() / 2], bidCpuMs[bidCpuMs.size() * 99 / 100],
+                bidCpuMs.back());
+  }
   return 0;
 }

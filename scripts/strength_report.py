@@ -30,6 +30,9 @@ SWEEP = [
 # three strengths at one table, and the weakest against two standard ones.
 STRENGTH_LINES = ["10f2,10,10", "0f2,0,0", "10f2,10f,10f", "0f2,0f,0f", "10f2,10f1,10f0", "10f0,10f,10f"]
 STRENGTH_NAMES = {0: "weak", 1: "standard", 2: "strong"}
+# Names the strong player the strength lines measure; a line measured with
+# an earlier one is marked as such until it is played again.
+STRONG_VERSION = "inferred-bids-1"
 # What the window's 设置 → 电脑不看牌 strengths stand for, measured the same way.
 STRONG_TIMING = ["3,5,7", "1", "fair", "2"]
 
@@ -199,10 +202,17 @@ def timing_finding(timed):
     if not m:
         return []
     median, p99, slowest = (float(g) for g in m.groups())
-    return [f"A strong decision costs {median:.1f} ms of processor time at the median (aim: under 50 ms, "
-            f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
-            f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
-            "also hold the waits for the machine's other work."]
+    out = [f"A strong decision costs {median:.1f} ms of processor time at the median (aim: under 50 ms, "
+           f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
+           f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
+           "also hold the waits for the machine's other work."]
+    b = re.search(r"bids (\d+), processor time: median ([\d.]+) ms, 99th percentile ([\d.]+) ms, "
+                  r"slowest ([\d.]+) ms", timed or "")
+    if b:
+        out.append(f"A strong bid costs {float(b.group(2)):.1f} ms of processor time at the median and "
+                   f"{float(b.group(4)):.0f} ms at the slowest ({b.group(1)} bids; aim for a slowest decision: "
+                   f"under 1 s, {'met' if float(b.group(4)) < 1000 else 'missed'}).")
+    return out
 
 
 def strength_findings(vps, lines):
@@ -214,7 +224,8 @@ def strength_findings(vps, lines):
         kinds = ", ".join(("fair " + STRENGTH_NAMES[o.get("strength", 1)]) if o["fair"] else "all-seeing"
                           for o in others)
         lo, hi = f_["ci95"]
-        text = (f"{STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
+        text = (("" if current(r) else "The earlier (before inference) ") +
+                f"{STRENGTH_NAMES[f_.get('strength', 1)] if not current(r) else STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
                 f"({vps[f_['player']]['nickname']}) against {kinds}: {fmt(f_['meanScore'])} per deal, "
                 f"95% interval {fmt(lo)} … {fmt(hi)}, over {r['deals']:,} deals")
         aim = None
@@ -222,6 +233,13 @@ def strength_findings(vps, lines):
             aim = -0.15
         elif f_.get("strength") == 2 and all(o["fair"] and o.get("strength", 1) == 1 for o in others):
             aim = 0.25
+        if current(r) and r.get("chunks"):
+            text += f" (the first {r['dealsPerRotation']:,} clocks of each rotation)"
+        before = next((e for e in lines if not current(e) and players_of(e) == players_of(r)), None)
+        if current(r) and before:
+            b = before["players"][0]
+            text += (f"; the earlier strong player scored {fmt(b['meanScore'])} on this line over "
+                     f"{before['deals']:,} deals, {compare(f_, b)} it")
         if aim is not None:
             verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
                        else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
@@ -246,7 +264,69 @@ def play(args):
     print("fair strengths", file=sys.stderr)
     results["strength"] = [tournament(args.cli, players, args.strength_deals, args.threads)
                            for players in STRENGTH_LINES]
+    merge_strength({"strength": []}, results["strength"])
     return results, timing(args.timing, args.timing_deals), timing(args.timing, args.timing_deals, STRONG_TIMING)
+
+
+def players_of(r):
+    """The --players argument a result was played with."""
+    m = re.search(r"--players (\S+)", r.get("command", ""))
+    return m.group(1) if m else None
+
+
+def combine_chunks(chunks):
+    """One line from lines of the same players played on consecutive clocks (each --deals D from --clock C):
+    the line --deals sum from the first clock would give, its interval from each chunk's mean and interval."""
+    chunks = sorted(chunks, key=lambda r: r["clock"])
+    for a, b in zip(chunks, chunks[1:]):
+        if b["clock"] != a["clock"] + a["dealsPerRotation"]:
+            sys.exit(f"chunks of {players_of(a)} do not follow each other at clock {b['clock']}")
+    out = dict(chunks[0])
+    per_rotation = sum(r["dealsPerRotation"] for r in chunks)
+    out["dealsPerRotation"] = per_rotation
+    out["deals"] = sum(r["deals"] for r in chunks)
+    out["processorSeconds"] = round(sum(r.get("processorSeconds", 0) for r in chunks), 2)
+    out["dealsPerSecond"] = out["deals"] / sum(r["deals"] / r["dealsPerSecond"] for r in chunks)
+    out["command"] = re.sub(r"--deals \d+", f"--deals {per_rotation}", chunks[0]["command"])
+    out["chunks"] = len(chunks)
+    players = []
+    for i, first in enumerate(chunks[0]["players"]):
+        ps = [r["players"][i] for r in chunks]
+        p = dict(first)
+        for key in ("deals", "digs", "digsWon", "defences", "defencesWon", "totalScore"):
+            p[key] = sum(q[key] for q in ps)
+        n = p["deals"]
+        squares = 0.0
+        for q in ps:
+            half = (q["ci95"][1] - q["ci95"][0]) / 2
+            variance = (half / 1.96) ** 2 * q["deals"]
+            squares += variance * (q["deals"] - 1) + q["deals"] * q["meanScore"] ** 2
+        mean = p["totalScore"] / n
+        half = 1.96 * (max(0.0, (squares - n * mean * mean) / (n - 1)) / n) ** 0.5
+        p["meanScore"], p["ci95"] = mean, [mean - half, mean + half]
+        players.append(p)
+    out["players"] = players
+    return out
+
+
+def merge_strength(results, added):
+    """Puts lines played again in place of the lines of the same players and strong player; a line of the
+    earlier strong player stays, after the new one (new players at the end)."""
+    for r in added:
+        r.setdefault("strongVersion", STRONG_VERSION)
+        same = [i for i, old in enumerate(results["strength"]) if players_of(old) == players_of(r)]
+        now = [i for i in same if current(results["strength"][i])]
+        if now:
+            results["strength"][now[0]] = r
+        elif same:  # the earlier strong player's line stays below the new one, to compare
+            results["strength"].insert(same[0], r)
+        else:
+            results["strength"].append(r)
+
+
+def current(r):
+    """Whether a strength line measured the strong player as it is now."""
+    return r.get("strongVersion") == STRONG_VERSION or not any(p.get("strength") == 2 for p in r["players"])
 
 
 def read_text(path):
@@ -262,7 +342,7 @@ def load_results(results_path, timing_path, strong_timing_path):
         lines = [json.loads(line) for line in f if line.strip()]
     n_all, n_fair, n_sweep = len(ALL_SEEING), len(FAIR_PERSONALITIES), len(SWEEP)
     expected = n_all + n_fair + n_sweep + len(STRENGTH_LINES)
-    if len(lines) != expected:
+    if len(lines) < expected:
         sys.exit(f"{results_path}: {len(lines)} lines, expected {expected}")
     results = {"all": lines[:n_all], "fair": lines[n_all:n_all + n_fair],
                "sweep": list(zip(SWEEP, lines[n_all + n_fair:n_all + n_fair + n_sweep])),
@@ -282,6 +362,13 @@ def main():
     ap.add_argument("--out", default="docs")
     ap.add_argument("--from-results", action="store_true",
                     help="write the report again from the results of an earlier run in --out, playing nothing")
+    ap.add_argument("--strength-lines", nargs="+", metavar="PLAYERS",
+                    help="play only these fair strength lines (e.g. 10f2,10,10) at --strength-deals and put "
+                         "them in place of the same lines of the earlier run in --out")
+    ap.add_argument("--add-results", metavar="FILE",
+                    help="with --from-results: strength lines played apart (one result a line, as "
+                         "tournament() writes them; lines of the same players on consecutive clocks are "
+                         "combined) put in place of the same lines")
     args = ap.parse_args()
 
     vps = roster(args.cli)
@@ -289,8 +376,25 @@ def main():
     results_path = os.path.join(args.out, "strength-results.jsonl")
     timing_path = os.path.join(args.out, "strength-timing.txt")
     strong_timing_path = os.path.join(args.out, "strength-timing-strong.txt")
-    if args.from_results:
+    if args.from_results or args.strength_lines:
         results, timed, strong_timed = load_results(results_path, timing_path, strong_timing_path)
+        added = []
+        if args.add_results:
+            with open(args.add_results, encoding="utf-8") as f:
+                lines = [json.loads(line) for line in f if line.strip()]
+            for players in dict.fromkeys(players_of(r) for r in lines):
+                added.append(combine_chunks([r for r in lines if players_of(r) == players]))
+        for players in args.strength_lines or []:
+            added.append(tournament(args.cli, players, args.strength_deals, args.threads))
+        if args.strength_lines:
+            strong_timed = timing(args.timing, args.timing_deals, STRONG_TIMING) or strong_timed
+        merge_strength(results, added)
+        with open(results_path, "w", encoding="utf-8") as f:
+            for r in results["all"] + results["fair"] + [r for _, r in results["sweep"]] + results["strength"]:
+                f.write(json.dumps(r, ensure_ascii=False) + "\n")
+        if strong_timed:
+            with open(strong_timing_path, "w", encoding="utf-8") as f:
+                f.write(strong_timed + "\n")
     else:
         results, timed, strong_timed = play(args)
         with open(results_path, "w", encoding="utf-8") as f:
@@ -315,7 +419,8 @@ def main():
     for r in results["strength"]:
         p, *others = r["players"]
         if not any(o["fair"] for o in others):
-            chart.append((f"{p['player']} {vps[p['player']]['nickname']}, {STRENGTH_NAMES[p.get('strength', 1)]}",
+            chart.append((f"{p['player']} {vps[p['player']]['nickname']}, {STRENGTH_NAMES[p.get('strength', 1)]}"
+                          + ("" if current(r) else " (earlier)"),
                           p["meanScore"], *p["ci95"]))
     svg_chart(chart, os.path.join(args.out, "strength.svg"))
 
@@ -398,19 +503,38 @@ def main():
     w("")
     w("A fair player plays at one of three strengths (after the f in `--players`: 0 weak, 1 standard, 2 "
       "strong; a plain f is standard, the player above). The weak one searches one deal of the unseen cards "
-      "and at most 5 plies. The strong one searches like the standard one, then deals the unseen cards 16 "
-      "times more and solves each deal exactly (the solver, at most 8,000 positions a deal and 100,000 a "
-      "decision, giving up after two deals it cannot solve); it plays a move that wins in the most solved "
-      "deals, the search choosing among equals, so its personality still shows where winning does not "
-      "depend on the move. Before any deal can be solved (the first plays of a deal) and when bidding it "
-      "plays as the standard player.")
+      "and at most 5 plies. The strong one reads the bidding: every seat is taken to bid by the computer "
+      "players' rule, so who digs, at what bid, and who bid before and after bound each other seat's bid, and "
+      "a deal of the unseen cards is kept with a chance that falls by 0.15 for each step its bid would be off "
+      "(drawn again up to 10 times, the best fitting one standing when none is kept). It searches such deals "
+      "like the standard one, then solves more of them exactly (the solver, at most 8,000 positions a deal "
+      "and 160,000 a decision): at least 8 solved deals, and more, up to 32, while the two moves winning in "
+      "the most deals are too close to tell apart (the leader's lead under twice the square root of the deals "
+      "only one of them wins); it plays a move that wins in the most solved deals, the search choosing among "
+      "equals, so its personality still shows where winning does not depend on the move. It bids its usual "
+      "bid (the standard one's, on deals that fit the bidding so far) unless another bid scores clearly "
+      "better over 10 such deals, each finished by the review's judge (the rest of the bidding by the "
+      "computer players' rule, then solved or played on by the search): a lead of at least twice its "
+      "standard error, after a conservative player's small charge per step of a bid.")
+    w("")
+    w("How the bid rule was chosen (player 10 against two all-seeing copies, 600 deals, the first 200 clocks "
+      "of each rotation, with the inference and adaptive votes in place): bidding the bid with the best mean "
+      "score over the 10 deals dug in 36.2% of the deals and won 33.2% of its digs, -0.360 per deal "
+      "(-0.578 … -0.142); the standard player's bid on deals fitting the bidding, -0.280 (-0.460 … -0.100); "
+      "the rule above, -0.253 (-0.433 … -0.074). The three are within each other's noise; the plain best "
+      "mean picks a risky bid that was lucky on a few deals too often, which the rule above guards against.")
+    w("")
+    w("Lines marked *earlier* measured the strong player before it read the bidding and before its adaptive "
+      "votes and bids (16 solved deals, 100,000 positions a decision, the standard player's bids); they stay "
+      "until played again.")
     w("")
     w("| players | deals | first player's mean per deal (95% interval) | the others | first player digs | its digger wins |")
     w("|---|---|---|---|---|---|")
     for r in results["strength"]:
         f_ = r["players"][0]
         others = "; ".join(f"{player_name(vps, o)} {fmt(o['meanScore'])}" for o in r["players"][1:])
-        w(f"| {player_name(vps, f_)} | {r['deals']:,} | {interval(f_)} | {others} | "
+        mark = "" if current(r) else " *earlier*"
+        w(f"| {player_name(vps, f_)}{mark} | {r['deals']:,} | {interval(f_)} | {others} | "
           f"{pct(f_['digs'], f_['deals'])} | {pct(f_['digsWon'], f_['digs'])} |")
     w("")
     if strong_timed:

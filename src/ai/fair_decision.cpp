@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "ai/bid_choice.h"
+#include "ai/fair_bid.h"
 #include "ai/fair_solved.h"
+#include "ai/likely_dealer.h"
 #include "ai/mix64.h"
 #include "ai/pattern_finder.h"
 #include "ai/search_context.h"
@@ -55,8 +57,23 @@ std::uint64_t SeedOf(const SearchPosition& known) {
 bool ValidSeat(int seat) { return seat >= 1 && seat < SEATS; }
 
 // How many deals a decision looks at: one when they could not differ.
-int SampleCount(const UnseenDealer& dealer, const FairSettings& settings) {
-  return dealer.Varies() ? std::max(settings.samples, 1) : 1;
+int SampleCount(bool varies, const FairSettings& settings) { return varies ? std::max(settings.samples, 1) : 1; }
+
+// The deals a decision looks at: the strongest players draw them to fit the bidding.
+std::vector<SearchPosition> DealsFor(const SeatView& view, const FairSettings& settings) {
+  std::vector<SearchPosition> deals;
+  const auto draw = [&](auto& dealer) {
+    deals.resize(static_cast<std::size_t>(SampleCount(dealer.Varies(), settings)));
+    for (SearchPosition& deal : deals) deal = dealer.Next();
+  };
+  if (settings.strength == FairStrength::STRONG) {
+    LikelyDealer dealer(view);
+    draw(dealer);
+  } else {
+    UnseenDealer dealer(view);
+    draw(dealer);
+  }
+  return deals;
 }
 
 }  // namespace
@@ -210,9 +227,7 @@ TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& reque
   decision.clock = known.clock;
   if (!ValidSeat(known.turnSeat)) return decision;
 
-  UnseenDealer dealer(view);
-  std::vector<SearchPosition> deals(static_cast<std::size_t>(SampleCount(dealer, settings)));
-  for (SearchPosition& deal : deals) deal = dealer.Next();
+  const std::vector<SearchPosition> deals = DealsFor(view, settings);
 
   // Deeper and deeper, as deep as the player's speed lets it look, while the
   // node budget holds: the moves of the deepest search that finished count.
@@ -271,14 +286,10 @@ namespace {
 
 float MeanEvaluation(const SeatView& view, const FairSettings& settings) {
   const int s = view.known.turnSeat;
-  UnseenDealer dealer(view);
-  const int samples = SampleCount(dealer, settings);
   double total = 0;
-  for (int i = 0; i < samples; ++i) {
-    const SearchContext context(dealer.Next());
-    total += context.EvaluateHand(s, 0, 0);
-  }
-  return static_cast<float>(total / samples);
+  const std::vector<SearchPosition> deals = DealsFor(view, settings);
+  for (const SearchPosition& deal : deals) total += SearchContext(deal).EvaluateHand(s, 0, 0);
+  return static_cast<float>(total / static_cast<double>(deals.size()));
 }
 
 }  // namespace
@@ -288,10 +299,12 @@ float FairBidEvaluation(const SearchPosition& pos, const FairSettings& settings)
   return ValidSeat(view.known.turnSeat) ? MeanEvaluation(view, EffectiveSettings(settings)) : 0.0f;
 }
 
-int ChooseFairBid(const SearchPosition& pos, const FairSettings& settings) {
+int ChooseFairBid(const SearchPosition& pos, const FairSettings& requested) {
+  const FairSettings settings = EffectiveSettings(requested);
   const SeatView view = MakeSeatView(pos);
   if (!ValidSeat(view.known.turnSeat)) return 0;
-  return ChooseBidFromEvaluation(view.known, MeanEvaluation(view, EffectiveSettings(settings)));
+  const int usual = ChooseBidFromEvaluation(view.known, MeanEvaluation(view, settings));
+  return settings.strength == FairStrength::STRONG ? ChooseBidByExpectedScore(view, usual) : usual;
 }
 
 TurnDecision DecideTurn(const SearchPosition& pos, const FairMode& mode) {

@@ -15,9 +15,10 @@
 
 // How well a fair player plays. WEAK searches one deal of the unseen cards
 // and at most kWeakDepth plies; STANDARD searches as the settings say;
-// STRONG also solves many deals exactly once few enough cards are left, and
-// plays a move that wins in the most of them (the search choosing among
-// those, so the player's personality still shows).
+// STRONG draws its deals to fit the bidding seen, also solves many deals
+// exactly once few enough cards are left, and plays a move that wins in the
+// most of them (the search choosing among those, so the player's
+// personality still shows); it bids by the expected score.
 enum class FairStrength : int { WEAK = 0, STANDARD = 1, STRONG = 2 };
 inline constexpr int FAIR_STRENGTHS = 3;
 inline constexpr int kWeakDepth = 5;
@@ -72,7 +73,8 @@ class UnseenDealer {
 // One computer turn's decision for pos.turnSeat, made fairly.
 TurnDecision DecideFairTurn(const SearchPosition& pos, const FairSettings& settings = {});
 // The bid of pos.turnSeat, made fairly: the bid choice on the mean of what
-// EvaluateHand makes of the hand over the deals of the unseen cards.
+// EvaluateHand makes of the hand over the deals of the unseen cards; the
+// strongest players bid by the expected score over such deals instead.
 int ChooseFairBid(const SearchPosition& pos, const FairSettings& settings = {});
 float FairBidEvaluation(const SearchPosition& pos, const FairSettings& settings = {});
 

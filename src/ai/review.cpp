@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <optional>
 #include <thread>
 
-#include "ai/bid_choice.h"
+#include "ai/bid_outcome.h"
 #include "ai/fair_decision.h"
 #include "ai/pattern_finder.h"
 #include "ai/review_judge.h"
@@ -24,11 +23,7 @@ constexpr double kMistakeFrom = 0.75;
 constexpr double kBlunderFrom = 1.5;
 
 // One candidate in one sampled deal.
-struct Trial {
-  bool wins = false;
-  double score = 0;
-  bool exact = true;
-};
+using Trial = DealTrial;
 
 // A decision of the human's, with the deals of the unseen cards it is judged on.
 struct Pending {
@@ -40,8 +35,6 @@ struct Pending {
   std::vector<SearchPosition> samples;
   std::vector<Trial> trials;  // sample-major: samples x moves
 };
-
-int Stake(int seat, int digger, int bid) { return std::max(bid, 1) * (seat == digger ? 2 : 1); }
 
 std::vector<SearchPosition> Samples(SearchPosition pos, int seat, int wanted) {
   pos.turnSeat = seat;
@@ -105,15 +98,6 @@ Pending PlayDecision(int step, const SearchPosition& pos, int highest, const Rev
   return d;
 }
 
-// The rest of the bidding after the human's bid, each computer seat bidding
-// by its own choice on this deal: the digger and the bid.
-SearchPosition BiddingAfter(SearchPosition pos, int& highest, int bid) {
-  ApplyBidTo(pos, bid, highest);
-  while (pos.bidTurns < 3) ApplyBidTo(pos, ChooseBid(pos), highest);
-  TakeBottom(pos, highest);
-  return pos;
-}
-
 Trial TryPlay(DealJudge& judge, SearchPosition pos, int seat, int stake, const ReviewMove& move) {
   std::int32_t cards[MAX_PLAY_CARDS] = {};
   std::copy(move.cards.begin(), move.cards.end(), cards);
@@ -125,23 +109,14 @@ Trial TryPlay(DealJudge& judge, SearchPosition pos, int seat, int stake, const R
 void Judge(DealJudge& judge, Pending& d, std::size_t sample) {
   judge.Begin();
   const std::size_t m = d.moves.size();
-  const int seat = d.out.seat;
-  // The play after the bidding depends on who digs, not on the bid: each
-  // digger's deal is played once.
-  std::optional<DealOutcome> byDigger[SEATS];
-  for (std::size_t k = 0; k < m; ++k) {
-    Trial& t = d.trials[sample * m + k];
-    if (d.out.bid) {
-      int highest = d.highestBid;
-      const SearchPosition opening = BiddingAfter(d.samples[sample], highest, d.moves[k].bid);
-      std::optional<DealOutcome>& o = byDigger[opening.digger];
-      if (!o) o = judge.Outcome(opening, seat);
-      const int stake = Stake(seat, opening.digger, highest);
-      t = {o->sideWins, static_cast<double>(o->sideWins ? stake : -stake), o->exact};
-    } else {
-      t = TryPlay(judge, d.samples[sample], seat, d.stake, d.moves[k]);
-    }
+  Trial* trials = &d.trials[sample * m];
+  if (d.out.bid) {
+    std::vector<int> bids;
+    for (const ReviewMove& move : d.moves) bids.push_back(move.bid);
+    JudgeBids(judge, d.samples[sample], d.highestBid, bids, trials);
+    return;
   }
+  for (std::size_t k = 0; k < m; ++k) trials[k] = TryPlay(judge, d.samples[sample], d.out.seat, d.stake, d.moves[k]);
 }
 
 // The means over the samples, in sample order whatever thread judged them.

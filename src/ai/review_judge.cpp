@@ -49,6 +49,7 @@ void ApplyBidTo(SearchPosition& pos, int bid, int& highestBid) {
   const bool counts = bid > highestBid;
   if (counts) {
     highestBid = bid;
+    pos.highestBid = bid;
     pos.digger = pos.turnSeat;
   }
   pos.bidTurns = counts && bid == 3 ? 3 : pos.bidTurns + 1;
@@ -59,6 +60,7 @@ void TakeBottom(SearchPosition& pos, int& highestBid) {
   if (pos.digger == 0) {
     pos.digger = pos.firstSeat;
     highestBid = 1;
+    pos.highestBid = 1;
   }
   int shown = 0;
   for (int c = 0; c < CARD_COUNT; ++c)
@@ -72,7 +74,9 @@ void TakeBottom(SearchPosition& pos, int& highestBid) {
   pos.tablePattern = -1;
 }
 
-DealJudge::DealJudge(const JudgeLimits& limits) : m_limits(limits) { m_solver.SetKeepTable(true); }
+DealJudge::DealJudge(const JudgeLimits& limits, int tableBits) : m_solver(tableBits), m_limits(limits) {
+  m_solver.SetKeepTable(true);
+}
 
 DealOutcome DealJudge::Outcome(SearchPosition pos, int seat) { return PlayOn(pos, seat, 0); }
 

@@ -42,7 +42,7 @@ bool DealOver(const SearchPosition& pos);
 // One per thread: it owns a solver and its table.
 class DealJudge {
  public:
-  explicit DealJudge(const JudgeLimits& limits);
+  explicit DealJudge(const JudgeLimits& limits, int tableBits = Solver::kDefaultTableBits);
 
   // The solves after it share what they prove until the next call. Called
   // before each piece of work, so that no answer depends on the work a

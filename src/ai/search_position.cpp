@@ -14,6 +14,7 @@ SearchPosition MakeSearchPosition(const DealState& s) {
   pos.turnSeat = s.m_turnSeat;
   pos.digger = s.m_digger;
   pos.bidTurns = s.m_bidTurns;
+  pos.highestBid = s.m_bid;
   pos.lastPlaySeat = s.m_lastPlaySeat;
   pos.tablePattern = s.m_tablePattern;
   pos.keyCard = s.m_keyCard;

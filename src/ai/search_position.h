@@ -24,6 +24,7 @@ struct SearchPosition {
   std::int32_t turnSeat = 1;             // t: the seat the analysis works for
   std::int32_t digger = 0;               // 0 while nobody has bid
   std::int32_t bidTurns = 3;             // below 3 while bidding lasts
+  std::int32_t highestBid = 0;           // the digger's bid so far (1 when nobody bid)
   std::int32_t lastPlaySeat = 1;
   std::int32_t tablePattern = -1;
   std::int32_t keyCard = 49;

@@ -46,7 +46,9 @@ const FairMode& ModeOf(const SelfPlaySetup& setup, int seat) {
 void BidAllSeats(const SelfPlaySetup& setup, TableDeal& s, TableView& view, SelfPlayDeal& deal) {
   while (s.m_bidTurns < 3) {
     const int seat = s.m_turnSeat;
+    const double cpuStart = ThreadCpuMs();
     const int b = ChooseBidInMode(s, seat, ModeOf(setup, seat));
+    deal.bidCpuMs.push_back(ThreadCpuMs() - cpuStart);
     deal.bids.emplace_back(seat, b);
     const DealStep step = ApplyBid(s, seat, b, Bidder::Computer);
     if (step.bid == 3) MarkUnbidSeatsNoBid(s, seat);

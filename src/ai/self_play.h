@@ -34,6 +34,7 @@ struct SelfPlayDeal {
   int bottom[4] = {};
   int firstSeat = 0;
   std::vector<std::pair<int, int>> bids;  // seat, its ChooseBid answer
+  std::vector<double> bidCpuMs;            // processor time of each bid's choice
   int digger = 0;
   int bid = 0;
   std::vector<SelfPlayTurn> turns;
