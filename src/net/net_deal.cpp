@@ -8,12 +8,6 @@
 #include "rules/dealing.h"
 #include "rules/trick.h"
 
-namespace {
-
-bool IsSeat(int seat) { return seat >= 1 && seat <= 3; }
-
-}  // namespace
-
 const char* MoveErrorName(MoveError e) {
   switch (e) {
     case MoveError::NONE: return "none";
