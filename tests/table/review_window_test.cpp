@@ -183,7 +183,6 @@ TEST_F(LongReviewTest, TheLastDealOpensBesideTheTableAndClosingItStopsTheReview)
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(window->isModal());
-  EXPECT_EQ(window->Step(), window->StepCount() - 1) << "opens where the deal ended";
   EXPECT_TRUE(window->Review().Runner().Running());
   window->close();
   ASSERT_TRUE(WaitUntil([&] { return history.ReviewWindow() == nullptr; }));

@@ -1,11 +1,13 @@
 #include "table/history/replay_dlg.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -104,6 +106,9 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
   setFocusPolicy(Qt::StrongFocus);
 
   resize(DESIGN_WIDTH, DESIGN_HEIGHT + 44);
+  // No larger than the screen: the controls and the review's strip stay in view.
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    resize(size().boundedTo(s->availableGeometry().size()));
   ShowStep(0);
 }
 

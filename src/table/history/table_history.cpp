@@ -137,8 +137,6 @@ void TableHistory::ReviewLastDeal(const CARDPLAYER& human) {
   }
   m_reviewWindow = new CReplayDlg(deal, human, m_window, m_path);
   m_reviewWindow->setAttribute(Qt::WA_DeleteOnClose);
-  // The review is about the human's decisions: it opens where the deal ended.
-  m_reviewWindow->ShowStep(m_reviewWindow->StepCount() - 1);
   m_reviewWindow->show();
   m_reviewWindow->Review().Start();
 }
