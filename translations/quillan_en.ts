@@ -1285,10 +1285,10 @@ Pit</translation>
         <translation>This deal has no decision of yours to judge.</translation>
     </message>
     <message numerus="yes">
-        <source>%n 个决定: %1</source>
+        <source>%n 个决定</source>
         <translation>
-            <numerusform>%n decision: %1</numerusform>
-            <numerusform>%n decisions: %1</numerusform>
+            <numerusform>%n decision</numerusform>
+            <numerusform>%n decisions</numerusform>
         </translation>
     </message>
     <message>

@@ -47,6 +47,9 @@ review_last_deal() {
   for _ in $(seq 600); do [ "$(kept_reviews)" = 1 ] && break; sleep 0.5; done
   [ "$(kept_reviews)" = 1 ] || fail "the review was not kept"
   sleep 1
+  # Over the whole screen, so that the picture shows how the strip fits each size.
+  xdotool windowmove "$REPLAY" 0 0 windowsize "$REPLAY" 100% 100%
+  sleep 1
   xdotool windowfocus --sync "$REPLAY"
   xdotool key Next                      # PgDown: the first slip, if the deal has one
   sleep 1
@@ -58,6 +61,21 @@ review_last_deal() {
   wait_visibility "$3" hidden
 }
 review_last_deal alt+n review-1280x1024-zh "牌局回放"
+
+# 牌局记录 shows the deal's marks, 统计 its chance lost.
+for window in "h|牌局记录|review-records" "t|统计|review-statistics"; do
+  IFS='|' read -r key title picture <<<"$window"
+  xdotool windowfocus --sync "$TABLE"
+  xdotool key alt+n
+  sleep 0.5
+  xdotool key "$key"
+  DIALOG=$(wait_window "$title" 10)
+  sleep 1.5
+  shot "$DIALOG" "$picture"
+  xdotool windowfocus --sync "$DIALOG"
+  xdotool key Escape
+  wait_visibility "$title" hidden
+done
 
 # quillan-cli reads the kept review back: the same marks, to the byte.
 "$BIN/quillan-cli" review --deal 1 --data-dir "$DATA" >"$WORK/review.jsonl" || fail "quillan-cli review failed"
@@ -89,6 +107,9 @@ for screen in 1280x1024 $SCREENS; do
     restart_xvfb "$screen"
     printf '[language]\nname=%s\n' "$lang" >"$XDG_CONFIG_HOME/kessel3/quillan.conf"
     start_game
+    if [ "$lang" = en ]; then newgame=$(wait_window "New Game"); else newgame=$(wait_window "新游戏"); fi
+    sleep 0.5
+    xdotool mousemove --window "$newgame" 384 197 click 1   # 三人挖坑
     TABLE=$(wait_window "Quillan - $NAME" 20)
     sleep 1
     if [ "$lang" = en ]; then

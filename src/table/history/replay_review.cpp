@@ -31,7 +31,7 @@ QPushButton* QuietButton(const QString& text, QWidget* parent) {
 // ---- The bar -------------------------------------------------------------------
 
 ChanceBar::ChanceBar(QWidget* parent) : QWidget(parent) {
-  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   setMinimumWidth(kBarWidth / 2);
 }
 
@@ -117,7 +117,7 @@ void ReplayReview::BuildStrip() {
   m_mark->setObjectName(QStringLiteral("reviewMark"));
   QFont bold = m_mark->font();
   bold.setBold(true);
-  bold.setPointSizeF(bold.pointSizeF() * 1.2);
+  bold.setPointSizeF(bold.pointSizeF() * 1.5);
   m_mark->setFont(bold);
   m_mark->setAlignment(Qt::AlignCenter);
   m_chosen = new QLabel(m_result);
@@ -138,7 +138,9 @@ void ReplayReview::BuildStrip() {
   grid->addWidget(m_bestBar, 1, 2);
   grid->addWidget(m_previousSlip, 0, 3);
   grid->addWidget(m_nextSlip, 1, 3);
-  grid->setColumnStretch(1, 1);
+  // The bars take the room a wide window has; the moves' words need little.
+  grid->setColumnStretch(1, 2);
+  grid->setColumnStretch(2, 3);
   grid->setColumnMinimumWidth(0, 64);
   connect(m_previousSlip, &QPushButton::clicked, this, &ReplayReview::PreviousSlip);
   connect(m_nextSlip, &QPushButton::clicked, this, &ReplayReview::NextSlip);
@@ -251,7 +253,8 @@ void ReplayReview::ShowSummary() {
   if (r.decisions.empty()) {
     m_chosen->setText(tr("这一局没有你的决定可以评判。"));
   } else {
-    m_chosen->setText(tr("%n 个决定: %1", nullptr, static_cast<int>(r.decisions.size())).arg(MarkCounts(r)));
+    m_chosen->setText(QStringLiteral("%1 · %2").arg(tr("%n 个决定", nullptr, static_cast<int>(r.decisions.size())),
+                                                     MarkCounts(r)));
   }
   const QString luck = r.openWinnable ? tr("明牌打, 你方本可获胜") : tr("明牌打, 你方也赢不了");
   m_best->setText(tr("共失胜率 %1 · %2").arg(Percent(ChanceLost(r)), luck));

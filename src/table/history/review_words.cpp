@@ -20,7 +20,7 @@ QString MarkWord(ReviewMark mark) {
 QColor MarkColour(ReviewMark mark) {
   switch (mark) {
     case ReviewMark::GOOD: return {40, 140, 60};
-    case ReviewMark::INACCURACY: return {190, 150, 20};
+    case ReviewMark::INACCURACY: return {170, 125, 0};
     case ReviewMark::MISTAKE: return {220, 110, 20};
     case ReviewMark::BLUNDER: return {200, 30, 30};
   }

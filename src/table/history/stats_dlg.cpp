@@ -237,7 +237,8 @@ QChart* ReviewChart(const std::vector<double>& losses) {
     points->append(p);
     high = std::max(high, losses[i]);
   }
-  QValueAxis* x = IntegerAxis(0, static_cast<long long>(losses.size()));
+  // A deal's room either side, so that no point sits on the frame.
+  QValueAxis* x = IntegerAxis(0, static_cast<long long>(losses.size()) + 1);
   x->setTitleText(CStatsDlg::tr("复盘过的局"));
   QValueAxis* y = IntegerAxis(0, std::max(100LL, static_cast<long long>(std::ceil(high))));
   Attach(chart, line, x, y);
