@@ -62,20 +62,25 @@ review_last_deal() {
 }
 review_last_deal alt+n review-1280x1024-zh "牌局回放"
 
-# 牌局记录 shows the deal's marks, 统计 its chance lost.
-for window in "h|牌局记录|review-records" "t|统计|review-statistics"; do
-  IFS='|' read -r key title picture <<<"$window"
-  xdotool windowfocus --sync "$TABLE"
-  xdotool key alt+n
-  sleep 0.5
-  xdotool key "$key"
-  DIALOG=$(wait_window "$title" 10)
-  sleep 1.5
-  shot "$DIALOG" "$picture"
-  xdotool windowfocus --sync "$DIALOG"
-  xdotool key Escape
-  wait_visibility "$title" hidden
-done
+# 牌局记录 shows the deal's marks, 统计 its chance lost: $1 the 游戏 menu's
+# key, then each window's key, title and picture.
+look_at_records() {
+  local menu=$1 window key title picture; shift
+  for window in "$@"; do
+    IFS='|' read -r key title picture <<<"$window"
+    xdotool windowfocus --sync "$TABLE"
+    xdotool key "$menu"
+    sleep 0.5
+    xdotool key "$key"
+    DIALOG=$(wait_window "$title" 10)
+    sleep 1.5
+    shot "$DIALOG" "$picture"
+    xdotool windowfocus --sync "$DIALOG"
+    xdotool key Escape
+    wait_visibility "$title" hidden
+  done
+}
+look_at_records alt+n "h|牌局记录|review-records" "t|统计|review-statistics"
 
 # quillan-cli reads the kept review back: the same marks, to the byte.
 "$BIN/quillan-cli" review --deal 1 --data-dir "$DATA" >"$WORK/review.jsonl" || fail "quillan-cli review failed"
@@ -114,6 +119,8 @@ for screen in 1280x1024 $SCREENS; do
     sleep 1
     if [ "$lang" = en ]; then
       review_last_deal alt+g "review-$screen-en" "Deal Replay"
+      [ "$screen" = 1280x1024 ] &&
+        look_at_records alt+g "h|Deal History|review-records-en" "t|Statistics|review-statistics-en"
       GAME_MENU_KEY=alt+g quit_game
     else
       review_last_deal alt+n "review-$screen-zh" "牌局回放"

@@ -229,7 +229,7 @@ QChart* ReviewChart(const std::vector<double>& losses) {
   auto* line = new QLineSeries;
   auto* points = new QScatterSeries;
   line->setName(CStatsDlg::tr("失去的胜率"));
-  points->setMarkerSize(7);
+  points->setMarkerSize(10);
   double high = 0;
   for (std::size_t i = 0; i < losses.size(); ++i) {
     const QPointF p(static_cast<double>(i + 1), losses[i]);
@@ -241,6 +241,8 @@ QChart* ReviewChart(const std::vector<double>& losses) {
   QValueAxis* x = IntegerAxis(0, static_cast<long long>(losses.size()) + 1);
   x->setTitleText(CStatsDlg::tr("复盘过的局"));
   QValueAxis* y = IntegerAxis(0, std::max(100LL, static_cast<long long>(std::ceil(high))));
+  // Room above the top tick for a point on it.
+  y->setMax(y->max() + 10);
   Attach(chart, line, x, y);
   chart->addSeries(points);
   points->attachAxis(x);
