@@ -651,6 +651,22 @@ gave up</translation>
         <source>无牌局</source>
         <translation>no deals</translation>
     </message>
+    <message>
+        <source>复盘: 每局失去的胜率 (%)</source>
+        <translation>Review: Winning Chance Lost per Deal (%)</translation>
+    </message>
+    <message>
+        <source>失去的胜率</source>
+        <translation>Chance lost</translation>
+    </message>
+    <message>
+        <source>复盘过的局</source>
+        <translation>Reviewed deals</translation>
+    </message>
+    <message>
+        <source>还没有复盘过的牌局</source>
+        <translation>No deals reviewed yet</translation>
+    </message>
 </context>
 <context>
     <name>CVPDlg</name>
@@ -837,6 +853,13 @@ Do you want to go on?</translation>
     </message>
 </context>
 <context>
+    <name>ChanceBar</name>
+    <message>
+        <source>胜率 %1</source>
+        <translation>Win %1</translation>
+    </message>
+</context>
+<context>
     <name>DealKeeper</name>
     <message>
         <source>保存它的文件来自另一个版本的 Quillan</source>
@@ -1002,6 +1025,10 @@ The game goes on; if it stops unexpectedly, this deal cannot be resumed.</transl
     <message>
         <source>得分</source>
         <translation>Score</translation>
+    </message>
+    <message>
+        <source>复盘</source>
+        <translation>Review</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1212,152 @@ Pit</translation>
     <message>
         <source>本局出牌</source>
         <translation>This Deal&apos;s Plays</translation>
+    </message>
+</context>
+<context>
+    <name>ReplayReview</name>
+    <message>
+        <source>复盘</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>评判你在这一局里的每一个决定</source>
+        <translation>Judge each of your decisions in this deal</translation>
+    </message>
+    <message>
+        <source>复盘已取消。</source>
+        <translation>Review cancelled.</translation>
+    </message>
+    <message>
+        <source>这一局的记录无法复盘: %1</source>
+        <translation>This deal&apos;s record cannot be reviewed: %1</translation>
+    </message>
+    <message>
+        <source>正在复盘…</source>
+        <translation>Reviewing…</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>◀ 上一处失着</source>
+        <translation>◀ Previous Slip</translation>
+    </message>
+    <message>
+        <source>下一处失着 ▶</source>
+        <translation>Next Slip ▶</translation>
+    </message>
+    <message>
+        <source>上一个不够好的决定 (PgUp)</source>
+        <translation>The previous decision that was not good (PgUp)</translation>
+    </message>
+    <message>
+        <source>下一个不够好的决定 (PgDown)</source>
+        <translation>The next decision that was not good (PgDown)</translation>
+    </message>
+    <message>
+        <source>比最佳少得 %1 个底分 (多次发牌的平均)</source>
+        <translation>%1 base scores less than the best (the mean over many deals of the unseen cards)</translation>
+    </message>
+    <message>
+        <source>有的发牌太大, 没有算尽, 由电脑接着打完</source>
+        <translation>Some deals were too big to solve to the end: the computer played them on</translation>
+    </message>
+    <message>
+        <source>你的选择: %1</source>
+        <translation>Your move: %1</translation>
+    </message>
+    <message>
+        <source>最佳: 就是你的选择</source>
+        <translation>Best: your move</translation>
+    </message>
+    <message>
+        <source>最佳: %1</source>
+        <translation>Best: %1</translation>
+    </message>
+    <message>
+        <source>本局</source>
+        <translation>This deal</translation>
+    </message>
+    <message>
+        <source>这一局没有你的决定可以评判。</source>
+        <translation>This deal has no decision of yours to judge.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 个决定</source>
+        <translation>
+            <numerusform>%n decision</numerusform>
+            <numerusform>%n decisions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>明牌打, 你方本可获胜</source>
+        <translation>face up, your side could have won</translation>
+    </message>
+    <message>
+        <source>明牌打, 你方也赢不了</source>
+        <translation>face up, your side could not have won</translation>
+    </message>
+    <message>
+        <source>共失胜率 %1 · %2</source>
+        <translation>Chance lost: %1 · %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReviewWords</name>
+    <message>
+        <source>好</source>
+        <translation>Good</translation>
+    </message>
+    <message>
+        <source>欠佳</source>
+        <translation>Inaccuracy</translation>
+    </message>
+    <message>
+        <source>失误</source>
+        <translation>Mistake</translation>
+    </message>
+    <message>
+        <source>大错</source>
+        <translation>Blunder</translation>
+    </message>
+    <message>
+        <source>不叫</source>
+        <translation>No bid</translation>
+    </message>
+    <message>
+        <source>叫 %1 分</source>
+        <translation>Bid %1</translation>
+    </message>
+    <message>
+        <source>不出</source>
+        <translation>Pass</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 大错</source>
+        <translation>
+            <numerusform>%n blunder</numerusform>
+            <numerusform>%n blunders</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 失误</source>
+        <translation>
+            <numerusform>%n mistake</numerusform>
+            <numerusform>%n mistakes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n 欠佳</source>
+        <translation>
+            <numerusform>%n inaccuracy</numerusform>
+            <numerusform>%n inaccuracies</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>全好</source>
+        <translation>All good</translation>
     </message>
 </context>
 <context>
@@ -1466,6 +1639,14 @@ and the deals of this session are not recorded.</translation>
         <source>写入牌局记录文件时出错。</source>
         <translation>Writing the deal history file failed.</translation>
     </message>
+    <message>
+        <source>还没有可以复盘的牌局: 打完一局, 它就记入牌局记录。</source>
+        <translation>There is no deal to review yet: a deal goes into the deal history when it has been played.</translation>
+    </message>
+    <message>
+        <source>上一局的记录无法读取。</source>
+        <translation>The last deal&apos;s record cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>TableMenu</name>
@@ -1568,6 +1749,10 @@ and the deals of this session are not recorded.</translation>
     <message>
         <source>本局出牌(&amp;L)</source>
         <translation>This Deal&apos;s P&amp;lays</translation>
+    </message>
+    <message>
+        <source>复盘上一局(&amp;V)...</source>
+        <translation>Re&amp;view Last Deal...</translation>
     </message>
 </context>
 <context>

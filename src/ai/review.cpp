@@ -206,14 +206,27 @@ DealReview ReviewDeal(const ReviewInput& deal, const ReviewSettings& settings) {
     for (std::size_t s = 0; s < pending[i].samples.size(); ++s) work.push_back({i, s});
   }
   std::atomic<std::size_t> next{0};
+  std::atomic<int> done{0};
+  const int total = static_cast<int>(work.size()) + 1;  // the deal face up is one more
+  const auto stopped = [&settings] { return settings.stop && settings.stop->load(); };
+  const auto tell = [&] {
+    const int now = ++done;
+    if (settings.progress) settings.progress(now, total);
+  };
   DealOutcome open;
   const auto run = [&](bool takesOpening) {
     DealJudge judge(settings.judge);
-    if (takesOpening && opened) {
-      judge.Begin();
-      open = judge.Outcome(opening, human, settings.openNodes);
+    if (takesOpening) {
+      if (opened && !stopped()) {
+        judge.Begin();
+        open = judge.Outcome(opening, human, settings.openNodes);
+      }
+      tell();
     }
-    for (std::size_t i = next++; i < work.size(); i = next++) Judge(judge, pending[work[i].decision], work[i].sample);
+    for (std::size_t i = next++; i < work.size() && !stopped(); i = next++) {
+      Judge(judge, pending[work[i].decision], work[i].sample);
+      tell();
+    }
   };
   // Each thread owns a solver's table: no more of them than there is work.
   const int threads = std::clamp(settings.threads, 1, static_cast<int>(std::min<std::size_t>(work.size(), 64)) + 1);
@@ -221,6 +234,10 @@ DealReview ReviewDeal(const ReviewInput& deal, const ReviewSettings& settings) {
   for (int t = 1; t < threads; ++t) helpers.emplace_back(run, false);
   run(true);
   for (std::thread& t : helpers) t.join();
+  if (stopped()) {
+    review.stopped = true;
+    return review;
+  }
 
   review.openWinnable = opened && open.sideWins;
   for (Pending& d : pending) {

@@ -8,7 +8,9 @@
 // the decision is marked not exact.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +79,7 @@ struct DealReview {
   double lost = 0;                        // the sum over the decisions
   bool openWinnable = false;              // every card face up, the human's side could win from the first play
   int samples = 0;                        // asked for per decision
+  bool stopped = false;                   // cancelled before the end: nothing in it is to be used
 };
 
 // Names the way reviews are made, for the reviews kept in the history file:
@@ -91,6 +94,11 @@ struct ReviewSettings {
   JudgeLimits judge;              // how each sampled deal is solved or played on
   // The node limit for the deal as dealt, face up (openWinnable): one solve per review.
   std::int64_t openNodes = 1'500'000;
+  // Told, from any of the threads, how many pieces of the work are done of
+  // how many; empty: nobody asks.
+  std::function<void(int done, int total)> progress;
+  // Set from any thread to stop at the next piece of work.
+  const std::atomic<bool>* stop = nullptr;
 };
 
 // Empty when the input is a deal that could have been played: hands of the

@@ -6,7 +6,7 @@
 #include "ai/turn_decision.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "history/json_writer.h"
 
 std::string RunBenchCommand(const CliArguments& args) {
   const CliArgs cli(args, {});

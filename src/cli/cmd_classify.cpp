@@ -4,7 +4,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "history/json_writer.h"
 #include "rules/cards.h"
 
 std::string RunClassifyCommand(const CliArguments& args) {

@@ -2,9 +2,9 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "flow/deal_start.h"
 #include "flow/null_table.h"
+#include "history/json_writer.h"
 
 std::string RunDealCommand(const CliArguments& args) {
   const CliArgs cli(args, {"type", "clock", "sort-big-first"});

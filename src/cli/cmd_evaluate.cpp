@@ -3,8 +3,8 @@
 #include "ai/search_context.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "cli/position_file.h"
+#include "history/json_writer.h"
 
 std::string RunEvaluateCommand(const CliArguments& args) {
   const CliArgs cli(args, {"position", "a", "w", "d"});

@@ -4,10 +4,10 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "cli/position_file.h"
 #include "flow/hint_press.h"
 #include "flow/null_table.h"
+#include "history/json_writer.h"
 #include "rules/variants.h"
 
 namespace {

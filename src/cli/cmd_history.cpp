@@ -4,9 +4,9 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "history/deal_replay.h"
 #include "history/history_store.h"
+#include "history/json_writer.h"
 #include "players/save_cfg_file.h"
 
 namespace {

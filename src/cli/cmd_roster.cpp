@@ -4,7 +4,7 @@
 
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "history/json_writer.h"
 #include "players/gbk.h"
 #include "players/save_cfg_file.h"
 

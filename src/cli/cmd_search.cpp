@@ -4,8 +4,8 @@
 #include "ai/turn_decision.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "cli/position_file.h"
+#include "history/json_writer.h"
 
 std::string RunSearchCommand(const CliArguments& args) {
   const CliArgs cli(args, {"position", "fair"});

@@ -4,8 +4,8 @@
 #include "ai/self_play.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "flow/null_table.h"
+#include "history/json_writer.h"
 #include "players/card_player.h"
 
 namespace {

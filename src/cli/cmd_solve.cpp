@@ -5,8 +5,8 @@
 #include "ai/solver.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
 #include "cli/position_file.h"
+#include "history/json_writer.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "ai/tournament.h"
 #include "cli/cli_args.h"
 #include "cli/commands.h"
-#include "cli/json_writer.h"
+#include "history/json_writer.h"
 #include "players/card_player.h"
 
 namespace {

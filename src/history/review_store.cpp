@@ -54,6 +54,17 @@ bool ReviewStore::Find(std::int64_t dealId, int samples, const std::string& meth
   return true;
 }
 
+bool ReviewStore::FindAll(int samples, const std::string& method, std::map<std::int64_t, std::string>& texts) {
+  if (!m_db) return false;
+  QSqlQuery q(*m_db);
+  q.prepare(QStringLiteral("SELECT deal_id, lines FROM review WHERE samples = ? AND method = ?"));
+  q.addBindValue(samples);
+  q.addBindValue(QString::fromStdString(method));
+  if (!q.exec()) return Fail(Text(q.lastError()));
+  while (q.next()) texts[q.value(0).toLongLong()] = q.value(1).toString().toStdString();
+  return true;
+}
+
 bool ReviewStore::Keep(std::int64_t dealId, int samples, const std::string& method, const std::string& text) {
   if (!m_db) return false;
   QSqlQuery q(*m_db);

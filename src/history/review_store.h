@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,8 @@ class ReviewStore {
   bool Open();
   // The kept text of the deal's review; false when there is none.
   bool Find(std::int64_t dealId, int samples, const std::string& method, std::string& text);
+  // The kept texts of every deal's review made this way, by deal.
+  bool FindAll(int samples, const std::string& method, std::map<std::int64_t, std::string>& texts);
   // Keeps (or replaces) the deal's review.
   bool Keep(std::int64_t dealId, int samples, const std::string& method, const std::string& text);
   const std::string& Error() const { return m_error; }

@@ -91,6 +91,8 @@ void CMorvelDlg::BindShellCommands() {
   // Read-only windows: while they are open the deal at the table waits.
   m_commands[CMD_HISTORY] = [this, whenFree] { whenFree([this] { m_history->ShowRecords(m_deal.Human()); }); };
   m_commands[CMD_STATISTICS] = [this, whenFree] { whenFree([this] { m_history->ShowStatistics(m_deal.Human()); }); };
+  // The review has a window of its own beside the table, which plays on.
+  m_commands[CMD_REVIEW_LAST] = [this, whenFree] { whenFree([this] { m_history->ReviewLastDeal(m_deal.Human()); }); };
   for (int position = 1; position <= 3; ++position) {
     // The seat is the one shown there when the click comes.
     connect(m_avatarButtons[position], &QAbstractButton::clicked, this, [this, position, whenFree] {

@@ -45,6 +45,7 @@ TableMenu BuildTableMenu(QWidget* parent) {
             {nullptr, 0},
             {QT_TRANSLATE_NOOP("TableMenu", "牌局记录(&H)..."), CMD_HISTORY},
             {QT_TRANSLATE_NOOP("TableMenu", "统计(&T)..."), CMD_STATISTICS},
+            {QT_TRANSLATE_NOOP("TableMenu", "复盘上一局(&V)..."), CMD_REVIEW_LAST},
             {nullptr, 0},
             {QT_TRANSLATE_NOOP("TableMenu", "退出(&X)"), CMD_EXIT}});
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "设置(&S)"),

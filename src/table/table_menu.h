@@ -30,6 +30,7 @@ enum MenuCommand : int {
   CMD_HISTORY = 32900,
   CMD_STATISTICS = 32901,
   CMD_DEAL_PLAYS = 32902,
+  CMD_REVIEW_LAST = 32903,
 };
 
 struct TableMenu {

@@ -128,3 +128,21 @@ class RawDatabase {
  private:
   QString m_name;
 };
+
+#ifdef HISTORY_FIXTURES
+// The schema-2 fixture's statements, one a line, in a new file as they stand:
+// one deal, the human (阿明, seat 2) passing where every straight he holds wins.
+inline void LoadVersion2Fixture(const std::string& file) {
+  RawDatabase raw(file);
+  const std::string text = ReadText(std::string(HISTORY_FIXTURES) + "/version2.sql");
+  ASSERT_FALSE(text.empty());
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.rfind("--", 0) != 0) raw.Exec(line);
+    start = end + 1;
+  }
+}
+#endif

@@ -17,16 +17,18 @@
 #include <functional>
 
 #include "history/deal_replay.h"
+#include "history/kept_reviews.h"
 #include "players/dialogs/sort_arrow.h"
 #include "players/gbk.h"
 #include "table/history/history_notice.h"
 #include "table/history/replay_dlg.h"
+#include "table/history/review_words.h"
 #include "widgets/message_box.h"
 
 namespace {
 
 // The least width of each column; wider where its heading or words need it.
-constexpr int kColumnWidths[HistoryListModel::COLUMNS] = {120, 72, 48, 130, 40, 48, 56};
+constexpr int kColumnWidths[HistoryListModel::COLUMNS] = {120, 72, 48, 130, 40, 48, 56, 96};
 
 QString LocalDate(const std::string& utc) {
   QDateTime t = QDateTime::fromString(QString::fromStdString(utc), Qt::ISODate);
@@ -59,6 +61,13 @@ int ColumnWidth(const QTableView& list, int column) {
       words << HistoryListModel::tr("认输") << HistoryListModel::tr("胜") << HistoryListModel::tr("负");
       break;
     case HistoryListModel::SCORE: words << QStringLiteral("-88888"); break;
+    case HistoryListModel::REVIEW: {
+      DealReview typical;
+      typical.marks[static_cast<int>(ReviewMark::MISTAKE)] = 2;
+      typical.marks[static_cast<int>(ReviewMark::INACCURACY)] = 1;
+      words << MarkCounts(typical);
+      break;
+    }
     default: break;
   }
   for (const QString& w : words) width = std::max(width, list.fontMetrics().boundingRect(w).width() + 12);
@@ -103,6 +112,19 @@ void HistoryListModel::SetDeals(std::vector<DealSummary> deals) {
   endResetModel();
 }
 
+void HistoryListModel::SetReviews(const std::map<std::int64_t, DealReview>& reviews) {
+  beginResetModel();
+  m_reviews.clear();
+  for (const auto& [id, review] : reviews) {
+    Reviewed& r = m_reviews[id];
+    r.marks = MarkCounts(review);
+    r.chanceLost = ChanceLost(review);
+    for (int m = 0; m < kReviewMarks; ++m)
+      if (review.marks[m] > 0) r.worst = m;
+  }
+  endResetModel();
+}
+
 int HistoryListModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(m_deals.size());
 }
@@ -113,6 +135,8 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount()) return {};
   const DealSummary& d = Deal(index.row());
   const bool dug = d.biddingEnded && d.digger >= 1 && d.digger <= 3;
+  const auto review = m_reviews.find(d.id);
+  const Reviewed* reviewed = review == m_reviews.end() ? nullptr : &review->second;
   if (role == Qt::DisplayRole) {
     switch (index.column()) {
       case DATE: return LocalDate(d.started);
@@ -122,6 +146,7 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
       case BID: return dug ? QString::number(d.diggerBid) : QStringLiteral("-");
       case RESULT: return ResultText(d);
       case SCORE: return Signed(d.humanScore);
+      case REVIEW: return reviewed ? reviewed->marks : QString();
       default: return {};
     }
   }
@@ -134,12 +159,16 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
       case BID: return dug ? d.diggerBid : 0;
       case RESULT: return d.forfeited ? 0 : d.humanWon ? 2 : 1;
       case SCORE: return d.humanScore;
+      // Unreviewed deals first, then by the chance given away.
+      case REVIEW: return reviewed ? reviewed->chanceLost : -1.0;
       default: return {};
     }
   }
   if (role == Qt::TextAlignmentRole && (index.column() == BID || index.column() == SCORE))
     return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && index.column() == RESULT && d.humanWon) return QColor(180, 20, 20);
+  if (role == Qt::ForegroundRole && index.column() == REVIEW && reviewed)
+    return MarkColour(static_cast<ReviewMark>(reviewed->worst));
   return {};
 }
 
@@ -147,7 +176,7 @@ QVariant HistoryListModel::headerData(int section, Qt::Orientation orientation, 
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   static const char* const names[COLUMNS] = {
       QT_TR_NOOP("日期"), QT_TR_NOOP("类型"), QT_TR_NOOP("等级"), QT_TR_NOOP("挖坑者"),
-      QT_TR_NOOP("叫分"), QT_TR_NOOP("结果"), QT_TR_NOOP("得分")};
+      QT_TR_NOOP("叫分"), QT_TR_NOOP("结果"), QT_TR_NOOP("得分"), QT_TR_NOOP("复盘")};
   return section >= 0 && section < COLUMNS ? tr(names[section]) : QVariant();
 }
 
@@ -233,6 +262,7 @@ CHistoryDlg::CHistoryDlg(const std::string& historyFile, const CARDPLAYER& human
     layout->insertWidget(1, notice);
   }
   m_model->SetDeals(std::move(read.deals));
+  m_model->SetReviews(ReadKeptReviews(m_file));
   ApplyFilter();
   if (m_proxy->rowCount() > 0) m_list->setCurrentIndex(m_proxy->index(0, 0));
   // Enter replays the chosen deal and the arrows move along the list from the start.
@@ -273,6 +303,10 @@ void CHistoryDlg::ReplayRow(int row) {
     InfoBox(this, InfoCaption(), tr("这一局的记录无法读取。"));
     return;
   }
-  CReplayDlg replay(deal, m_human, this);
+  CReplayDlg replay(deal, m_human, this, m_file);
   replay.exec();
+  // The replay may have reviewed the deal.
+  const int current = m_list->currentIndex().row();
+  m_model->SetReviews(ReadKeptReviews(m_file));
+  if (current >= 0) m_list->setCurrentIndex(m_proxy->index(current, 0));
 }

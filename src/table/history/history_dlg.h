@@ -1,16 +1,20 @@
 // 牌局记录: the deals of the human at the table, newest first, with their
-// date, game type, level, digger, bid, result and score change. The list
+// date, game type, level, digger, bid, result, score change and the marks of
+// their review (复盘) when they have one. The list
 // sorts by any column and filters by game type; opening a deal replays it.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <QDialog>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "history/history_store.h"
 #include "players/card_player.h"
 
+struct DealReview;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -21,9 +25,11 @@ class QTableView;
 class HistoryListModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum Column { DATE, TYPE, LEVEL, DIGGER, BID, RESULT, SCORE, COLUMNS };
+  enum Column { DATE, TYPE, LEVEL, DIGGER, BID, RESULT, SCORE, REVIEW, COLUMNS };
 
   void SetDeals(std::vector<DealSummary> deals);
+  // The kept reviews, by deal.
+  void SetReviews(const std::map<std::int64_t, DealReview>& reviews);
   const DealSummary& Deal(int row) const { return m_deals[static_cast<std::size_t>(row)]; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -33,6 +39,12 @@ class HistoryListModel : public QAbstractTableModel {
 
  private:
   std::vector<DealSummary> m_deals;
+  struct Reviewed {
+    QString marks;
+    double chanceLost = 0;
+    int worst = 0;  // the worst mark
+  };
+  std::map<std::int64_t, Reviewed> m_reviews;
 };
 
 class CHistoryDlg : public QDialog {

@@ -1,17 +1,20 @@
 #include "table/history/replay_dlg.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "flow/placement.h"
 #include "flow/table_layout.h"
 #include "table/history/replay_deal_plays.h"
+#include "table/history/replay_review.h"
 #include "table/texts/rules_texts.h"
 #include "widgets/avatar_icons.h"
 
@@ -50,7 +53,8 @@ class CReplayDlg::Canvas : public QWidget {
   CReplayDlg& m_owner;
 };
 
-CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget* parent)
+CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget* parent,
+                       const std::string& historyFile)
     : QDialog(parent), m_deal(deal), m_replay(ReplayRecordedDeal(deal, viewer)) {
   setWindowTitle(tr("牌局回放"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
@@ -86,6 +90,9 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
   }
   m_plays = new ReplayDealPlays(*this, m_canvas);
   controls->insertWidget(controls->indexOf(m_exit), m_plays->Button());
+  m_review = new ReplayReview(*this, historyFile, ReviewRunner::GameSettings());
+  controls->insertWidget(controls->indexOf(m_exit), m_review->Button());
+  layout->addWidget(m_review->Strip());
   layout->addLayout(controls);
   for (QPushButton* b : {m_previous, m_next, m_auto, m_exit}) b->setAutoDefault(false);
 
@@ -99,6 +106,9 @@ CReplayDlg::CReplayDlg(const DealRecord& deal, const CARDPLAYER& viewer, QWidget
   setFocusPolicy(Qt::StrongFocus);
 
   resize(DESIGN_WIDTH, DESIGN_HEIGHT + 44);
+  // No larger than the screen: the controls and the review's strip stay in view.
+  if (const QScreen* s = parent ? parent->screen() : QGuiApplication::primaryScreen())
+    resize(size().boundedTo(s->availableGeometry().size()));
   ShowStep(0);
 }
 
@@ -112,6 +122,7 @@ void CReplayDlg::ShowStep(int step) {
   m_canvas->update();
   UpdateControls();
   m_plays->Follow();
+  m_review->Follow();
 }
 
 void CReplayDlg::Previous() { ShowStep(m_step - 1); }

@@ -12,11 +12,15 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
+#include <QScatterSeries>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 #include "history/history_store.h"
+#include "history/kept_reviews.h"
 #include "players/gbk.h"
 #include "table/history/history_dlg.h"
 #include "table/history/history_notice.h"
@@ -218,16 +222,64 @@ QChart* BidChart(const HistoryFigures& f) {
   return chart;
 }
 
+// The chance each reviewed deal gave away, one point a deal, joined so that
+// a trend shows; a deal not reviewed has no point.
+QChart* ReviewChart(const std::vector<double>& losses) {
+  QChart* chart = NewChart(CStatsDlg::tr("复盘: 每局失去的胜率 (%)"));
+  auto* line = new QLineSeries;
+  auto* points = new QScatterSeries;
+  line->setName(CStatsDlg::tr("失去的胜率"));
+  points->setMarkerSize(10);
+  double high = 0;
+  for (std::size_t i = 0; i < losses.size(); ++i) {
+    const QPointF p(static_cast<double>(i + 1), losses[i]);
+    line->append(p);
+    points->append(p);
+    high = std::max(high, losses[i]);
+  }
+  // A deal's room either side, so that no point sits on the frame.
+  QValueAxis* x = IntegerAxis(0, static_cast<long long>(losses.size()) + 1);
+  x->setTitleText(CStatsDlg::tr("复盘过的局"));
+  QValueAxis* y = IntegerAxis(0, std::max(100LL, static_cast<long long>(std::ceil(high))));
+  // Room above the top tick for a point on it.
+  y->setMax(y->max() + 10);
+  Attach(chart, line, x, y);
+  chart->addSeries(points);
+  points->attachAxis(x);
+  points->attachAxis(y);
+  points->setColor(line->color());
+  chart->legend()->hide();
+  if (losses.empty()) {
+    auto* none = new QGraphicsSimpleTextItem(CStatsDlg::tr("还没有复盘过的牌局"), chart);
+    none->setBrush(chart->titleBrush());
+    const auto place = [chart, none] {
+      const QRectF area = chart->plotArea();
+      const QRectF box = none->boundingRect();
+      none->setPos(area.center().x() - box.width() / 2, area.center().y() - box.height() / 2);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, chart, place);
+    place();
+  }
+  return chart;
+}
+
 }  // namespace
 
 CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QWidget* parent) : QDialog(parent) {
   setWindowTitle(tr("统计"));
   setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint);
-  resize(900, 660);
+  // Three charts across where the screen has room.
+  QSize size(1180, 660);
+  if (const QScreen* screen = parent ? parent->screen() : nullptr)
+    size = size.boundedTo(screen->availableGeometry().size());
+  resize(size);
 
   HumanDeals read = ReadHumanDeals(historyFile, human);
   const std::vector<DealSummary>& deals = read.deals;
   m_figures = ComputeHistoryFigures(deals);
+  const std::map<std::int64_t, DealReview> reviews = ReadKeptReviews(historyFile);
+  for (const DealSummary& d : deals)
+    if (const auto r = reviews.find(d.id); r != reviews.end()) m_reviewLosses.push_back(100 * ChanceLost(r->second));
 
   auto* layout = new QVBoxLayout(this);
   m_summary = new QLabel(this);
@@ -252,11 +304,14 @@ CStatsDlg::CStatsDlg(const std::string& historyFile, const CARDPLAYER& human, QW
 
   auto* grid = new QGridLayout;
   QChart* charts[CHARTS] = {ScoreChart(m_figures), WinRateChart(m_figures), OpponentChart(m_figures),
-                            BidChart(m_figures)};
+                            BidChart(m_figures), ReviewChart(m_reviewLosses)};
   for (int i = 0; i < CHARTS; ++i) {
     m_charts[i] = new QChartView(charts[i], this);
     m_charts[i]->setRenderHint(QPainter::Antialiasing);
-    grid->addWidget(m_charts[i], i / 2, i % 2);
+    if (i == REVIEW_CHART)
+      grid->addWidget(m_charts[i], 0, 2, 2, 1);
+    else
+      grid->addWidget(m_charts[i], i / 2, i % 2);
   }
   layout->addLayout(grid, 1);
 

@@ -5,7 +5,10 @@
 #include <cstdio>
 
 #include "history/history_store.h"
+#include "players/gbk.h"
 #include "table/history/history_dlg.h"
+#include "table/history/replay_dlg.h"
+#include "table/history/replay_review.h"
 #include "table/history/stats_dlg.h"
 #include "widgets/message_box.h"
 
@@ -112,4 +115,28 @@ void TableHistory::ShowStatistics(const CARDPLAYER& human) {
   OpenedWriter();
   CStatsDlg dialog(m_path, human, m_window);
   dialog.exec();
+}
+
+CReplayDlg* TableHistory::ReviewWindow() const { return m_reviewWindow.data(); }
+
+void TableHistory::ReviewLastDeal(const CARDPLAYER& human) {
+  OpenedWriter();
+  if (m_reviewWindow) m_reviewWindow->close();
+  std::vector<DealSummary> deals;
+  DealRecord deal;
+  HistoryReader reader(m_path);
+  const bool read = !m_path.empty() && reader.Open() == HistoryReader::Status::Ok &&
+                    reader.ReadSummaries(NicknameUtf8(human), deals);
+  if (!read || deals.empty()) {
+    InfoBox(m_window, InfoCaption(), tr("还没有可以复盘的牌局: 打完一局, 它就记入牌局记录。"));
+    return;
+  }
+  if (!reader.ReadDeal(deals.back().id, deal)) {
+    InfoBox(m_window, InfoCaption(), tr("上一局的记录无法读取。"));
+    return;
+  }
+  m_reviewWindow = new CReplayDlg(deal, human, m_window, m_path);
+  m_reviewWindow->setAttribute(Qt::WA_DeleteOnClose);
+  m_reviewWindow->show();
+  m_reviewWindow->Review().Start();
 }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 #include <string>
 
 #include "history/deal_recorder.h"
 #include "players/card_player.h"
 
+class CReplayDlg;
 class HistoryWriter;
 enum class HistoryFault;
 class QWidget;
@@ -42,6 +44,12 @@ class TableHistory : public QObject {
   // 游戏 → 牌局记录 and 游戏 → 统计, for the human at the table.
   void ShowRecords(const CARDPLAYER& human);
   void ShowStatistics(const CARDPLAYER& human);
+  // 游戏 → 复盘上一局: the human's last recorded deal in the replay, its
+  // review made (or read back) at once. The window is not modal: the table
+  // plays on while the review is made.
+  void ReviewLastDeal(const CARDPLAYER& human);
+  // The window ReviewLastDeal opened, while it is open (tests).
+  CReplayDlg* ReviewWindow() const;
 
   const std::string& FilePath() const { return m_path; }
   // Deals written in this run (tests).
@@ -64,4 +72,5 @@ class TableHistory : public QObject {
   bool m_openTried = false;
   bool m_told = false;
   int m_written = 0;
+  QPointer<CReplayDlg> m_reviewWindow;
 };

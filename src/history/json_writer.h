@@ -1,4 +1,5 @@
-// A tiny writer for the one-line JSON objects quillan-cli prints.
+// A tiny writer for the one-line JSON objects quillan-cli prints and the
+// history file keeps (the reviews).
 #pragma once
 
 #include <string>

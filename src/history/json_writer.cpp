@@ -1,4 +1,4 @@
-#include "cli/json_writer.h"
+#include "history/json_writer.h"
 
 #include <cstdio>
 #include <cstring>
