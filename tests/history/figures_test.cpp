@@ -12,16 +12,7 @@ void LoadFixture(const std::string& file, const std::string& sqlFile) {
   QSqlDatabase db = raw.Db();
   std::string error;
   ASSERT_TRUE(MigrateHistorySchema(db, 0, HISTORY_SCHEMA_VERSION, error)) << error;
-  const std::string text = ReadText(sqlFile);
-  ASSERT_FALSE(text.empty()) << sqlFile;
-  std::size_t start = 0;
-  while (start < text.size()) {
-    std::size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    const std::string line = text.substr(start, end - start);
-    if (!line.empty() && line.rfind("--", 0) != 0) raw.Exec(line);
-    start = end + 1;
-  }
+  RunSqlLines(raw, sqlFile);
 }
 
 TEST(HistoryFiguresTest, TheFiguresOfAFixtureHistory) {

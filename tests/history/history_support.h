@@ -132,10 +132,10 @@ class RawDatabase {
 #ifdef HISTORY_FIXTURES
 // The schema-2 fixture's statements, one a line, in a new file as they stand:
 // one deal, the human (阿明, seat 2) passing where every straight he holds wins.
-inline void LoadVersion2Fixture(const std::string& file) {
-  RawDatabase raw(file);
-  const std::string text = ReadText(std::string(HISTORY_FIXTURES) + "/version2.sql");
-  ASSERT_FALSE(text.empty());
+// Runs a fixture's SQL statements, one a line (lines of "--" are comments).
+inline void RunSqlLines(RawDatabase& raw, const std::string& sqlFile) {
+  const std::string text = ReadText(sqlFile);
+  ASSERT_FALSE(text.empty()) << sqlFile;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find('\n', start);
@@ -144,5 +144,10 @@ inline void LoadVersion2Fixture(const std::string& file) {
     if (!line.empty() && line.rfind("--", 0) != 0) raw.Exec(line);
     start = end + 1;
   }
+}
+
+inline void LoadVersion2Fixture(const std::string& file) {
+  RawDatabase raw(file);
+  RunSqlLines(raw, std::string(HISTORY_FIXTURES) + "/version2.sql");
 }
 #endif
