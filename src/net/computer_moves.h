@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -60,7 +61,9 @@ class ComputerMoves : public QObject {
   std::condition_variable m_wake;
   std::deque<Job> m_jobs;       // guarded by m_mutex
   std::vector<Answer> m_answers;  // guarded by m_mutex
-  bool m_stopping = false;      // guarded by m_mutex
+  // Set under m_mutex to stop the workers; atomic as well, since ThreadSanitizer
+  // once flagged its read after a TLS server was torn down.
+  std::atomic<bool> m_stopping = false;
   std::vector<std::thread> m_threads;
   // The server's thread only.
   std::unordered_map<std::uint64_t, Waiting> m_waiting;
