@@ -57,15 +57,20 @@ fail() {
   exit 1
 }
 
-# A display of our own, chosen by the server, and empty data and
-# configuration folders.
-start_xvfb() {
+# An X server of our own with a screen of the given size, on the display it
+# chooses.
+open_display() {
   exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
   [ -s "$WORK/display" ] || fail "Xvfb did not start"
   export DISPLAY=":$(head -n1 "$WORK/display")"
+}
+
+# A display of our own, and empty data and configuration folders.
+start_xvfb() {
+  open_display "${XVFB_SCREEN:-1280x1024x24}"
 
   export XDG_DATA_HOME="$WORK/data" XDG_CONFIG_HOME="$WORK/config" XDG_RUNTIME_DIR="$WORK/run"
   mkdir -p "$XDG_DATA_HOME" "$XDG_CONFIG_HOME" && mkdir -m 700 "$XDG_RUNTIME_DIR"

@@ -98,12 +98,7 @@ quit_game
 restart_xvfb() {
   kill "$XVFB_PID" 2>/dev/null || true
   wait "$XVFB_PID" 2>/dev/null || true
-  exec 3>"$WORK/display"
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp -noreset >"$WORK/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  for _ in $(seq 50); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-  [ -s "$WORK/display" ] || fail "Xvfb did not start again"
-  export DISPLAY=":$(head -n1 "$WORK/display")"
+  open_display "$1x24"
 }
 [ -n "$SHOTS" ] || SCREENS=""
 for screen in 1280x1024 $SCREENS; do
