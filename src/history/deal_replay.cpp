@@ -137,14 +137,8 @@ class Replayer {
       return true;
     }
     const int d = m_s.m_digger;
-    for (int k = 0; k < 4; ++k) {
-      m_s.m_shownBottom[k] = m_s.m_bottom[k];
-      m_s.m_owner[m_s.m_bottom[k]] = d;
-    }
-    m_s.m_bottomCount = 0;
+    TakeBottom(m_s);
     PackHand(d);
-    for (int seat = 1; seat < SEATS; ++seat) m_s.m_lastPlay[seat].count = 0;
-    m_s.m_turnSeat = m_s.m_firstSeat;
     Frame(ReplayFrame::BOTTOM, d);
     return true;
   }

@@ -100,16 +100,11 @@ void NetDeal::DiggerTakesBottom() {
   DealState& s = m_state;
   SettleDigger(s);
   const int d = s.m_digger;
-  for (int k = 0; k < 4; ++k) {
-    s.m_shownBottom[k] = s.m_bottom[k];
-    s.m_owner[s.m_bottom[k]] = d;
-  }
-  s.m_bottomCount = 0;
+  TakeBottom(s);
   SortHand(d);
   s.m_cardsLeft[d] = s.m_aiCardsLeft[d] = s.m_handLen[d];
-  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
   // The first bidder leads, whoever digs.
-  s.m_turnSeat = s.m_lastPlaySeat = s.m_firstSeat;
+  s.m_lastPlaySeat = s.m_firstSeat;
   s.m_tablePattern = -1;
   m_phase = DealPhase::PLAYING;
 }

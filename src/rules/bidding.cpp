@@ -22,6 +22,17 @@ void MarkUnbidSeatsNoBid(DealState& s, int bidder) {
     if (seat != bidder && s.m_lastPlay[seat].count == 0) s.m_lastPlay[seat].count = CALL_NO_BID;
 }
 
+void TakeBottom(DealState& s) {
+  const int d = s.m_digger;
+  for (int k = 0; k < 4; ++k) {
+    s.m_shownBottom[k] = s.m_bottom[k];
+    s.m_owner[s.m_bottom[k]] = d;
+  }
+  s.m_bottomCount = 0;
+  for (int seat = 1; seat <= 3; ++seat) s.m_lastPlay[seat].count = 0;
+  s.m_turnSeat = s.m_firstSeat;
+}
+
 bool SettleDigger(DealState& s) {
   if (s.m_digger != 0) return false;
   s.m_bid = 1;

@@ -18,3 +18,6 @@ void MarkUnbidSeatsNoBid(DealState& s, int bidder);
 // The bidding is over: when nobody bid, the first bidder digs at 1 point (a
 // deal is never thrown in). True when nobody bid.
 bool SettleDigger(DealState& s);
+// The settled digger takes the bottom cards, shown to all; the calls leave
+// the table and the first bidder leads. The caller orders the digger's hand.
+void TakeBottom(DealState& s);
