@@ -95,8 +95,9 @@ def killed_and_back():
         lost = first_line(victim)
         third = join(url, "--code", code, "--player", "5")
         first_line(third)
-        # Killed right after its first play: the deal is on.
-        while first_line(victim).get("kind") != "play":
+        # Killed right after its first move in the play, a play or a pass
+        # (a seat may never get to play a card): the deal is on.
+        while first_line(victim).get("kind") not in ("play", "pass"):
             pass
         victim.kill()
         victim.wait()
