@@ -47,6 +47,7 @@ void FinishBidding(TableDeal& s, TableView& view) {
   const int d = s.m_digger;
   AddToCounter(s.m_player[d].digs, 1);
   view.Pause(600);
+  view.CardsAboutToShow(s, ShownCards::BOTTOM);
 
   const int handSize = s.HandSize();
   const int frames = s.Human().animFrames;

@@ -34,6 +34,7 @@ void EndDeal(TableDeal& s, TableView& view, int winner) {
   s.m_status = Winners(NicknameUtf8(s.m_player[winner]),
                        winner != d && IsSeat(d) ? NicknameUtf8(s.m_player[6 - winner - d]) : std::string());
   s.m_dealOver = winner;
+  view.CardsAboutToShow(s, ShownCards::HANDS);
   RevealComputerHands(s, view);
   view.RenderTable(1);
   for (int seat = 1; seat <= 3; ++seat)

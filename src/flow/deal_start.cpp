@@ -140,12 +140,18 @@ void ChangeVirtualPlayers(TableDeal& s, TableView& view) {
 void StartDeal(TableDeal& s, TableView& view) {
   // Without a chosen game there is nothing to deal.
   if (!IsGameType(s.m_gameType)) return;
+  if (!view.DealsHere()) return;
   if (!ConfirmForfeit(s, view)) return;
   // The table is cleared first: the finished deal's cards and texts must not
   // appear beside a new opponent.
   PrepareTableDeal(s);
   ChangeVirtualPlayers(s, view);
+  ShowTableCleared(view);
+  ShuffleAndDeal(s, view);
+  RunBidding(s, view);
+}
 
+void ShowTableCleared(TableView& view) {
   for (int id : kBidButtons) {
     view.EnableButton(id, false);
     view.ShowButton(id, false);
@@ -153,9 +159,6 @@ void StartDeal(TableDeal& s, TableView& view) {
   for (int id : kTurnButtons) view.ShowButton(id, false);
   view.RenderTable(1);
   view.RefreshAvatarButtons();
-
-  ShuffleAndDeal(s, view);
-  RunBidding(s, view);
 }
 
 void LayOutNewGame(TableDeal& s, TableView& view) {

@@ -8,6 +8,8 @@
 // The deal command, a click on the full pack, and "再玩一局".
 void StartDeal(TableDeal& s, TableView& view);
 void ChangeVirtualPlayers(TableDeal& s, TableView& view);
+// The table cleared for a new deal's cards: no bid or turn buttons.
+void ShowTableCleared(TableView& view);
 // Shuffles, deals with animation, sets the bottom cards aside, sorts the
 // hands and chooses the first bidder.
 void ShuffleAndDeal(TableDeal& s, TableView& view);

@@ -26,6 +26,12 @@ enum class Question {
   LEAVE_UNFINISHED_DEAL,   // leaving a deal in progress, which counts as a forfeit
 };
 
+// Cards that lay face down and are about to be shown.
+enum class ShownCards {
+  BOTTOM,  // the bottom cards, as the digger takes them
+  HANDS,   // the hands left, as the deal ends
+};
+
 // PumpAndCheckSkip results.
 inline constexpr int PUMP_QUIT = 0;
 inline constexpr int PUMP_IDLE = 1;
@@ -79,4 +85,11 @@ class TableView {
   // bottom cards taken, a play or a pass). Whoever keeps the deal in progress
   // on disk keeps it now. It must not change the deal.
   virtual void DealSettled(const TableDeal&) {}
+  // Face-down cards are about to be turned up. A table that does not know
+  // them yet (a networked one) learns them now and puts them in place.
+  virtual void CardsAboutToShow(TableDeal&, ShownCards) {}
+  // A new deal is asked for (the deal command, a click on the pack). False
+  // when the cards are dealt elsewhere (a networked table's server): the
+  // table has passed the wish on and the flow deals nothing.
+  virtual bool DealsHere() { return true; }
 };

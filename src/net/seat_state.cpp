@@ -49,6 +49,7 @@ QJsonObject SeatStateToJson(const SeatState& s) {
                   {"total", i.total}};
     if (i.call == QLatin1String("play")) o.insert("shown", Ints(i.shown));
     if (i.call == QLatin1String("pass")) o.insert("phrase", i.phrase);
+    if (s.phase == QLatin1String("over")) o.insert("left", Ints(i.left));
     seats.append(o);
   }
   QJsonObject o{{"type", "state"},          {"seq", static_cast<qint64>(s.seq)},
@@ -162,6 +163,7 @@ QByteArray SeatStateText(const SeatState& s) {
     w.Field("bid", i.bid).Field("call", i.call).Field("total", i.total);
     if (i.call == QLatin1String("play")) w.Field("shown", i.shown);
     if (i.call == QLatin1String("pass")) w.Field("phrase", i.phrase);
+    if (s.phase == QLatin1String("over")) w.Field("left", i.left);
     w.Close('}');
   }
   w.Close(']');
@@ -229,9 +231,11 @@ std::optional<SeatState> SeatStateFromJson(const QJsonObject& o) {
     info.total = i.value("total").toInt();
     auto played = CardsOf(i.value("played"), CARD_COUNT);
     auto shown = CardsOf(i.value("shown"), MAX_PLAY_CARDS);
-    if (!played || !shown || info.count < 0 || info.count > MAX_HAND) return std::nullopt;
+    auto left = CardsOf(i.value("left"), MAX_HAND);
+    if (!played || !shown || !left || info.count < 0 || info.count > MAX_HAND) return std::nullopt;
     info.played = *played;
     info.shown = *shown;
+    info.left = *left;
   }
   const QJsonObject e = o.value("event").toObject();
   s.event.kind = e.value("kind").toString();

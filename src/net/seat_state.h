@@ -25,6 +25,7 @@ struct SeatInfo {
   std::vector<int> shown;    // "play": the cards of the seat's last play in this trick
   int phrase = 0;            // "pass": the pass phrase 0..9
   int total = 0;             // the table's running score of the seat
+  std::vector<int> left;     // phase "over": the cards still in the seat's hand, shown to all
 };
 
 struct SeatEvent {

@@ -90,6 +90,10 @@ void FillDealView(const NetDeal& deal, int seat, SeatState& out) {
   for (int k = 0; k < e.cardCount; ++k) out.event.cards.push_back(e.cards[k]);
   if (phase == DealPhase::OVER) {
     out.winner = deal.Winner();
-    for (int k = 1; k < SEATS; ++k) out.change[k] = deal.Score().change[k];
+    for (int k = 1; k < SEATS; ++k) {
+      out.change[k] = deal.Score().change[k];
+      // The hands are shown once the deal is over, as at a real table.
+      out.seats[k].left = CardsOwnedBy(s, k);
+    }
   }
 }

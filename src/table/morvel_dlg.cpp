@@ -34,6 +34,7 @@
 #include "table/history/table_history.h"
 #include "table/keyboard_play.h"
 #include "table/language_menu.h"
+#include "table/network/network_table.h"
 #include "table/table_deal_plays.h"
 #include "table/worker/computer_turn_runner.h"
 #include "widgets/avatar_icons.h"
@@ -148,7 +149,12 @@ void CMorvelDlg::SetUpAssists() {
   // 托管: decided on its own worker thread, carried out as the window's operation.
   m_autoPlay = std::make_unique<AutoPlay>(m_deal, *this);
   m_autoPlay->SetStepGate([this](const std::function<void()>& step) { return RunStepWhenFree(step); });
-  m_autoPlay->FollowFairMode([this] { return m_runner->Fairness(); });
+  // At a networked table the other hands are not known here: 托管 plays fairly.
+  m_autoPlay->FollowFairMode([this] {
+    FairMode mode = m_runner->Fairness();
+    if (m_network) mode.on = true;
+    return mode;
+  });
   connect(m_autoPlay.get(), &AutoPlay::ActingForHuman, this, [this] { m_history->MarkAutoplay(); });
   m_autoPlayControls =
       new AutoPlayControls(*m_autoPlay, m_deal, Action(CMD_AUTO_PLAY), m_canvas, m_handCursorShape, [this] {
@@ -459,6 +465,15 @@ void CMorvelDlg::BindCommands() {
   m_commands[CMD_NEW_GAME] = [this] { OnNewGame(); };
   m_commands[CMD_DEAL] = [this] { OnDeal(); };
   m_commands[CMD_EXIT] = [this] { OnCancel(); };
+  m_commands[CMD_NETWORK] = [this] { OnNetwork(); };
+  m_commands[CMD_NETWORK_LEAVE] = [this] { OnLeaveNetwork(); };
+  for (int k = 0; k < CHAT_PHRASES; ++k)
+    m_commands[CMD_CHAT_FIRST + k] = [this, k] {
+      if (m_network) m_network->Chat(k);
+    };
+  // Only at a networked table.
+  m_menu.chat->menuAction()->setVisible(false);
+  Action(CMD_NETWORK_LEAVE)->setVisible(false);
   BindShellCommands();
   for (QAction* action : m_menu.actions) {
     connect(action, &QAction::triggered, this, [this, action] {
@@ -479,6 +494,11 @@ void CMorvelDlg::UpdateMenuState() {
     if (command == CMD_NEW_GAME) enabled = enabled && idle;
     if (command == CMD_AUTO_PLAY) enabled = enabled && HumanChosen();
     if (command == CMD_HISTORY || command == CMD_STATISTICS) enabled = enabled && HumanChosen();
+    if (command == CMD_NETWORK) enabled = enabled && idle && HumanChosen();
+    // At a networked table the seats, the game and the rules' options are the table's.
+    if (m_network && (command == CMD_NEW_GAME || command == CMD_NETWORK || command == CMD_OPTIONS ||
+                      command == CMD_VP_MANAGER || command == CMD_FAIR_COMPUTERS))
+      enabled = false;
     action->setEnabled(enabled);
   }
 }

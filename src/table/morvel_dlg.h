@@ -35,6 +35,10 @@ class ComputerTurnRunner;
 class FairPlayItem;
 class KeyboardPlay;
 class LanguageMenu;
+class NetworkTable;
+class NetworkTableHost;
+class QLabel;
+struct NetworkChoice;
 class QAbstractButton;
 class SkinButton;
 class SoundPlayer;
@@ -86,6 +90,8 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
   void DealSettled(const TableDeal& s) override;
+  void CardsAboutToShow(TableDeal& s, ShownCards what) override;
+  bool DealsHere() override;
 
   // The background, back and mask again after the human's options changed.
   void ReloadTablePictures();
@@ -128,6 +134,13 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   TableScene Scene() const;
   // 本局出牌.
   TableDealPlays& Plays() { return *m_dealPlays; }
+  // 网络对战: sits down at a networked table as the dialog would; the table
+  // plays there until it closes or the player leaves it.
+  void SitAtNetworkTable(const NetworkChoice& choice);
+  // The networked table the window plays at, or null.
+  NetworkTable* Network() const { return m_network.get(); }
+  // The line above the table about the networked table.
+  QString NetworkLine() const;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -147,6 +160,7 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void CanvasResized() override;
 
   class ManagerHost;
+  class NetworkHost;
 
   void BuildButtons();
   void BindCommands();
@@ -205,6 +219,17 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   // sat there when the program last closed, whom the new-game dialog offers.
   void ShowReturningPlayer();
   bool HumanChosen() const;
+  // 网络对战 and 离开网络牌桌.
+  void OnNetwork();
+  void OnLeaveNetwork();
+  // Asks whether to leave the networked table; leaves it on yes.
+  bool ConfirmLeaveNetwork();
+  // Back to the player's own table with his own opponents.
+  void RestoreLocalTable(const QString& why);
+  void ShowNetworkSeats();
+  void PlaceNetworkLine();
+  void ShowChat(int tableSeat, const QString& phrase);
+  int NetSeatOfTable(int tableSeat) const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;
 
@@ -240,6 +265,17 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   TableHistory* m_history = nullptr;  // a child: records the deals, opens the record windows
   TableDealPlays* m_dealPlays = nullptr;  // a child: lists this deal's plays
   std::unique_ptr<DealKeeper> m_dealKeeper;
+  std::unique_ptr<NetworkTableHost> m_networkHost;
+  std::unique_ptr<NetworkTable> m_network;  // null: the player's own table
+  QLabel* m_networkLine = nullptr;          // the table's code, the scores, the connection
+  QString m_connectionText;
+  QLabel* m_chatBubbles[SEATS] = {};
+  struct LocalGame {
+    int type = 0;
+    int level = 0;
+    int baseScore = -1;
+  };
+  LocalGame m_localGame;  // the player's own game, while he plays at a networked table
 
   bool m_initialized = false;
   bool m_renderBusy = false;

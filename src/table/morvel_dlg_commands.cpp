@@ -13,6 +13,7 @@
 #include "table/fair_play_item.h"
 #include "table/language_menu.h"
 #include "table/morvel_dlg.h"
+#include "table/network/network_table.h"
 #include "table/program_files.h"
 #include "widgets/desktop_opener.h"
 
@@ -105,6 +106,8 @@ void CMorvelDlg::BindShellCommands() {
 void CMorvelDlg::OnManual() { OpenOrShowWhere(this, QUrl::fromLocalFile(ManualPath())); }
 
 void CMorvelDlg::RunManager(int preselectedSeat) {
+  // A networked table's seats are the server's.
+  if (m_network) return;
   ManagerHost host(*this);
   CVPDlg manager(m_rosters, host, preselectedSeat, this);
   manager.exec();
@@ -114,7 +117,7 @@ void CMorvelDlg::RunManager(int preselectedSeat) {
 }
 
 void CMorvelDlg::OnOptions() {
-  if (m_deal.m_busy || !HumanChosen()) return;
+  if (m_deal.m_busy || !HumanChosen() || m_network) return;
   RunOperation([this] {
     CARDPLAYER& human = m_deal.Human();
     const int oldSortBigFirst = human.sortBigFirst;

@@ -26,6 +26,7 @@
 #include "table/deal_keeper.h"
 #include "table/history/table_history.h"
 #include "table/morvel_dlg.h"
+#include "table/network/network_table.h"
 #include "table/worker/computer_turn_runner.h"
 #include "widgets/avatar_icons.h"
 #include "widgets/message_box.h"
@@ -122,7 +123,7 @@ bool CMorvelDlg::BringForward() {
 // ---- New game ------------------------------------------------------------------
 
 void CMorvelDlg::OnNewGame() {
-  if (m_deal.m_busy) return;
+  if (m_deal.m_busy || m_network) return;
   bool closeProgram = false;
   RunOperation([&] {
     if (!ConfirmForfeit(m_deal, *this)) return;
@@ -204,6 +205,8 @@ void CMorvelDlg::ShowSeatedTable() {
 // ---- The deal in progress on disk ----------------------------------------------
 
 void CMorvelDlg::KeepDealInProgress() {
+  // A networked deal goes on at the server, not from this disk.
+  if (m_network) return;
   m_dealKeeper->Keep(m_deal, m_rosters.m_currentHuman, m_history->Progress(), [this] { SaveSettingsNow(); }, this);
 }
 
@@ -253,6 +256,8 @@ void CMorvelDlg::OnDeal() {
 }
 
 void CMorvelDlg::OnReveal() {
+  // At a networked table the other hands are not here to show.
+  if (m_network) return;
   if (DealingCards()) {
     // Cards still on their way would miss it: it waits for them to land.
     m_revealPending = !m_revealPending;
@@ -311,6 +316,7 @@ void CMorvelDlg::OnCancel() {
   }
   bool close = false;
   const auto confirm = [&] {
+    if (!ConfirmLeaveNetwork()) return;
     if (!ConfirmForfeit(m_deal, *this)) return;
     if (HumanChosen()) ::WriteBackSeats(m_rosters, m_deal.m_player);
     StorePlacement();

@@ -23,6 +23,7 @@
 #include "table/history/table_history.h"
 #include "table/keyboard_play.h"
 #include "table/morvel_dlg.h"
+#include "table/network/network_table.h"
 #include "table/sound_player.h"
 #include "table/table_deal_plays.h"
 #include "table/texts/rules_texts.h"
@@ -178,6 +179,7 @@ void CMorvelDlg::StartAvatarTimer(int seat) {
 }
 
 int CMorvelDlg::ChooseBid(const DealState& s, int seat) {
+  if (m_network) return m_network->ChooseBid(seat);
   return ChooseBidInMode(s, seat, m_runner->Fairness());
 }
 
@@ -192,6 +194,8 @@ void CMorvelDlg::SetTimeDivisor(int divisor) {
 bool CMorvelDlg::ComputersPlaying() const { return m_runner->IsRunning(); }
 
 bool CMorvelDlg::ShowDealResult() {
+  // The server deals the next deal by itself; the scores are above the table.
+  if (m_network) return false;
   // Never opened on a game the boss key hides. The deal is scored by now.
   m_bossHider->WaitUntilShown();
   CGameOverDlg result(m_deal, this);
@@ -207,7 +211,8 @@ void CMorvelDlg::KeepDealResult() {
 }
 
 void CMorvelDlg::WriteBackSeats() {
-  if (!HumanChosen()) return;
+  // A networked table's seats and scores are not the player's records.
+  if (!HumanChosen() || m_network) return;
   ::WriteBackSeats(m_rosters, m_deal.m_player);
   // Kept on disk at once, so statistics survive a killed program.
   SaveSettingsNow();
@@ -219,7 +224,10 @@ void CMorvelDlg::WriteBackSeats() {
 void CMorvelDlg::DealSettled(const TableDeal&) { KeepDealInProgress(); }
 
 void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
-  m_history->Note(s, step);
+  if (m_network)
+    m_network->NoteDealStep(s, step);
+  else
+    m_history->Note(s, step);
   m_dealPlays->Note(s, step);
   // The next deal starts without a mark on the card the last one ended on.
   if (step.kind == DealStep::ENDED || step.kind == DealStep::FORFEITED) m_keyboardPlay->HideMark();

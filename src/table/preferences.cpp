@@ -59,6 +59,17 @@ void Preferences::Load() {
   LoadBool(kFairComputers);
   LoadBool(kCardTracker);
   LoadStrength();
+  LoadServer();
+}
+
+void Preferences::LoadServer() {
+  const QString key = QString::fromLatin1(kNetworkServer);
+  if (!m_file->contains(key)) return;
+  const QString address = m_file->value(key).toString();
+  if (address.size() <= 200 && !address.contains(QLatin1Char('\n')))
+    m_values.insert(key, address);
+  else
+    Tell(QStringLiteral("%1: %2 is not a server address; none is offered").arg(m_path, kNetworkServer));
 }
 
 void Preferences::LoadStrength() {

@@ -38,6 +38,10 @@ class Preferences {
   bool CardTracker() const { return Bool(kCardTracker, false); }
   void SetCardTracker(bool on) { Set(kCardTracker, on); }
 
+  // 网络对战: the server last sat at, offered again.
+  QString NetworkServer() const { return m_values.value(QString::fromLatin1(kNetworkServer)).toString(); }
+  void SetNetworkServer(const QString& address) { Set(kNetworkServer, address); }
+
   // What went wrong reading the file, empty when nothing did.
   const QString& Note() const { return m_note; }
 
@@ -46,6 +50,7 @@ class Preferences {
   static constexpr const char* kFairStrength = "computers/fairStrength";
   static constexpr const char* kLanguage = "language/name";
   static constexpr const char* kCardTracker = "tracker/shown";
+  static constexpr const char* kNetworkServer = "network/server";
 
   bool Bool(const char* key, bool fallback) const;
   // Stores the choice and writes the file at once.
@@ -56,6 +61,8 @@ class Preferences {
   void LoadBool(const char* key);
   // 0, 1 or 2; anything else is noted and left out.
   void LoadStrength();
+  // A line of at most 200 characters; anything longer is left out.
+  void LoadServer();
   void Tell(const QString& what);
 
   QString m_path;

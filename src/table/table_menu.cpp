@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <iterator>
 
 namespace {
 
@@ -11,6 +12,14 @@ struct Item {
   const char* text;  // nullptr: a separator
   int command;
 };
+
+// The protocol's quick phrases 0..7, in its order.
+const char* const kChatPhrases[] = {
+    QT_TRANSLATE_NOOP("TableMenu", "你好"),     QT_TRANSLATE_NOOP("TableMenu", "快点吧"),
+    QT_TRANSLATE_NOOP("TableMenu", "好牌!"),    QT_TRANSLATE_NOOP("TableMenu", "哈哈"),
+    QT_TRANSLATE_NOOP("TableMenu", "不好意思"), QT_TRANSLATE_NOOP("TableMenu", "再来一局"),
+    QT_TRANSLATE_NOOP("TableMenu", "谢谢"),     QT_TRANSLATE_NOOP("TableMenu", "再见")};
+static_assert(std::size(kChatPhrases) == CHAT_PHRASES);
 
 QString Shown(const char* text) { return QCoreApplication::translate("TableMenu", text); }
 
@@ -40,6 +49,8 @@ TableMenu BuildTableMenu(QWidget* parent) {
   AddPopup(menu, QT_TRANSLATE_NOOP("TableMenu", "游戏(&N)"),
            {{QT_TRANSLATE_NOOP("TableMenu", "新游戏(&N)..."), CMD_NEW_GAME},
             {QT_TRANSLATE_NOOP("TableMenu", "开局(&S)"), CMD_DEAL},
+            {QT_TRANSLATE_NOOP("TableMenu", "网络对战(&W)..."), CMD_NETWORK},
+            {QT_TRANSLATE_NOOP("TableMenu", "离开网络牌桌(&Q)"), CMD_NETWORK_LEAVE},
             {QT_TRANSLATE_NOOP("TableMenu", "托管(&A)"), CMD_AUTO_PLAY},
             {QT_TRANSLATE_NOOP("TableMenu", "本局出牌(&L)"), CMD_DEAL_PLAYS},
             {nullptr, 0},
@@ -74,5 +85,15 @@ TableMenu BuildTableMenu(QWidget* parent) {
            {{QT_TRANSLATE_NOOP("TableMenu", "较弱(&W)"), CMD_FAIR_WEAK},
             {QT_TRANSLATE_NOOP("TableMenu", "标准(&N)"), CMD_FAIR_STANDARD},
             {QT_TRANSLATE_NOOP("TableMenu", "最强(&B)"), CMD_FAIR_STRONG}});
+  // 游戏 → 快捷短语, after 离开网络牌桌: said at a networked table only.
+  QMenu* chat = new QMenu(Shown(QT_TRANSLATE_NOOP("TableMenu", "快捷短语(&P)")), menu.popups[0]);
+  menu.popups[0]->insertMenu(menu.actions.value(CMD_AUTO_PLAY), chat);
+  menu.popups.append(chat);
+  menu.chat = chat;
+  for (int k = 0; k < CHAT_PHRASES; ++k) AddItems(menu, chat, {{kChatPhrases[k], CMD_CHAT_FIRST + k}});
   return menu;
+}
+
+QString ChatPhrase(int phrase) {
+  return phrase >= 0 && phrase < CHAT_PHRASES ? Shown(kChatPhrases[phrase]) : QString();
 }

@@ -31,6 +31,9 @@ enum MenuCommand : int {
   CMD_STATISTICS = 32901,
   CMD_DEAL_PLAYS = 32902,
   CMD_REVIEW_LAST = 32903,
+  CMD_NETWORK = 32904,
+  CMD_NETWORK_LEAVE = 32905,
+  CMD_CHAT_FIRST = 32910,  // the quick phrases, CMD_CHAT_FIRST + 0..7
 };
 
 struct TableMenu {
@@ -38,7 +41,12 @@ struct TableMenu {
   QHash<int, QAction*> actions;  // by command
   QList<QMenu*> popups;
   QMenu* fairStrength = nullptr;  // 设置 → 电脑强度
+  QMenu* chat = nullptr;          // 游戏 → 快捷短语
 };
+
+inline constexpr int CHAT_PHRASES = 8;
+// A quick phrase said at a networked table, in the shown language.
+QString ChatPhrase(int phrase);
 
 // 游戏, 设置 (with its 电脑强度 and 语言 sub-menus) and 帮助 with their items, in the shown
 // language; the actions carry their command as data.

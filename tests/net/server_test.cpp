@@ -58,18 +58,25 @@ class ServerTest : public ::testing::Test {
   QUrl m_url;
 };
 
-// The keys a state message may have, and nothing that could carry another seat's cards.
+// The keys a state message may have, and nothing that could carry another
+// seat's cards while the deal runs: the hands left are shown only once it is over.
 void ExpectOnlyKnownKeys(const QJsonObject& o) {
   static const QSet<QString> top = {"type", "seq", "code", "seat", "deal", "deals", "phase", "game", "level",
                                     "base", "hand", "seats", "keyCard", "firstSeat", "bid", "digger", "turn",
                                     "lead", "tablePattern", "lastPlaySeat", "bottom", "timeLeftMs", "event",
                                     "winner", "change"};
   static const QSet<QString> seat = {"seat", "kind", "connected", "name", "count", "played",
-                                     "bid", "call", "total", "shown", "phrase"};
+                                     "bid", "call", "total", "shown", "phrase", "left"};
   static const QSet<QString> event = {"kind", "seat", "bid", "phrase", "cards"};
   for (const QString& k : o.keys()) EXPECT_TRUE(top.contains(k)) << k.toStdString();
-  for (const QJsonValue& s : o.value("seats").toArray())
+  const bool over = o.value("phase").toString() == "over";
+  for (const QJsonValue& s : o.value("seats").toArray()) {
     for (const QString& k : s.toObject().keys()) EXPECT_TRUE(seat.contains(k)) << k.toStdString();
+    EXPECT_EQ(s.toObject().contains("left"), over);
+    if (over) {
+      EXPECT_EQ(s.toObject().value("left").toArray().size(), s.toObject().value("count").toInt());
+    }
+  }
   for (const QString& k : o.value("event").toObject().keys()) EXPECT_TRUE(event.contains(k)) << k.toStdString();
 }
 

@@ -109,6 +109,11 @@ void ComputerTurnRunner::Advance(std::uint64_t generation) {
 }
 
 void ComputerTurnRunner::Search(std::uint64_t generation, const SearchPosition& position) {
+  if (m_source) {
+    // A stale answer finds its generation gone, as a stale search does.
+    m_source(position, [this, generation](const TurnDecision& decision) { OnDecisionReady(generation, decision); });
+    return;
+  }
   // Written by the worker while it runs, read on the GUI thread once it is joined.
   auto decision = std::make_shared<TurnDecision>();
   // An older run's search may not have come back yet; this one then follows it.

@@ -50,6 +50,12 @@ class ComputerTurnRunner : public QObject {
   // hand, or only what a player in their seat would see.
   void SetFairMode(const FairMode& mode) { m_fairMode = mode; }
   const FairMode& Fairness() const { return m_fairMode; }
+  // Where the computer seats' decisions come from instead of the search (a
+  // networked table's server); none: the search. The source calls `ready`
+  // once, on the GUI thread, whenever the decision is known.
+  using DecisionReady = std::function<void(const TurnDecision&)>;
+  using DecisionSource = std::function<void(const SearchPosition&, DecisionReady ready)>;
+  void SetDecisionSource(DecisionSource source) { m_source = std::move(source); }
 
   // The last step of a window operation that hands the turn on (end of the
   // bidding, the human's play or pass). Sets m_busy; the first step runs from
@@ -100,6 +106,7 @@ class ComputerTurnRunner : public QObject {
   StepGate m_gate;
   int m_thinkingDivisor = 1;
   FairMode m_fairMode;
+  DecisionSource m_source;
 
   std::uint64_t m_lastGeneration = 0;
   std::uint64_t m_runGeneration = 0;  // the run under way, 0 = none

@@ -67,3 +67,10 @@ void SilentView::NoteDealStep(const DealState& s, const DealStep& step) {
 void SilentView::DealSettled(const TableDeal& s) {
   if (Open()) m_window.DealSettled(s);
 }
+
+void SilentView::CardsAboutToShow(TableDeal& s, ShownCards what) {
+  if (Open()) m_window.CardsAboutToShow(s, what);
+}
+
+// Once closing, nobody deals any more.
+bool SilentView::DealsHere() { return Open() && m_window.DealsHere(); }

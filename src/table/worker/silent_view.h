@@ -31,6 +31,8 @@ class SilentView : public TableView {
   void WriteBackSeats() override;
   void NoteDealStep(const DealState& s, const DealStep& step) override;
   void DealSettled(const TableDeal& s) override;
+  void CardsAboutToShow(TableDeal& s, ShownCards what) override;
+  bool DealsHere() override;
 
  private:
   bool Open() const { return m_abort.Get() == 0; }

@@ -1,0 +1,434 @@
+#include "table/network/network_table.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QEventLoop>
+#include <algorithm>
+#include <utility>
+
+#include "flow/bidding_flow.h"
+#include "flow/deal_start.h"
+#include "flow/hand_flow.h"
+#include "flow/human_turn.h"
+#include "net/steady_ms.h"
+#include "players/gbk.h"
+#include "table/network/table_mirror.h"
+#include "table/table_menu.h"
+
+namespace {
+
+// How long a dropped connection is tried again, as long as the server keeps the seat.
+constexpr std::int64_t kReconnectMs = 60000;
+constexpr int kRetryMs = 1500;
+// A wait looks again this often even when nothing arrives.
+constexpr int kWaitTickMs = 250;
+// A step the window could not take yet is tried again after this.
+constexpr int kPumpRetryMs = 60;
+
+bool IsMove(const QString& kind) {
+  return kind == QLatin1String("bid") || kind == QLatin1String("play") || kind == QLatin1String("pass");
+}
+
+bool Running(const SeatState& st) {
+  return st.phase == QLatin1String("bidding") || st.phase == QLatin1String("playing");
+}
+
+QString Tr(const char* text) { return QCoreApplication::translate("NetworkTable", text); }
+
+QString ClosingWords(const QString& reason) {
+  if (reason == QLatin1String("deals_done")) return Tr("牌桌的局数打完了。");
+  if (reason == QLatin1String("empty")) return Tr("牌桌上已经没有别的玩家了。");
+  if (reason == QLatin1String("time_up")) return Tr("牌桌的时间到了。");
+  if (reason == QLatin1String("left")) return Tr("你离开了牌桌。");
+  if (reason == QLatin1String("server_stopped")) return Tr("服务器关闭了。");
+  return Tr("牌桌关闭了。");
+}
+
+}  // namespace
+
+NetworkTable::NetworkTable(NetworkTableHost& host, QObject* parent)
+    : QObject(parent),
+      m_host(host),
+      m_client(SeatClient::Callbacks{
+                   [this](const QString& code, int seat, const QString& token) { OnSeated(code, seat, token); },
+                   [this](const SeatState& st) { OnState(st); },
+                   [this](const QString& code, const QString& detail) { OnError(code, detail); },
+                   [this](const QString& reason) { OnTableOver(reason); },
+                   [this](int seat, int phrase) {
+                     if (IsSeat(seat) && !ChatPhrase(phrase).isEmpty()) m_host.ShowChat(TableSeat(seat), ChatPhrase(phrase));
+                   },
+                   [this](const QString& why) { OnLost(why); }},
+               this) {
+  m_retry.setSingleShot(true);
+  connect(&m_retry, &QTimer::timeout, this, &NetworkTable::Reconnect);
+  m_pump.setSingleShot(true);
+  connect(&m_pump, &QTimer::timeout, this, &NetworkTable::Pump);
+}
+
+NetworkTable::~NetworkTable() {
+  m_closed = true;
+  if (m_waitLoop != nullptr) m_waitLoop->quit();
+}
+
+void NetworkTable::Open(const QUrl& url, const SeatRequest& request) {
+  m_url = url;
+  m_request = request;
+  m_client.Open(url, request);
+}
+
+void NetworkTable::Leave() {
+  if (m_closed) return;
+  if (Seated()) m_client.Leave();
+  m_client.Close();
+  Close(QString());
+}
+
+int NetworkTable::TableSeat(int netSeat) const { return IsSeat(netSeat) ? TableSeatOf(netSeat, OwnSeat()) : 0; }
+
+bool NetworkTable::IsPerson(int tableSeat) const {
+  if (!m_latest || !IsSeat(tableSeat)) return false;
+  return m_latest->seats[NetSeatOf(tableSeat, OwnSeat())].kind == SeatKind::PERSON;
+}
+
+CARDPLAYER NetworkTable::SeatRecord(int tableSeat, const CARDPLAYER& human) const {
+  if (tableSeat == SEAT_HUMAN) return human;
+  CARDPLAYER p;
+  p.level = human.level;
+  // Before the first deal nobody sits in a seat no person has taken.
+  if (!m_latest || !Seated()) {
+    SetNickname(p, Tr("空座").toStdString());
+    return p;
+  }
+  const int netSeat = NetSeatOf(tableSeat, OwnSeat());
+  const SeatInfo& info = m_latest->seats[netSeat];
+  const bool computer = info.kind == SeatKind::COMPUTER;
+  p.avatar = computer ? 8 + netSeat : 2 + netSeat;
+  QString name = computer ? (m_latest->phase == QLatin1String("waiting") ? Tr("空座") : Tr("电脑")) : info.name;
+  if (name.isEmpty()) name = Tr("玩家%1").arg(netSeat);
+  if (info.kind == SeatKind::PERSON && !info.connected) name += Tr("(断线)");
+  if (SetNickname(p, name.toStdString()) != NicknameResult::Ok)
+    SetNickname(p, Tr("玩家%1").arg(netSeat).toStdString());
+  return p;
+}
+
+// ---- What the server says ----------------------------------------------------
+
+void NetworkTable::AskToStart() {
+  if (Seated() && m_latest && m_latest->phase == QLatin1String("waiting")) m_client.Start();
+}
+
+int NetworkTable::NetSeat(int tableSeat) const { return IsSeat(tableSeat) ? NetSeatOf(tableSeat, OwnSeat()) : 0; }
+
+void NetworkTable::OnSeated(const QString&, int, const QString&) {
+  if (std::exchange(m_startWhenSeated, false)) m_client.Start();
+  if (m_lostAtMs < 0) m_host.ShowConnection(QString());
+  if (m_lostAtMs >= 0) {
+    m_lostAtMs = -1;
+    m_host.ShowConnection(Tr("已重新连上服务器。"));
+    QTimer::singleShot(3000, this, [this] {
+      if (m_lostAtMs < 0 && !m_closed) m_host.ShowConnection(QString());
+    });
+  }
+}
+
+void NetworkTable::OnState(const SeatState& st) {
+  if (m_closed) return;
+  const std::optional<SeatState> before = std::exchange(m_latest, st);
+  // Moves made while this seat was away were never told: the deal shown here
+  // cannot follow it any more, the next one is shown again.
+  if (before && m_resuming) {
+    bool same = st.deal == before->deal && st.phase == before->phase && st.turn == before->turn && st.bid == before->bid;
+    for (int k = 1; k < SEATS; ++k) same = same && st.seats[k].count == before->seats[k].count;
+    if (!same && Running(st)) Abandon(Tr("牌局在你断线时打下去了：下一局开始时回到牌桌。"));
+  }
+  m_resuming = false;
+  if (!before && Running(st)) Abandon(Tr("这一局已经开始了：下一局开始时入座。"));
+  if (st.phase == QLatin1String("over")) m_overState = st;
+  const QString& kind = st.event.kind;
+  if (kind == QLatin1String("dealt")) {
+    m_events.push_back(st);
+  } else if (IsMove(kind) && m_abandonedDeal != st.deal) {
+    if (st.event.seat == OwnSeat() && m_ownEchoes > 0)
+      --m_ownEchoes;  // our own move, shown already
+    else
+      m_events.push_back(st);
+  }
+  m_host.NetworkSeatsChanged();
+  if (m_waitLoop != nullptr) m_waitLoop->quit();
+  ServeTurnWaiter();
+  m_pump.start(0);
+}
+
+void NetworkTable::OnError(const QString& code, const QString& detail) {
+  if (m_closed) return;
+  if (!Seated()) {
+    Close(Tr("服务器拒绝了入座(%1)。").arg(code));
+    return;
+  }
+  if (m_ownEchoes <= 0 || !m_lastSent) return;
+  // A move that crossed a change of the table (somebody's connection) is sent
+  // again for the newer step, while it is still the seat's turn.
+  if (code == QLatin1String("stale") && m_resends < 3 && m_latest && m_latest->turn == OwnSeat()) {
+    ++m_resends;
+    SendOwn(*m_lastSent);
+    return;
+  }
+  m_ownEchoes = 0;
+  Abandon(Tr("服务器没有接受这一手(%1 %2)：下一局开始时回到牌桌。").arg(code, detail));
+}
+
+void NetworkTable::OnTableOver(const QString& reason) {
+  // What the server told before its end is still shown; then the table closes.
+  m_overReason = ClosingWords(reason);
+  m_pump.start(0);
+}
+
+void NetworkTable::OnLost(const QString& why) {
+  if (m_closed) return;
+  if (!Seated() || m_client.Token().isEmpty()) {
+    Close(Tr("连不上服务器：%1").arg(why));
+    return;
+  }
+  const std::int64_t now = SteadyMs();
+  if (m_lostAtMs < 0) m_lostAtMs = now;
+  if (now - m_lostAtMs > kReconnectMs) {
+    Close(Tr("与服务器的连接断了。"));
+    return;
+  }
+  m_host.ShowConnection(Tr("与服务器的连接断了，正在重新连接……"));
+  m_retry.start(kRetryMs);
+}
+
+void NetworkTable::Reconnect() {
+  if (m_closed) return;
+  SeatRequest resume = m_request;
+  resume.kind = SeatRequest::RESUME;
+  resume.code = m_client.Code();
+  resume.token = m_client.Token();
+  m_resuming = true;
+  m_client.Open(m_url, resume);
+}
+
+// ---- The deal at the table -----------------------------------------------------
+
+void NetworkTable::Pump() {
+  if (m_closed || m_turnWaiter || m_waitLoop != nullptr) return;
+  if (m_events.empty()) {
+    if (m_overReason.isEmpty()) return;
+    // Closed once the deal shown here has ended too, between the window's steps.
+    const TableDeal& s = m_host.Deal();
+    const bool shownOut = m_shownDeal == 0 || m_abandonedDeal == m_shownDeal || s.m_dealOver != 0;
+    if (!shownOut || !m_host.RunNetworkStep([this] { Close(m_overReason); })) m_pump.start(kPumpRetryMs);
+    return;
+  }
+  const SeatState& next = m_events.front();
+  const bool dealt = next.event.kind == QLatin1String("dealt");
+  // Another seat's move with nobody waiting for it: the table is still busy
+  // with what came before, whose end asks for it.
+  if (!dealt && next.event.seat != OwnSeat()) {
+    m_pump.start(kPumpRetryMs);
+    return;
+  }
+  const bool ran = m_host.RunNetworkStep([this, dealt] {
+    if (m_events.empty()) return;
+    const SeatState e = m_events.front();
+    m_events.pop_front();
+    if (dealt)
+      StartDeal(e);
+    else
+      ApplyOwnMove(e);
+  });
+  if (!ran || !m_events.empty()) m_pump.start(kPumpRetryMs);
+}
+
+bool NetworkTable::StartDeal(const SeatState& dealt) {
+  TableDeal& s = m_host.Deal();
+  TableView& view = m_host.View();
+  m_shownDeal = dealt.deal;
+  m_abandonedDeal = 0;
+  m_ownEchoes = 0;
+  m_overState.reset();
+  s.m_gameType = dealt.game;
+  s.m_gameLevel = dealt.level;
+  s.m_revealAll = 0;
+  m_host.NetworkSeatsChanged();
+  if (!PrepareTableDeal(s)) return false;
+  ShowTableCleared(view);
+  if (!ArrangePackFor(s, dealt.hand, dealt.keyCard, TableSeat(dealt.firstSeat))) {
+    Abandon(Tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
+    return false;
+  }
+  s.m_shuffleClock = QDateTime::currentSecsSinceEpoch();
+  DealShuffledPack(s, view);
+  RunBidding(s, view);
+  return true;
+}
+
+void NetworkTable::ApplyOwnMove(const SeatState& e) {
+  TableDeal& s = m_host.Deal();
+  TableView& view = m_host.View();
+  if (e.deal != m_shownDeal || s.m_turnSeat != SEAT_HUMAN) return;
+  m_applyingOwn = true;
+  if (e.event.kind == QLatin1String("bid")) {
+    OnBidButton(s, view, BTN_NO_BID + e.event.bid);
+  } else if (e.event.kind == QLatin1String("pass")) {
+    LowerRaisedCards(s, view, false);
+    PassTurn(s, view);
+  } else {
+    // The computer chose these for the player: they are raised and played.
+    for (int i = 0; i < MAX_HAND; ++i) {
+      const int card = i < s.m_handLen[SEAT_HUMAN] ? s.m_hand[SEAT_HUMAN][i] : -1;
+      s.m_selected[i] = std::find(e.event.cards.begin(), e.event.cards.end(), card) != e.event.cards.end();
+    }
+    ClassifySelection(s);
+    PlaySelection(s, view);
+  }
+  m_applyingOwn = false;
+}
+
+int NetworkTable::ChooseBid(int tableSeat) {
+  const int seat = NetSeatOf(tableSeat, OwnSeat());
+  for (;;) {
+    if (m_closed || m_abandonedDeal == m_shownDeal) return 0;
+    if (!m_events.empty()) {
+      const SeatState& e = m_events.front();
+      if (e.event.kind == QLatin1String("bid") && e.event.seat == seat) {
+        const int bid = e.event.bid;
+        m_events.pop_front();
+        return bid;
+      }
+      Abandon(Tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+      return 0;
+    }
+    WaitForNews();
+  }
+}
+
+void NetworkTable::AwaitTurn(const SearchPosition&, ComputerTurnRunner::DecisionReady ready) {
+  m_turnWaiter = TurnWaiter{m_host.Deal().m_turnSeat, std::move(ready)};
+  ServeTurnWaiter();
+}
+
+void NetworkTable::ServeTurnWaiter() {
+  if (!m_turnWaiter) return;
+  TurnDecision d;
+  d.seat = m_turnWaiter->tableSeat;
+  d.clock = CalendarClock::Fixed(QDateTime::currentSecsSinceEpoch());
+  const auto answer = [this](const TurnDecision& decision) {
+    const ComputerTurnRunner::DecisionReady ready = std::move(m_turnWaiter->ready);
+    m_turnWaiter.reset();
+    ready(decision);
+  };
+  if (m_closed || m_abandonedDeal == m_shownDeal) {
+    d.aborted = true;
+    return answer(d);
+  }
+  if (m_events.empty()) return;
+  const SeatState& e = m_events.front();
+  const bool pass = e.event.kind == QLatin1String("pass");
+  if ((!pass && e.event.kind != QLatin1String("play")) || TableSeat(e.event.seat) != d.seat) {
+    Abandon(Tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+    d.aborted = true;
+    return answer(d);
+  }
+  if (!pass) {
+    std::vector<int> cards = e.event.cards;
+    std::sort(cards.begin(), cards.end());  // highest first, as the search lists them
+    d.choice = RowOfPlay(cards);
+    d.cardCount = std::min<int>(static_cast<int>(cards.size()), MAX_PLAY_CARDS);
+    std::copy_n(cards.begin(), d.cardCount, d.cards);
+    if (d.choice == NO_PATTERN || !BringUnseenCards(m_host.Deal(), d.seat, cards)) {
+      Abandon(Tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
+      d = TurnDecision{};
+      d.aborted = true;
+    }
+  }
+  m_events.pop_front();
+  answer(d);
+}
+
+void NetworkTable::CardsAboutToShow(TableDeal& s, ShownCards what) {
+  for (;;) {
+    if (m_closed || m_abandonedDeal == m_shownDeal) return;
+    if (what == ShownCards::BOTTOM && m_latest && m_latest->deal == m_shownDeal && m_latest->bottom.size() == 4) {
+      BringUnseenCards(s, 0, m_latest->bottom);
+      return;
+    }
+    if (what == ShownCards::HANDS && m_overState && m_overState->deal == m_shownDeal) {
+      for (int netSeat = 1; netSeat < SEATS; ++netSeat) {
+        const int tableSeat = TableSeat(netSeat);
+        if (tableSeat == SEAT_HUMAN) continue;
+        BringUnseenCards(s, tableSeat, m_overState->seats[netSeat].left);
+        SortHandForShow(s, tableSeat);
+      }
+      return;
+    }
+    WaitForNews();
+  }
+}
+
+void NetworkTable::NoteDealStep(const DealState& s, const DealStep& step) {
+  if (m_applyingOwn || m_closed || step.seat != SEAT_HUMAN || !m_latest) return;
+  OwnMove move;
+  switch (step.kind) {
+    case DealStep::BID:
+      move.kind = OwnMove::BID;
+      move.bid = step.bid;
+      break;
+    case DealStep::PLAY:
+      move.kind = OwnMove::PLAY;
+      move.cards.assign(step.cards, step.cards + step.cardCount);
+      break;
+    case DealStep::PASS:
+      move.kind = OwnMove::PASS;
+      move.phrase = std::clamp(CALL_FIRST_PASS - s.m_lastPlay[SEAT_HUMAN].count, 0, 9);
+      break;
+    default:
+      return;
+  }
+  ++m_ownEchoes;
+  m_resends = 0;
+  m_lastSent = move;
+  SendOwn(move);
+}
+
+void NetworkTable::SendOwn(const OwnMove& move) {
+  const std::int64_t seq = m_latest ? m_latest->seq : 0;
+  switch (move.kind) {
+    case OwnMove::BID: return m_client.Bid(move.bid, seq);
+    case OwnMove::PLAY: return m_client.Play(move.cards, seq);
+    case OwnMove::PASS: return m_client.Pass(seq, move.phrase);
+  }
+}
+
+void NetworkTable::Abandon(const QString& why) {
+  if (m_abandonedDeal == m_shownDeal && m_shownDeal != 0) return;
+  m_abandonedDeal = m_latest ? std::max(m_latest->deal, m_shownDeal) : m_shownDeal;
+  // What is queued of that deal will not be shown; the next deal will.
+  std::erase_if(m_events, [](const SeatState& e) { return e.event.kind != QLatin1String("dealt"); });
+  m_host.ShowConnection(why);
+  if (m_waitLoop != nullptr) m_waitLoop->quit();
+  ServeTurnWaiter();
+}
+
+void NetworkTable::WaitForNews() {
+  QEventLoop loop;
+  QTimer tick;
+  tick.setSingleShot(true);
+  connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
+  tick.start(kWaitTickMs);
+  m_waitLoop = &loop;
+  loop.exec();
+  m_waitLoop = nullptr;
+}
+
+void NetworkTable::Close(const QString& why) {
+  if (m_closed) return;
+  m_closed = true;
+  m_retry.stop();
+  m_pump.stop();
+  m_events.clear();
+  if (m_waitLoop != nullptr) m_waitLoop->quit();
+  ServeTurnWaiter();
+  m_host.NetworkTableClosed(why);
+}

@@ -1,0 +1,118 @@
+// The window at a networked table: a real quillan-server on loopback and two
+// quillan-cli players, each a program of its own; the window's seat is played
+// by 托管 through the window's own buttons and flow.
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <cstring>
+#include <map>
+
+#include "players/gbk.h"
+#include "table/auto_play.h"
+#include "table/network/network_dlg.h"
+#include "table/network/network_table.h"
+#include "whole_deal_fixture.h"
+
+namespace {
+
+constexpr int kLimitMs = 120000;
+
+struct ServerProcess {
+  QProcess process;
+  QString url;
+
+  bool Start() {
+    process.start(QStringLiteral(QUILLAN_SERVER),
+                  {"--port", "0", "--next-deal-ms", "200", "--computer-pause-ms", "0", "--computer-strength", "0"});
+    if (!process.waitForReadyRead(10000)) return false;
+    url = QJsonDocument::fromJson(process.readLine()).object().value("listening").toString();
+    return !url.isEmpty();
+  }
+  ~ServerProcess() {
+    process.terminate();
+    if (!process.waitForFinished(5000)) process.kill();
+  }
+};
+
+// A deal's result as a quillan-cli player reported it.
+struct Reported {
+  int winner = 0;
+  QJsonValue change;
+};
+
+std::map<int, Reported> DealsReported(const QByteArray& output) {
+  std::map<int, Reported> deals;
+  for (const QByteArray& line : output.split('\n')) {
+    const QJsonObject o = QJsonDocument::fromJson(line).object();
+    if (o.contains("deal") && !o.contains("event")) deals[o.value("deal").toInt()] = {o.value("winner").toInt(), o.value("change")};
+  }
+  return deals;
+}
+
+}  // namespace
+
+class NetworkWindowTest : public WholeDealTest {};
+
+TEST_F(NetworkWindowTest, TheWindowPlaysWholeDealsWithTwoOtherProgramsAndKeepsNoRecordOfThem) {
+  ServerProcess server;
+  ASSERT_TRUE(server.Start());
+  ModalAnswerer answers;
+
+  NetworkChoice choice;
+  choice.url = QUrl(server.url);
+  choice.request.kind = SeatRequest::CREATE;
+  choice.request.deals = 2;
+  choice.request.name = QStringLiteral("Tester");
+  m_window->SitAtNetworkTable(choice);
+  // The player's own table was kept as it stood; nothing after this may change his record.
+  const CARDPLAYER before = m_settings.rosters.m_humanPlayers.At(0);
+  ASSERT_TRUE(WaitUntil([&] { return m_window->Network() && m_window->Network()->Seated(); }));
+  const QString code = m_window->Network()->Code();
+  EXPECT_TRUE(WaitUntil([&] { return m_window->NetworkLine().contains(code); }));
+  m_window->AutoPlayer().SetOn(true);
+
+  QProcess players[2];
+  for (int k = 0; k < 2; ++k)
+    players[k].start(QStringLiteral(QUILLAN_CLI), {"join", "--server", server.url, "--code", code, "--player",
+                                                  QString::number(k + 1), "--strength", "0"});
+
+  // What the window showed as each deal ended, seat numbers as the server's.
+  std::map<int, int> shownWinners;
+  bool outOfStep = false;
+  const bool done = WaitUntil(
+      [&] {
+        if (NetworkTable* table = m_window->Network()) {
+          outOfStep = outOfStep || m_window->NetworkLine().contains(QStringLiteral("下一局开始时"));
+          EXPECT_EQ(CheckDealInvariants(Deal()), "");
+          const std::optional<SeatState>& st = table->Latest();
+          if (Deal().m_dealOver != 0 && st && st->phase == QLatin1String("over"))
+            shownWinners[st->deal] = table->NetSeat(Deal().m_dealOver);
+        }
+        return !m_window->Network() && players[0].state() == QProcess::NotRunning &&
+               players[1].state() == QProcess::NotRunning;
+      },
+      kLimitMs);
+  for (QProcess& p : players)
+    if (p.state() != QProcess::NotRunning) p.kill();
+  ASSERT_TRUE(done) << "the networked table did not finish its two deals";
+  EXPECT_FALSE(outOfStep);
+
+  // Both programs tell the deals alike, and the window showed the same winners.
+  const std::map<int, Reported> first = DealsReported(players[0].readAllStandardOutput());
+  const std::map<int, Reported> second = DealsReported(players[1].readAllStandardOutput());
+  ASSERT_EQ(first.size(), 2u);
+  ASSERT_EQ(second.size(), 2u);
+  for (const auto& [deal, result] : first) {
+    EXPECT_EQ(second.at(deal).winner, result.winner);
+    EXPECT_EQ(second.at(deal).change, result.change);
+    EXPECT_EQ(shownWinners[deal], result.winner) << "deal " << deal;
+  }
+
+  // Back at the player's own table, his record untouched by the networked deals.
+  const CARDPLAYER after = m_settings.rosters.m_humanPlayers.At(0);
+  EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+  SeatRecords own;
+  LoadSeats(m_settings.rosters, own);
+  for (int seat : {SEAT_ONE, SEAT_THREE}) EXPECT_EQ(NicknameUtf8(Deal().m_player[seat]), NicknameUtf8(own[seat]));
+  EXPECT_NE(Deal().m_dealOver, 0);
+}
