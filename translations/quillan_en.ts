@@ -390,6 +390,36 @@ Its window cannot be brought here. Close that Quillan first, then start it again
         <source>头像 %1</source>
         <translation>Avatar of %1</translation>
     </message>
+    <message>
+        <source>正在连接 %1 ……</source>
+        <translation>Connecting to %1…</translation>
+    </message>
+    <message>
+        <source>网络对战</source>
+        <translation>Network Play</translation>
+    </message>
+    <message>
+        <source>这一局还没打完，离开后由电脑替你打完。
+真的要离开牌桌吗？</source>
+        <translation>This deal is not over; the computer will play it out for you.
+Leave the table?</translation>
+    </message>
+    <message>
+        <source>牌桌 %1</source>
+        <translation>Table %1</translation>
+    </message>
+    <message>
+        <source>正在入座……</source>
+        <translation>Sitting down…</translation>
+    </message>
+    <message>
+        <source>牌桌号 %1</source>
+        <translation>Table code %1</translation>
+    </message>
+    <message>
+        <source>：告诉朋友这个号码；按「开局」马上开始，空座由电脑来打</source>
+        <translation>: tell your friends this code; Start Deal begins at once, with the computer in the empty seats</translation>
+    </message>
 </context>
 <context>
     <name>COptionDlg</name>
@@ -1098,6 +1128,172 @@ The game goes on; if it stops unexpectedly, this deal cannot be resumed.</transl
     </message>
 </context>
 <context>
+    <name>NetworkDlg</name>
+    <message>
+        <source>网络对战</source>
+        <translation>Network Play</translation>
+    </message>
+    <message>
+        <source>服务器:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <source>你的名字:</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>开一张新牌桌</source>
+        <translation>Open a new table</translation>
+    </message>
+    <message>
+        <source>三人挖坑</source>
+        <translation>Three-Player Pit</translation>
+    </message>
+    <message>
+        <source>宝鸡挖坑</source>
+        <translation>Baoji Pit</translation>
+    </message>
+    <message>
+        <source>初级 1分</source>
+        <translation>Beginner, 1 point</translation>
+    </message>
+    <message>
+        <source>中级 10分</source>
+        <translation>Intermediate, 10 points</translation>
+    </message>
+    <message>
+        <source>高级 100分</source>
+        <translation>Advanced, 100 points</translation>
+    </message>
+    <message>
+        <source>不限</source>
+        <translation>No limit</translation>
+    </message>
+    <message>
+        <source>马上开始，空座由电脑来打</source>
+        <translation>Start at once, the computer plays the empty seats</translation>
+    </message>
+    <message>
+        <source>游戏:</source>
+        <translation>Game:</translation>
+    </message>
+    <message>
+        <source>级别:</source>
+        <translation>Level:</translation>
+    </message>
+    <message>
+        <source>局数:</source>
+        <translation>Deals:</translation>
+    </message>
+    <message>
+        <source>坐到朋友的牌桌</source>
+        <translation>Sit at a friend&apos;s table</translation>
+    </message>
+    <message>
+        <source>牌桌号:</source>
+        <translation>Table code:</translation>
+    </message>
+    <message>
+        <source>入座</source>
+        <translation>Sit Down</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>服务器的地址不对：写成 主机:端口，或 ws:// 或 wss:// 开头的地址。</source>
+        <translation>That is not a server address: write host:port, or an address starting with ws:// or wss://.</translation>
+    </message>
+    <message>
+        <source>请填写朋友告诉你的牌桌号。</source>
+        <translation>Please enter the table code your friend gave you.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkTable</name>
+    <message>
+        <source>牌桌的局数打完了。</source>
+        <translation>The table has played all its deals.</translation>
+    </message>
+    <message>
+        <source>牌桌上已经没有别的玩家了。</source>
+        <translation>Nobody else is left at the table.</translation>
+    </message>
+    <message>
+        <source>牌桌的时间到了。</source>
+        <translation>The table&apos;s time is up.</translation>
+    </message>
+    <message>
+        <source>你离开了牌桌。</source>
+        <translation>You left the table.</translation>
+    </message>
+    <message>
+        <source>服务器关闭了。</source>
+        <translation>The server has shut down.</translation>
+    </message>
+    <message>
+        <source>牌桌关闭了。</source>
+        <translation>The table has closed.</translation>
+    </message>
+    <message>
+        <source>空座</source>
+        <translation>Empty seat</translation>
+    </message>
+    <message>
+        <source>电脑</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>玩家%1</source>
+        <translation>Player %1</translation>
+    </message>
+    <message>
+        <source>(断线)</source>
+        <translation> (offline)</translation>
+    </message>
+    <message>
+        <source>已重新连上服务器。</source>
+        <translation>Connected to the server again.</translation>
+    </message>
+    <message>
+        <source>牌局在你断线时打下去了：下一局开始时回到牌桌。</source>
+        <translation>The deal went on while you were away: you are back at the table from the next deal.</translation>
+    </message>
+    <message>
+        <source>这一局已经开始了：下一局开始时入座。</source>
+        <translation>This deal has already started: you sit in from the next deal.</translation>
+    </message>
+    <message>
+        <source>服务器拒绝了入座(%1)。</source>
+        <translation>The server did not seat you (%1).</translation>
+    </message>
+    <message>
+        <source>服务器没有接受这一手(%1 %2)：下一局开始时回到牌桌。</source>
+        <translation>The server did not accept that move (%1 %2): you are back at the table from the next deal.</translation>
+    </message>
+    <message>
+        <source>连不上服务器：%1</source>
+        <translation>Cannot reach the server: %1</translation>
+    </message>
+    <message>
+        <source>与服务器的连接断了。</source>
+        <translation>The connection to the server was lost.</translation>
+    </message>
+    <message>
+        <source>与服务器的连接断了，正在重新连接……</source>
+        <translation>The connection to the server was lost; reconnecting…</translation>
+    </message>
+    <message>
+        <source>服务器发来的牌不对：下一局开始时回到牌桌。</source>
+        <translation>The server sent cards that do not fit: you are back at the table from the next deal.</translation>
+    </message>
+    <message>
+        <source>牌桌和服务器对不上了：下一局开始时回到牌桌。</source>
+        <translation>The table is out of step with the server: you are back at the table from the next deal.</translation>
+    </message>
+</context>
+<context>
     <name>NicknameBox</name>
     <message>
         <source>玩家姓名不能为空！</source>
@@ -1753,6 +1949,50 @@ and the deals of this session are not recorded.</translation>
     <message>
         <source>复盘上一局(&amp;V)...</source>
         <translation>Re&amp;view Last Deal...</translation>
+    </message>
+    <message>
+        <source>你好</source>
+        <translation>Hello</translation>
+    </message>
+    <message>
+        <source>快点吧</source>
+        <translation>Hurry up</translation>
+    </message>
+    <message>
+        <source>好牌!</source>
+        <translation>Nice play!</translation>
+    </message>
+    <message>
+        <source>哈哈</source>
+        <translation>Ha ha</translation>
+    </message>
+    <message>
+        <source>不好意思</source>
+        <translation>Sorry</translation>
+    </message>
+    <message>
+        <source>再来一局</source>
+        <translation>One more</translation>
+    </message>
+    <message>
+        <source>谢谢</source>
+        <translation>Thanks</translation>
+    </message>
+    <message>
+        <source>再见</source>
+        <translation>Bye</translation>
+    </message>
+    <message>
+        <source>网络对战(&amp;W)...</source>
+        <translation>Net&amp;work Play...</translation>
+    </message>
+    <message>
+        <source>离开网络牌桌(&amp;Q)</source>
+        <translation>Leave Network Ta&amp;ble</translation>
+    </message>
+    <message>
+        <source>快捷短语(&amp;P)</source>
+        <translation>Quick &amp;Phrases</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,5 @@
 #include "table/network/network_table.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>
 #include <algorithm>
@@ -33,18 +32,16 @@ bool Running(const SeatState& st) {
   return st.phase == QLatin1String("bidding") || st.phase == QLatin1String("playing");
 }
 
-QString Tr(const char* text) { return QCoreApplication::translate("NetworkTable", text); }
-
-QString ClosingWords(const QString& reason) {
-  if (reason == QLatin1String("deals_done")) return Tr("牌桌的局数打完了。");
-  if (reason == QLatin1String("empty")) return Tr("牌桌上已经没有别的玩家了。");
-  if (reason == QLatin1String("time_up")) return Tr("牌桌的时间到了。");
-  if (reason == QLatin1String("left")) return Tr("你离开了牌桌。");
-  if (reason == QLatin1String("server_stopped")) return Tr("服务器关闭了。");
-  return Tr("牌桌关闭了。");
-}
-
 }  // namespace
+
+QString NetworkTable::ClosingWords(const QString& reason) {
+  if (reason == QLatin1String("deals_done")) return tr("牌桌的局数打完了。");
+  if (reason == QLatin1String("empty")) return tr("牌桌上已经没有别的玩家了。");
+  if (reason == QLatin1String("time_up")) return tr("牌桌的时间到了。");
+  if (reason == QLatin1String("left")) return tr("你离开了牌桌。");
+  if (reason == QLatin1String("server_stopped")) return tr("服务器关闭了。");
+  return tr("牌桌关闭了。");
+}
 
 NetworkTable::NetworkTable(NetworkTableHost& host, QObject* parent)
     : QObject(parent),
@@ -96,18 +93,18 @@ CARDPLAYER NetworkTable::SeatRecord(int tableSeat, const CARDPLAYER& human) cons
   p.level = human.level;
   // Before the first deal nobody sits in a seat no person has taken.
   if (!m_latest || !Seated()) {
-    SetNickname(p, Tr("空座").toStdString());
+    SetNickname(p, tr("空座").toStdString());
     return p;
   }
   const int netSeat = NetSeatOf(tableSeat, OwnSeat());
   const SeatInfo& info = m_latest->seats[netSeat];
   const bool computer = info.kind == SeatKind::COMPUTER;
   p.avatar = computer ? 8 + netSeat : 2 + netSeat;
-  QString name = computer ? (m_latest->phase == QLatin1String("waiting") ? Tr("空座") : Tr("电脑")) : info.name;
-  if (name.isEmpty()) name = Tr("玩家%1").arg(netSeat);
-  if (info.kind == SeatKind::PERSON && !info.connected) name += Tr("(断线)");
+  QString name = computer ? (m_latest->phase == QLatin1String("waiting") ? tr("空座") : tr("电脑")) : info.name;
+  if (name.isEmpty()) name = tr("玩家%1").arg(netSeat);
+  if (info.kind == SeatKind::PERSON && !info.connected) name += tr("(断线)");
   if (SetNickname(p, name.toStdString()) != NicknameResult::Ok)
-    SetNickname(p, Tr("玩家%1").arg(netSeat).toStdString());
+    SetNickname(p, tr("玩家%1").arg(netSeat).toStdString());
   return p;
 }
 
@@ -124,7 +121,7 @@ void NetworkTable::OnSeated(const QString&, int, const QString&) {
   if (m_lostAtMs < 0) m_host.ShowConnection(QString());
   if (m_lostAtMs >= 0) {
     m_lostAtMs = -1;
-    m_host.ShowConnection(Tr("已重新连上服务器。"));
+    m_host.ShowConnection(tr("已重新连上服务器。"));
     QTimer::singleShot(3000, this, [this] {
       if (m_lostAtMs < 0 && !m_closed) m_host.ShowConnection(QString());
     });
@@ -139,10 +136,10 @@ void NetworkTable::OnState(const SeatState& st) {
   if (before && m_resuming) {
     bool same = st.deal == before->deal && st.phase == before->phase && st.turn == before->turn && st.bid == before->bid;
     for (int k = 1; k < SEATS; ++k) same = same && st.seats[k].count == before->seats[k].count;
-    if (!same && Running(st)) Abandon(Tr("牌局在你断线时打下去了：下一局开始时回到牌桌。"));
+    if (!same && Running(st)) Abandon(tr("牌局在你断线时打下去了：下一局开始时回到牌桌。"));
   }
   m_resuming = false;
-  if (!before && Running(st)) Abandon(Tr("这一局已经开始了：下一局开始时入座。"));
+  if (!before && Running(st)) Abandon(tr("这一局已经开始了：下一局开始时入座。"));
   if (st.phase == QLatin1String("over")) m_overState = st;
   const QString& kind = st.event.kind;
   if (kind == QLatin1String("dealt")) {
@@ -162,7 +159,7 @@ void NetworkTable::OnState(const SeatState& st) {
 void NetworkTable::OnError(const QString& code, const QString& detail) {
   if (m_closed) return;
   if (!Seated()) {
-    Close(Tr("服务器拒绝了入座(%1)。").arg(code));
+    Close(tr("服务器拒绝了入座(%1)。").arg(code));
     return;
   }
   if (m_ownEchoes <= 0 || !m_lastSent) return;
@@ -174,7 +171,7 @@ void NetworkTable::OnError(const QString& code, const QString& detail) {
     return;
   }
   m_ownEchoes = 0;
-  Abandon(Tr("服务器没有接受这一手(%1 %2)：下一局开始时回到牌桌。").arg(code, detail));
+  Abandon(tr("服务器没有接受这一手(%1 %2)：下一局开始时回到牌桌。").arg(code, detail));
 }
 
 void NetworkTable::OnTableOver(const QString& reason) {
@@ -186,16 +183,16 @@ void NetworkTable::OnTableOver(const QString& reason) {
 void NetworkTable::OnLost(const QString& why) {
   if (m_closed) return;
   if (!Seated() || m_client.Token().isEmpty()) {
-    Close(Tr("连不上服务器：%1").arg(why));
+    Close(tr("连不上服务器：%1").arg(why));
     return;
   }
   const std::int64_t now = SteadyMs();
   if (m_lostAtMs < 0) m_lostAtMs = now;
   if (now - m_lostAtMs > kReconnectMs) {
-    Close(Tr("与服务器的连接断了。"));
+    Close(tr("与服务器的连接断了。"));
     return;
   }
-  m_host.ShowConnection(Tr("与服务器的连接断了，正在重新连接……"));
+  m_host.ShowConnection(tr("与服务器的连接断了，正在重新连接……"));
   m_retry.start(kRetryMs);
 }
 
@@ -255,7 +252,7 @@ bool NetworkTable::StartDeal(const SeatState& dealt) {
   if (!PrepareTableDeal(s)) return false;
   ShowTableCleared(view);
   if (!ArrangePackFor(s, dealt.hand, dealt.keyCard, TableSeat(dealt.firstSeat))) {
-    Abandon(Tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
+    Abandon(tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
     return false;
   }
   s.m_shuffleClock = QDateTime::currentSecsSinceEpoch();
@@ -297,7 +294,7 @@ int NetworkTable::ChooseBid(int tableSeat) {
         m_events.pop_front();
         return bid;
       }
-      Abandon(Tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+      Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
       return 0;
     }
     WaitForNews();
@@ -327,7 +324,7 @@ void NetworkTable::ServeTurnWaiter() {
   const SeatState& e = m_events.front();
   const bool pass = e.event.kind == QLatin1String("pass");
   if ((!pass && e.event.kind != QLatin1String("play")) || TableSeat(e.event.seat) != d.seat) {
-    Abandon(Tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+    Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
     d.aborted = true;
     return answer(d);
   }
@@ -338,7 +335,7 @@ void NetworkTable::ServeTurnWaiter() {
     d.cardCount = std::min<int>(static_cast<int>(cards.size()), MAX_PLAY_CARDS);
     std::copy_n(cards.begin(), d.cardCount, d.cards);
     if (d.choice == NO_PATTERN || !BringUnseenCards(m_host.Deal(), d.seat, cards)) {
-      Abandon(Tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
+      Abandon(tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
       d = TurnDecision{};
       d.aborted = true;
     }

@@ -102,6 +102,8 @@ class NetworkTable : public QObject {
   // Waits, painting and taking input, until something arrives or the table is gone.
   void WaitForNews();
   void Close(const QString& why);
+  // Why the server ended the table, in the shown language.
+  static QString ClosingWords(const QString& reason);
   int TableSeat(int netSeat) const;
 
   NetworkTableHost& m_host;
