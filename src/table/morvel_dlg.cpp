@@ -267,6 +267,7 @@ void CMorvelDlg::OnResize() {
   const QSize size = m_canvas->size();
   if (size.width() <= 0 || size.height() <= 0) return;
   m_deal.m_layout = ComputeTableLayout(size.width(), size.height());
+  if (m_network) PlaceNetworkLine();
   const qreal dpr = m_canvas->devicePixelRatioF();
   m_pictures.Rebuild(m_deal.m_layout, m_deal.Human().bgColor, m_deal.Human().cardBack, dpr);
   m_fonts = MakeTableFonts(m_deal.m_layout, dpr);

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
+#include <QVBoxLayout>
 
 #include "flow/deal_end_flow.h"
 #include "flow/deal_start.h"
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr int kChatShownMs = 3500;
-constexpr int kLineTop = 6;
 
 QString Signed(int v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
 
@@ -114,7 +114,7 @@ void CMorvelDlg::RestoreLocalTable(const QString& why) {
   m_runner->SetDecisionSource({});
   if (!m_closing) m_deal.m_abort = 0;
   m_connectionText.clear();
-  m_networkLine->hide();
+  if (m_networkLine) m_networkLine->hide();
   for (QLabel* bubble : m_chatBubbles)
     if (bubble != nullptr) bubble->hide();
   m_menu.chat->menuAction()->setVisible(false);
@@ -187,23 +187,22 @@ int CMorvelDlg::NetSeatOfTable(int tableSeat) const { return m_network ? m_netwo
 
 void CMorvelDlg::PlaceNetworkLine() {
   if (!m_networkLine) {
-    m_networkLine = new QLabel(m_canvas);
+    // A bar of its own below the table: nothing on the felt is covered, at any size.
+    m_networkLine = new QLabel(this);
     m_networkLine->setObjectName(QStringLiteral("networkLine"));
-    m_networkLine->setStyleSheet(QStringLiteral(
-        "QLabel { background: rgba(0, 0, 0, 150); color: white; padding: 3px 10px; border-radius: 4px; }"));
+    m_networkLine->setStyleSheet(QStringLiteral("QLabel { background: #16361f; color: #f2f2e6; padding: 3px 10px; }"));
+    m_networkLine->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->addWidget(m_networkLine, 0);
   }
   const QString text = NetworkLine();
   if (text.isEmpty()) {
     m_networkLine->hide();
     return;
   }
-  m_networkLine->setText(text);
-  m_networkLine->setMaximumWidth(std::max(m_canvas->width() - 16, 100));
-  m_networkLine->setWordWrap(m_networkLine->fontMetrics().horizontalAdvance(text) + 24 > m_networkLine->maximumWidth());
-  m_networkLine->adjustSize();
-  m_networkLine->move((m_canvas->width() - m_networkLine->width()) / 2, kLineTop);
+  const int room = std::max(width() - 24, 80);
+  m_networkLine->setText(m_networkLine->fontMetrics().elidedText(text, Qt::ElideRight, room));
+  m_networkLine->setToolTip(text);
   m_networkLine->show();
-  m_networkLine->raise();
 }
 
 void CMorvelDlg::ShowChat(int tableSeat, const QString& phrase) {
