@@ -1060,6 +1060,10 @@ The game goes on; if it stops unexpectedly, this deal cannot be resumed.</transl
         <source>复盘</source>
         <translation>Review</translation>
     </message>
+    <message>
+        <source>%1 · 网络</source>
+        <translation>%1 · Network</translation>
+    </message>
 </context>
 <context>
     <name>HistoryNotice</name>

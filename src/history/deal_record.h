@@ -54,6 +54,7 @@ struct DealRecord {
   int winner = 0;     // the seat that went out; 0 for a forfeited deal
   bool forfeited = false;
   bool autoplay = false;  // some of it was played under 托管
+  bool networked = false;  // played at a networked table, seen from the human's seat
   int scores[HISTORY_SEATS] = {};  // the deal's score changes
 
   bool operator==(const DealRecord&) const = default;

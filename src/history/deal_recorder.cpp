@@ -6,6 +6,7 @@
 #include "flow/deal_end_flow.h"
 #include "players/gbk.h"
 #include "rules/deal_end.h"
+#include "rules/variants.h"
 
 std::string UtcNowText() {
   return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString();
@@ -23,6 +24,10 @@ std::optional<DealProgress> DealRecorder::Progress() const {
   DealProgress progress{*m_deal, {}};
   std::copy(std::begin(m_totalsAtStart), std::end(m_totalsAtStart), progress.totalsAtStart);
   return progress;
+}
+
+void DealRecorder::MarkNetworked() {
+  if (m_deal) m_deal->networked = true;
 }
 
 void DealRecorder::Resume(const DealProgress& progress) {
@@ -72,6 +77,27 @@ void DealRecorder::Start(const DealState& s, const DealStep& step) {
   r.bottom.assign(s.m_bottom, s.m_bottom + 4);
 }
 
+namespace {
+
+// At the end of a deal every card is either played or shown in its hand:
+// each seat was dealt what it played and kept, the digger less the bottom.
+void RecordHandsAsDealt(const DealState& s, DealRecord& r) {
+  const bool bigFirst = s.Human().sortBigFirst != 0;
+  r.bottom.assign(s.m_shownBottom, s.m_shownBottom + 4);
+  for (int seat = 1; seat < SEATS; ++seat) {
+    std::vector<int>& hand = r.hands[seat];
+    hand.clear();
+    for (int k = 0; k < CARD_COUNT; ++k) {
+      const int card = bigFirst ? k : CARD_COUNT - 1 - k;
+      const bool seats = IsCardInPack(s.m_packSize, card) && (s.m_owner[card] == seat || s.m_owner[card] == -seat);
+      const bool bottom = seat == s.m_digger && std::find(r.bottom.begin(), r.bottom.end(), card) != r.bottom.end();
+      if (seats && !bottom) hand.push_back(card);
+    }
+  }
+}
+
+}  // namespace
+
 void DealRecorder::Finish(const DealState& s, const DealStep& step) {
   DealRecord& r = *m_deal;
   r.ended = m_clock();
@@ -87,6 +113,7 @@ void DealRecorder::Finish(const DealState& s, const DealStep& step) {
     for (int seat = 1; seat < SEATS; ++seat) r.scores[seat] = s.m_player[seat].totalScore - m_totalsAtStart[seat];
   } else {
     r.winner = step.seat;
+    if (r.networked) RecordHandsAsDealt(s, r);
     const DealScore score = ComputeDealScore(s);
     for (int seat = 1; seat < SEATS; ++seat) r.scores[seat] = score.change[seat];
   }

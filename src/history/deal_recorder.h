@@ -31,6 +31,9 @@ class DealRecorder {
   // The deal under way is (partly) played under 托管: the auto-play
   // controller calls this whenever it plays for the human.
   void MarkAutoplay();
+  // The deal under way is played at a networked table: the other hands are
+  // known only at its end, and are recorded from what the seats played and kept.
+  void MarkNetworked();
   bool Recording() const { return m_deal.has_value(); }
   // The deal under way as recorded so far; null between deals.
   const DealRecord* InProgress() const { return m_deal ? &*m_deal : nullptr; }

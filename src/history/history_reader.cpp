@@ -96,6 +96,11 @@ HistoryReader::Status HistoryReader::Open() {
 
 namespace {
 
+// ", column" when the file's schema has it, else ", 0" in its place.
+QString ColumnSince(int version, int since, const char* column) {
+  return version >= since ? QStringLiteral(", ") + QString::fromLatin1(column) : QStringLiteral(", 0");
+}
+
 // The columns every read takes, in this order.
 const char* const kDealColumns =
     "id, started, ended, game_type, level, base_score, clock, hands, bottom, bids, plays, digger, digger_bid,"
@@ -111,11 +116,13 @@ bool HistoryReader::Query(const std::string& where, const std::vector<std::strin
   QVariant version;
   QSqlError error;
   if (!Scalar(*m_db, QStringLiteral("PRAGMA user_version"), version, error)) return Fail(Text(error));
-  // Version 1 had no 托管 flag: those deals were all played by hand.
-  const QString autoplay = version.toInt() >= 2 ? QStringLiteral(", autoplay") : QStringLiteral(", 0");
+  // Version 1 had no 托管 flag: those deals were all played by hand; before
+  // version 4 every deal was played at home.
+  const QString autoplay = ColumnSince(version.toInt(), 2, "autoplay");
+  const QString networked = ColumnSince(version.toInt(), 4, "networked");
   QSqlQuery q(*m_db);
   q.setForwardOnly(true);
-  if (!q.prepare(QStringLiteral("SELECT ") + QString::fromLatin1(kDealColumns) + autoplay +
+  if (!q.prepare(QStringLiteral("SELECT ") + QString::fromLatin1(kDealColumns) + autoplay + networked +
                  QStringLiteral(" FROM deal ") + QString::fromStdString(where) + QStringLiteral(" ORDER BY id")))
     return Fail(Text(q.lastError()));
   for (const std::string& b : binds) q.addBindValue(QString::fromStdString(b));
@@ -141,6 +148,7 @@ bool HistoryReader::Query(const std::string& where, const std::vector<std::strin
     r.winner = q.value(13).toInt();
     r.forfeited = q.value(14).toInt() != 0;
     r.autoplay = q.value(15).toInt() != 0;
+    r.networked = q.value(16).toInt() != 0;
     index[r.id] = out.size();
     out.push_back(std::move(r));
   }
@@ -204,11 +212,15 @@ bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<
   if (!m_db) return Fail("the file is not open");
   out.clear();
   m_badDeals.clear();
+  QVariant version;
+  QSqlError error;
+  if (!Scalar(*m_db, QStringLiteral("PRAGMA user_version"), version, error)) return Fail(Text(error));
+  const QString networked = ColumnSince(version.toInt(), 4, "d.networked");
   QSqlQuery q(*m_db);
   q.setForwardOnly(true);
   if (!q.prepare(QStringLiteral(
           "SELECT d.id, d.started, d.game_type, d.level, d.base_score, d.digger, d.digger_bid, d.winner,"
-          " d.forfeited, h.seat, h.score, s1.nickname, s2.nickname, s3.nickname, d.bids"
+          " d.forfeited, h.seat, h.score, s1.nickname, s2.nickname, s3.nickname, d.bids") + networked + QStringLiteral(
           " FROM seat h JOIN deal d ON d.id = h.deal_id"
           " JOIN seat s1 ON s1.deal_id = d.id AND s1.seat = 1"
           " JOIN seat s2 ON s2.deal_id = d.id AND s2.seat = 2"
@@ -237,6 +249,7 @@ bool HistoryReader::ReadSummaries(const std::string& humanNickname, std::vector<
       continue;
     }
     s.biddingEnded = BiddingEnded(bids.bids);
+    s.networked = q.value(15).toInt() != 0;
     s.humanWon = !s.forfeited && SideWon(s.humanSeat, s.digger, s.winner);
     out.push_back(std::move(s));
   }

@@ -26,6 +26,7 @@ struct DealSummary {
   int winner = 0;
   bool forfeited = false;
   bool autoplay = false;
+  bool networked = false;
   int humanScore = 0;  // the human's score change
   bool humanWon = false;
   std::string nicknames[HISTORY_SEATS];  // seats 1..3

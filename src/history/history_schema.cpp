@@ -53,7 +53,9 @@ const char* const kVersion3[] = {
     " lines TEXT NOT NULL,"
     " PRIMARY KEY (deal_id, samples, method)) WITHOUT ROWID",
     nullptr};
-const char* const* const kSteps[] = {nullptr, kVersion1, kVersion2, kVersion3};
+// Deals played at a networked table, kept apart from those at home.
+const char* const kVersion4[] = {"ALTER TABLE deal ADD COLUMN networked INTEGER NOT NULL DEFAULT 0", nullptr};
+const char* const* const kSteps[] = {nullptr, kVersion1, kVersion2, kVersion3, kVersion4};
 static_assert(std::size(kSteps) == HISTORY_SCHEMA_VERSION + 1);
 
 bool Run(QSqlDatabase& db, const QString& sql, std::string& error, int* code = nullptr) {

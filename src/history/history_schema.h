@@ -7,7 +7,7 @@
 
 class QSqlDatabase;
 
-inline constexpr int HISTORY_SCHEMA_VERSION = 3;
+inline constexpr int HISTORY_SCHEMA_VERSION = 4;
 inline constexpr int HISTORY_APPLICATION_ID = 0x514C4E48;  // "QLNH"
 
 // Runs the steps from version `from` up to `to` in one transaction and sets

@@ -126,8 +126,8 @@ namespace {
 bool InsertDeal(QSqlQuery& q, const DealRecord& deal, qint64& id) {
   bool ok = q.prepare(QStringLiteral(
       "INSERT INTO deal (started, ended, game_type, level, base_score, clock, hands, bottom, bids,"
-      " plays, digger, digger_bid, winner, forfeited, autoplay)"
-      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+      " plays, digger, digger_bid, winner, forfeited, autoplay, networked)"
+      " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   if (ok) {
     for (const QVariant& v : {QVariant(QString::fromStdString(deal.started)),
                               QVariant(QString::fromStdString(deal.ended)), QVariant(deal.gameType),
@@ -135,7 +135,8 @@ bool InsertDeal(QSqlQuery& q, const DealRecord& deal, qint64& id) {
                               QVariant(CompactJson(HandsArray(deal))), QVariant(CompactJson(BottomArray(deal))),
                               QVariant(CompactJson(BidsArray(deal))), QVariant(CompactJson(PlaysArray(deal))),
                               QVariant(deal.digger), QVariant(deal.diggerBid), QVariant(deal.winner),
-                              QVariant(deal.forfeited ? 1 : 0), QVariant(deal.autoplay ? 1 : 0)})
+                              QVariant(deal.forfeited ? 1 : 0), QVariant(deal.autoplay ? 1 : 0),
+                              QVariant(deal.networked ? 1 : 0)})
       q.addBindValue(v);
     ok = q.exec();
   }

@@ -65,6 +65,7 @@ std::string PendingDealLine(const DealRecord& r) {
                       {"winner", r.winner},
                       {"forfeited", r.forfeited},
                       {"autoplay", r.autoplay},
+                      {"networked", r.networked},
                       {"scores", scores}};
   return QJsonDocument(o).toJson(QJsonDocument::Compact).toStdString();
 }
@@ -90,6 +91,7 @@ bool ParsePendingDealLine(const std::string& line, DealRecord& r) {
   r.winner = o.value("winner").toInt();
   r.forfeited = o.value("forfeited").toBool();
   r.autoplay = o.value("autoplay").toBool();
+  r.networked = o.value("networked").toBool();
   for (int seat = 1; seat < HISTORY_SEATS; ++seat) {
     if (!ReadSeat(seats[seat - 1], r.seats[seat])) return false;
     r.scores[seat] = scores[seat - 1].toInt();

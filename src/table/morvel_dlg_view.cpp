@@ -224,10 +224,11 @@ void CMorvelDlg::WriteBackSeats() {
 void CMorvelDlg::DealSettled(const TableDeal&) { KeepDealInProgress(); }
 
 void CMorvelDlg::NoteDealStep(const DealState& s, const DealStep& step) {
-  if (m_network)
+  m_history->Note(s, step);
+  if (m_network) {
     m_network->NoteDealStep(s, step);
-  else
-    m_history->Note(s, step);
+    if (step.kind == DealStep::DEALT) m_history->MarkNetworked();
+  }
   m_dealPlays->Note(s, step);
   // The next deal starts without a mark on the card the last one ended on.
   if (step.kind == DealStep::ENDED || step.kind == DealStep::FORFEITED) m_keyboardPlay->HideMark();

@@ -3,7 +3,8 @@
 # quillan-server on loopback; two quillan-cli players sit down with the code
 # the window's caption shows, and Ctrl+T (托管) plays the window's seat. Both
 # deals end alike for the two programs, the window says the table is over and
-# is back at its own table, and save.cfg is as it was.
+# is back at its own table, save.cfg is as it was, and the player's history
+# has both deals as his seat saw them.
 #   network_game.sh <bin dir> [screenshot dir]
 set -euo pipefail
 
@@ -94,5 +95,28 @@ a, b = deals(sys.argv[1]), deals(sys.argv[2])
 assert sorted(a) == [1, 2] and a == b, (a, b)
 PY
 [ "$(sha256sum "$SAVE" | cut -d' ' -f1)" = "$SAVED" ] || fail "save.cfg changed at the networked table"
+
+# The player's own history has both deals from his seat (seat 2 at his table,
+# seat 1 at the server's, as the table's creator), and they replay.
+DATA="$XDG_DATA_HOME/kessel3"
+"$BIN/quillan-cli" history --data-dir "$DATA" >"$WORK/history.json" || fail "quillan-cli history failed"
+python3 - "$WORK/history.json" "$WORK/player1.out" "$NAME" <<'PY' || fail "history: $(cat "$WORK/history.json")"
+import json, sys
+deals = [json.loads(line) for line in open(sys.argv[1])]
+told = {d["deal"]: d for d in map(json.loads, open(sys.argv[2])) if "deal" in d and "event" not in d}
+assert len(deals) == 2, "%d deals recorded" % len(deals)
+net_of_table = {2: 1, 3: 2, 1: 3}
+for number, d in enumerate(deals, start=1):
+    seats = {s["seat"]: s for s in d["seats"]}
+    assert seats[2]["nickname"] == sys.argv[3] and seats[2]["kind"] == "human", seats
+    assert not d["forfeited"] and net_of_table[d["winner"]] == told[number]["winner"], (d, told[number])
+    for table, net in net_of_table.items():
+        assert d["scores"][str(table)] == told[number]["change"][net - 1], (d["scores"], told[number])
+    assert sorted(sum((d["hands"][k] for k in "123"), []) + d["bottom"]) == list(range(52)), d
+PY
+for id in 1 2; do
+  "$BIN/quillan-cli" replay --deal "$id" --data-dir "$DATA" | tail -n1 | grep -q '"consistent":true' ||
+    fail "networked deal $id does not replay"
+done
 quit_game
 echo "PASSED: the window played two networked deals with two quillan-cli players and kept its own records as they were"

@@ -6,13 +6,15 @@
 
 namespace {
 
-// The fixture's statements in a new file of the current schema.
+// The fixture's statements (written for schema version 3) in a new file,
+// brought forward to the current schema as the game would.
 void LoadFixture(const std::string& file, const std::string& sqlFile) {
   RawDatabase raw(file);
   QSqlDatabase db = raw.Db();
   std::string error;
-  ASSERT_TRUE(MigrateHistorySchema(db, 0, HISTORY_SCHEMA_VERSION, error)) << error;
+  ASSERT_TRUE(MigrateHistorySchema(db, 0, 3, error)) << error;
   RunSqlLines(raw, sqlFile);
+  ASSERT_TRUE(MigrateHistorySchema(db, 3, HISTORY_SCHEMA_VERSION, error)) << error;
 }
 
 TEST(HistoryFiguresTest, TheFiguresOfAFixtureHistory) {

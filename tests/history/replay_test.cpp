@@ -203,6 +203,36 @@ TEST(HistoryRecorderTest, ADealGivenUpDuringTheBiddingAndTheAutoplayMark) {
   }
 }
 
+// A networked deal's hands are known only at its end: rebuilt from what each
+// seat played and kept, they are the hands it was dealt, and it replays.
+TEST(HistoryRecorderTest, ANetworkedDealRecordsTheHandsAsDealtFromItsEnd) {
+  for (int k : {0, 1, 2, 3}) {
+    SCOPED_TRACE(k);
+    DealRecord networked;
+    DealRecorder recorder([&](DealRecord& r) { networked = r; }, 0);
+    recorder.SetClock([] { return std::string("2026-12-13T12:00:00Z"); });
+    // Marked once dealt, as the window at a networked table does.
+    class MarkingTable : public RecordedTable {
+     public:
+      using RecordedTable::RecordedTable;
+      DealRecorder* marked = nullptr;
+      void NoteDealStep(const DealState& s, const DealStep& step) override {
+        RecordedTable::NoteDealStep(s, step);
+        if (step.kind == DealStep::DEALT && marked) marked->MarkNetworked();
+      }
+    } table(recorder);
+    table.marked = &recorder;
+    PlaySelfPlayDeal(QuickSetup(k), table);
+    const DealRecord local = RecordedDeal(k);
+    ASSERT_TRUE(networked.networked);
+    EXPECT_FALSE(local.networked);
+    for (int seat = 1; seat < HISTORY_SEATS; ++seat) EXPECT_EQ(Sorted(networked.hands[seat]), Sorted(local.hands[seat])) << seat;
+    EXPECT_EQ(Sorted(networked.bottom), Sorted(local.bottom));
+    const ReplayResult replay = ReplayRecordedDeal(networked);
+    EXPECT_TRUE(replay.consistent) << replay.reason;
+  }
+}
+
 TEST(HistoryReplayTest, EveryFrameShowsEveryCardOnceAndFaceUp) {
   const DealRecord r = RecordedDeal(7);
   const ReplayResult result = ReplayRecordedDeal(r);

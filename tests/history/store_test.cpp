@@ -43,6 +43,7 @@ void ExpectSameDeal(const DealRecord& a, const DealRecord& b) {
   EXPECT_EQ(a.diggerBid, b.diggerBid);
   EXPECT_EQ(a.winner, b.winner);
   EXPECT_EQ(a.forfeited, b.forfeited);
+  EXPECT_EQ(a.networked, b.networked);
   EXPECT_EQ(a.autoplay, b.autoplay);
 }
 
@@ -62,6 +63,7 @@ DealRecord SampleDeal(int k) {
   r.seats[2].human = true;
   r.seats[2].nickname = "玩家 \"一号\"";
   r.autoplay = k % 2 == 1;
+  r.networked = k % 3 == 2;
   return r;
 }
 
@@ -140,6 +142,7 @@ TEST(HistoryStoreTest, AVersionOneFileIsBroughtForwardAndKeepsItsDeals) {
   EXPECT_EQ(all[0].scores[2], -60);
   EXPECT_FALSE(all[0].autoplay);
   EXPECT_TRUE(all[1].autoplay);
+  EXPECT_FALSE(all[0].networked);
   RawDatabase raw(dir.File());
   EXPECT_EQ(raw.Value("PRAGMA user_version").toInt(), HISTORY_SCHEMA_VERSION);
 }

@@ -41,6 +41,11 @@ QString ResultText(const DealSummary& d) {
   return d.humanWon ? HistoryListModel::tr("胜") : HistoryListModel::tr("负");
 }
 
+// A deal played at a networked table says so beside its game.
+QString TypeText(int gameType, bool networked) {
+  return networked ? HistoryListModel::tr("%1 · 网络").arg(GameTypeName(gameType)) : GameTypeName(gameType);
+}
+
 QString Signed(int v) { return v > 0 ? QStringLiteral("+%1").arg(v) : QString::number(v); }
 
 // Wide enough for the heading with its sort arrow and for every word the
@@ -55,7 +60,9 @@ int ColumnWidth(const QTableView& list, int column) {
   QStringList words;
   switch (column) {
     case HistoryListModel::DATE: words << QStringLiteral("8888-88-88 88:88"); break;
-    case HistoryListModel::TYPE: words << GameTypeName(1) << GameTypeName(2); break;
+    case HistoryListModel::TYPE:
+      for (int type : {1, 2}) words << TypeText(type, false) << TypeText(type, true);
+      break;
     case HistoryListModel::LEVEL: words << LevelName(1) << LevelName(2) << LevelName(3); break;
     case HistoryListModel::RESULT:
       words << HistoryListModel::tr("认输") << HistoryListModel::tr("胜") << HistoryListModel::tr("负");
@@ -140,7 +147,7 @@ QVariant HistoryListModel::data(const QModelIndex& index, int role) const {
   if (role == Qt::DisplayRole) {
     switch (index.column()) {
       case DATE: return LocalDate(d.started);
-      case TYPE: return GameTypeName(d.gameType);
+      case TYPE: return TypeText(d.gameType, d.networked);
       case LEVEL: return LevelName(d.level);
       case DIGGER: return dug ? QString::fromStdString(d.nicknames[d.digger]) : QStringLiteral("-");
       case BID: return dug ? QString::number(d.diggerBid) : QStringLiteral("-");

@@ -30,6 +30,7 @@ class TableHistory : public QObject {
   // 托管 is about to bid, play or pass for the human: the deal under way is
   // recorded as played under 托管.
   void MarkAutoplay() { m_recorder.MarkAutoplay(); }
+  void MarkNetworked() { m_recorder.MarkNetworked(); }
 
   // The deal under way so far, kept on disk with the deal.
   std::optional<DealProgress> Progress() const { return m_recorder.Progress(); }
