@@ -3,6 +3,7 @@
 // by 托管 through the window's own buttons and flow.
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QProcess>
 #include <cstring>
 #include <map>
@@ -11,6 +12,7 @@
 #include "table/auto_play.h"
 #include "table/network/network_dlg.h"
 #include "table/network/network_table.h"
+#include "table/table_menu.h"
 #include "whole_deal_fixture.h"
 
 namespace {
@@ -70,6 +72,13 @@ TEST_F(NetworkWindowTest, TheWindowPlaysWholeDealsWithTwoOtherProgramsAndKeepsNo
   const QString code = m_window->Network()->Code();
   EXPECT_TRUE(WaitUntil([&] { return m_window->NetworkLine().contains(code); }));
   m_window->AutoPlayer().SetOn(true);
+  // A quick phrase goes round the table and comes back beside the player's own avatar.
+  m_window->Action(CMD_CHAT_FIRST + 2)->trigger();
+  EXPECT_TRUE(WaitUntil([&] {
+    for (const QLabel* label : m_window->findChildren<QLabel*>())
+      if (label->isVisible() && label->text() == ChatPhrase(2)) return true;
+    return false;
+  }));
 
   QProcess players[2];
   for (int k = 0; k < 2; ++k)
