@@ -5,7 +5,7 @@
 #include <QJsonObject>
 #include <string_view>
 
-#include "net/seat_position.h"
+#include "net/seat_move.h"
 #include "net/steady_ms.h"
 
 namespace {
@@ -74,26 +74,11 @@ void ComputerSeat::OnState(const SeatState& st) {
 }
 
 void ComputerSeat::Act(const SeatState& st) {
-  const SearchPosition pos =
-      PositionForSeat(st, PersonalityOf(m_options.player), CalendarClock::Fixed(SteadyMs() / 1000));
-  if (st.phase == QLatin1String("bidding")) {
-    const int chosen = ChooseFairBid(pos, m_options.settings);
-    const int bid = chosen > st.bid ? chosen : 0;
-    TellMove(st, "bid", {}, bid);
-    m_client.Bid(bid, st.seq);
-    return;
-  }
-  const TurnDecision d = DecideFairTurn(pos, m_options.settings);
-  if (d.choice < 0 && !st.lead) {
-    TellMove(st, "pass", {}, 0);
-    m_client.Pass(st.seq);
-    return;
-  }
-  std::vector<int> cards(d.cards, d.cards + d.cardCount);
-  // A leader must play: the lowest card, when the decision had nothing.
-  if (cards.empty() && !st.hand.empty()) cards.push_back(st.hand.back());
-  TellMove(st, "play", cards, 0);
-  m_client.Play(cards, st.seq);
+  const SeatMove move =
+      ChooseSeatMove(st, m_options.player, m_options.settings, CalendarClock::Fixed(SteadyMs() / 1000));
+  static const char* const kKinds[] = {"bid", "pass", "play"};
+  TellMove(st, kKinds[move.kind], move.cards, move.bid);
+  SendSeatMove(m_client, move, st.seq);
 }
 
 void ComputerSeat::TellMove(const SeatState& st, const char* kind, const std::vector<int>& cards, int bid) {

@@ -5,7 +5,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <cstring>
+#include <QPointer>
 #include <map>
 
 #include "players/gbk.h"
@@ -23,9 +26,10 @@ struct ServerProcess {
   QProcess process;
   QString url;
 
-  bool Start() {
-    process.start(QStringLiteral(QUILLAN_SERVER),
-                  {"--port", "0", "--next-deal-ms", "200", "--computer-pause-ms", "0", "--computer-strength", "0"});
+  // computerPauseMs: how long the computer playing for a dropped seat waits before each move.
+  bool Start(int computerPauseMs = 0) {
+    process.start(QStringLiteral(QUILLAN_SERVER), {"--port", "0", "--next-deal-ms", "200", "--computer-pause-ms",
+                                                   QString::number(computerPauseMs), "--computer-strength", "0"});
     if (!process.waitForReadyRead(10000)) return false;
     url = QJsonDocument::fromJson(process.readLine()).object().value("listening").toString();
     return !url.isEmpty();
@@ -50,6 +54,38 @@ std::map<int, Reported> DealsReported(const QByteArray& output) {
   }
   return deals;
 }
+
+// Passes loopback connections on to the server, and can cut them all, as a
+// network that drops would.
+class CuttingProxy : public QObject {
+ public:
+  bool Listen(quint16 target) {
+    m_target = target;
+    connect(&m_listener, &QTcpServer::newConnection, this, [this] {
+      while (QTcpSocket* near = m_listener.nextPendingConnection()) {
+        auto* far = new QTcpSocket(near);
+        far->connectToHost(QHostAddress::LocalHost, m_target);
+        connect(near, &QTcpSocket::readyRead, far, [near, far] { far->write(near->readAll()); });
+        connect(far, &QTcpSocket::readyRead, near, [near, far] { near->write(far->readAll()); });
+        connect(far, &QTcpSocket::disconnected, near, &QTcpSocket::disconnectFromHost);
+        connect(near, &QTcpSocket::disconnected, near, &QObject::deleteLater);
+        m_open.push_back(near);
+      }
+    });
+    return m_listener.listen(QHostAddress::LocalHost, 0);
+  }
+  QString Url() const { return QStringLiteral("ws://127.0.0.1:%1").arg(m_listener.serverPort()); }
+  void CutAll() {
+    for (const QPointer<QTcpSocket>& near : m_open)
+      if (near) near->abort();
+    m_open.clear();
+  }
+
+ private:
+  QTcpServer m_listener;
+  quint16 m_target = 0;
+  std::vector<QPointer<QTcpSocket>> m_open;
+};
 
 }  // namespace
 
@@ -124,4 +160,50 @@ TEST_F(NetworkWindowTest, TheWindowPlaysWholeDealsWithTwoOtherProgramsAndKeepsNo
   LoadSeats(m_settings.rosters, own);
   for (int seat : {SEAT_ONE, SEAT_THREE}) EXPECT_EQ(NicknameUtf8(Deal().m_player[seat]), NicknameUtf8(own[seat]));
   EXPECT_NE(Deal().m_dealOver, 0);
+}
+
+TEST_F(NetworkWindowTest, AConnectionLostMidDealIsSaidAndTakenBackAndTheTablePlaysOn) {
+  // The computer standing in for the dropped seat is slowed down, so that the
+  // table is still on when the window comes back.
+  ServerProcess server;
+  ASSERT_TRUE(server.Start(150));
+  CuttingProxy proxy;
+  ASSERT_TRUE(proxy.Listen(static_cast<quint16>(QUrl(server.url).port())));
+  ModalAnswerer answers;
+  NetworkChoice choice;
+  choice.url = QUrl(proxy.Url());
+  choice.request.kind = SeatRequest::CREATE;
+  choice.request.deals = 2;
+  m_window->SitAtNetworkTable(choice);
+  ASSERT_TRUE(WaitUntil([&] { return m_window->Network() && m_window->Network()->Seated(); }));
+  const QString code = m_window->Network()->Code();
+  m_window->AutoPlayer().SetOn(true);
+  QProcess players[2];
+  for (int k = 0; k < 2; ++k)
+    players[k].start(QStringLiteral(QUILLAN_CLI), {"join", "--server", server.url, "--code", code, "--player",
+                                                  QString::number(k + 1), "--strength", "0"});
+
+  // Cut in the middle of the first deal's play.
+  ASSERT_TRUE(WaitUntil([&] { return Deal().m_dealOver == 0 && Deal().m_bidTurns >= 3; }, kLimitMs));
+  proxy.CutAll();
+  EXPECT_TRUE(WaitUntil([&] { return m_window->NetworkLine().contains(QStringLiteral("断了")); }));
+  EXPECT_TRUE(WaitUntil([&] { return m_window->NetworkLine().contains(QStringLiteral("重新连上")) ||
+                                     m_window->NetworkLine().contains(QStringLiteral("下一局开始时")); }));
+  const bool done = WaitUntil(
+      [&] {
+        if (m_window->Network()) {
+          EXPECT_EQ(CheckDealInvariants(Deal()), "");
+        }
+        return !m_window->Network() && players[0].state() == QProcess::NotRunning &&
+               players[1].state() == QProcess::NotRunning;
+      },
+      kLimitMs);
+  for (QProcess& p : players)
+    if (p.state() != QProcess::NotRunning) p.kill();
+  ASSERT_TRUE(done) << "the table did not play on to its end after the connection came back: "
+                    << m_window->NetworkLine().toStdString() << " | dealOver " << Deal().m_dealOver << " busy "
+                    << Deal().m_busy << " turn " << Deal().m_turnSeat << " bidTurns " << Deal().m_bidTurns
+                    << " computers " << m_window->ComputersPlaying() << " | "
+                    << players[0].readAllStandardOutput().toStdString();
+  EXPECT_EQ(DealsReported(players[0].readAllStandardOutput()).size(), 2u);
 }

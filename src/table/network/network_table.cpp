@@ -9,6 +9,7 @@
 #include "flow/deal_start.h"
 #include "flow/hand_flow.h"
 #include "flow/human_turn.h"
+#include "net/seat_move.h"
 #include "net/steady_ms.h"
 #include "players/gbk.h"
 #include "table/network/table_mirror.h"
@@ -150,6 +151,7 @@ void NetworkTable::OnState(const SeatState& st) {
     else
       m_events.push_back(st);
   }
+  ActInDealNotShown(st);
   m_host.NetworkSeatsChanged();
   if (m_waitLoop != nullptr) m_waitLoop->quit();
   ServeTurnWaiter();
@@ -160,6 +162,11 @@ void NetworkTable::OnError(const QString& code, const QString& detail) {
   if (m_closed) return;
   if (!Seated()) {
     Close(tr("服务器拒绝了入座(%1)。").arg(code));
+    return;
+  }
+  // Back too late: the table has ended, or the seat went to somebody else.
+  if (code == QLatin1String("cannot_resume")) {
+    Close(tr("回不到牌桌了：牌桌已经结束，或者座位已经给了别人。"));
     return;
   }
   if (m_ownEchoes <= 0 || !m_lastSent) return;
@@ -214,7 +221,7 @@ void NetworkTable::Pump() {
     if (m_overReason.isEmpty()) return;
     // Closed once the deal shown here has ended too, between the window's steps.
     const TableDeal& s = m_host.Deal();
-    const bool shownOut = m_shownDeal == 0 || m_abandonedDeal == m_shownDeal || s.m_dealOver != 0;
+    const bool shownOut = m_shownDeal == 0 || m_shownAbandoned || s.m_dealOver != 0;
     if (!shownOut || !m_host.RunNetworkStep([this] { Close(m_overReason); })) m_pump.start(kPumpRetryMs);
     return;
   }
@@ -242,7 +249,7 @@ bool NetworkTable::StartDeal(const SeatState& dealt) {
   TableDeal& s = m_host.Deal();
   TableView& view = m_host.View();
   m_shownDeal = dealt.deal;
-  m_abandonedDeal = 0;
+  m_shownAbandoned = false;
   m_ownEchoes = 0;
   m_overState.reset();
   s.m_gameType = dealt.game;
@@ -286,7 +293,7 @@ void NetworkTable::ApplyOwnMove(const SeatState& e) {
 int NetworkTable::ChooseBid(int tableSeat) {
   const int seat = NetSeatOf(tableSeat, OwnSeat());
   for (;;) {
-    if (m_closed || m_abandonedDeal == m_shownDeal) return 0;
+    if (m_closed || m_shownAbandoned) return 0;
     if (!m_events.empty()) {
       const SeatState& e = m_events.front();
       if (e.event.kind == QLatin1String("bid") && e.event.seat == seat) {
@@ -316,29 +323,24 @@ void NetworkTable::ServeTurnWaiter() {
     m_turnWaiter.reset();
     ready(decision);
   };
-  if (m_closed || m_abandonedDeal == m_shownDeal) {
+  if (m_closed || m_shownAbandoned) {
     d.aborted = true;
     return answer(d);
   }
   if (m_events.empty()) return;
   const SeatState& e = m_events.front();
   const bool pass = e.event.kind == QLatin1String("pass");
-  if ((!pass && e.event.kind != QLatin1String("play")) || TableSeat(e.event.seat) != d.seat) {
-    Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
-    d.aborted = true;
-    return answer(d);
-  }
+  // Abandoning answers the waiter itself (that the turn is off).
+  if ((!pass && e.event.kind != QLatin1String("play")) || TableSeat(e.event.seat) != d.seat)
+    return Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
   if (!pass) {
     std::vector<int> cards = e.event.cards;
     std::sort(cards.begin(), cards.end());  // highest first, as the search lists them
     d.choice = RowOfPlay(cards);
     d.cardCount = std::min<int>(static_cast<int>(cards.size()), MAX_PLAY_CARDS);
     std::copy_n(cards.begin(), d.cardCount, d.cards);
-    if (d.choice == NO_PATTERN || !BringUnseenCards(m_host.Deal(), d.seat, cards)) {
-      Abandon(tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
-      d = TurnDecision{};
-      d.aborted = true;
-    }
+    if (d.choice == NO_PATTERN || !BringUnseenCards(m_host.Deal(), d.seat, cards))
+      return Abandon(tr("服务器发来的牌不对：下一局开始时回到牌桌。"));
   }
   m_events.pop_front();
   answer(d);
@@ -346,7 +348,7 @@ void NetworkTable::ServeTurnWaiter() {
 
 void NetworkTable::CardsAboutToShow(TableDeal& s, ShownCards what) {
   for (;;) {
-    if (m_closed || m_abandonedDeal == m_shownDeal) return;
+    if (m_closed || m_shownAbandoned) return;
     if (what == ShownCards::BOTTOM && m_latest && m_latest->deal == m_shownDeal && m_latest->bottom.size() == 4) {
       BringUnseenCards(s, 0, m_latest->bottom);
       return;
@@ -365,7 +367,7 @@ void NetworkTable::CardsAboutToShow(TableDeal& s, ShownCards what) {
 }
 
 void NetworkTable::NoteDealStep(const DealState& s, const DealStep& step) {
-  if (m_applyingOwn || m_closed || step.seat != SEAT_HUMAN || !m_latest) return;
+  if (m_applyingOwn || m_closed || m_shownAbandoned || step.seat != SEAT_HUMAN || !m_latest) return;
   OwnMove move;
   switch (step.kind) {
     case DealStep::BID:
@@ -398,10 +400,24 @@ void NetworkTable::SendOwn(const OwnMove& move) {
   }
 }
 
+void NetworkTable::ActInDealNotShown(const SeatState& st) {
+  // The server would wait out the seat's clock at every turn of a deal the
+  // table cannot show; the computer plays it for the player, as it does for
+  // a seat whose time ran out.
+  if (!Running(st) || st.turn != OwnSeat() || st.deal != m_abandonedDeal || st.seq == m_actedSeq) return;
+  m_actedSeq = st.seq;
+  const SeatMove move = ChooseSeatMove(st, m_host.Deal().Human(), FairSettings{},
+                                       CalendarClock::Fixed(QDateTime::currentSecsSinceEpoch()));
+  SendSeatMove(m_client, move, st.seq);
+}
+
 void NetworkTable::Abandon(const QString& why) {
-  if (m_abandonedDeal == m_shownDeal && m_shownDeal != 0) return;
-  m_abandonedDeal = m_latest ? std::max(m_latest->deal, m_shownDeal) : m_shownDeal;
-  // What is queued of that deal will not be shown; the next deal will.
+  const int serverDeal = m_latest ? m_latest->deal : 0;
+  if (m_shownAbandoned && m_abandonedDeal == serverDeal) return;
+  // The deal shown stops here, and what comes of the server's deal now on is
+  // not shown either: the next deal dealt is.
+  m_shownAbandoned = true;
+  m_abandonedDeal = serverDeal;
   std::erase_if(m_events, [](const SeatState& e) { return e.event.kind != QLatin1String("dealt"); });
   m_host.ShowConnection(why);
   if (m_waitLoop != nullptr) m_waitLoop->quit();

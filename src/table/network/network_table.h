@@ -99,6 +99,8 @@ class NetworkTable : public QObject {
   // The deal shown here can no longer follow the server's: the player is told
   // why, and the table waits for the next deal.
   void Abandon(const QString& why);
+  // Plays the player's turns in a server deal the table does not show.
+  void ActInDealNotShown(const SeatState& st);
   // Waits, painting and taking input, until something arrives or the table is gone.
   void WaitForNews();
   void Close(const QString& why);
@@ -115,10 +117,12 @@ class NetworkTable : public QObject {
   int m_ownEchoes = 0;             // own moves sent, their echo not yet back
   bool m_applyingOwn = false;      // the server's move for the own seat is being shown
   int m_shownDeal = 0;             // the deal the table shows
-  int m_abandonedDeal = 0;         // a deal no longer followed here
+  bool m_shownAbandoned = false;   // the deal shown no longer follows the server's
+  int m_abandonedDeal = 0;         // the server's deal whose moves are not shown
   std::optional<SeatState> m_overState;  // the latest deal's end, with the hands left
   std::optional<OwnMove> m_lastSent;
   int m_resends = 0;
+  std::int64_t m_actedSeq = -1;    // the step last answered for a deal not shown
   bool m_resuming = false;         // the next state follows a dropped connection
   struct TurnWaiter {
     int tableSeat = 0;
