@@ -18,6 +18,9 @@ struct TrickPasses {
 TrickPasses TrickPassesOf(const SearchPosition& pos);
 
 // How well a deal fits the passes, 0..1: a factor kPassMiss for each seat
-// that passed while holding a higher row of the play's kind.
-inline constexpr double kPassMiss = 0.3;
+// that passed while holding a higher row of the play's kind. The computer
+// players seeing every hand pass over an opponent's play about half the
+// times they hold a higher row (digger or defender, quick or slow player),
+// about as often whichever higher row it is.
+inline constexpr double kPassMiss = 0.5;
 double PassFit(const SearchPosition& deal, const TrickPasses& passes);
