@@ -22,17 +22,17 @@ TrickPasses TrickPassesOf(const SearchPosition& pos) {
   return passes;
 }
 
-double PassFit(const SearchPosition& deal, const TrickPasses& passes) {
-  if (passes.count == 0) return 1;
+bool HoldsHigherRow(const SearchPosition& deal, int seat, int row) {
   const PatternMasks& masks = GetPatternMasks();
-  const RowMasks& r = masks.rows[passes.row];
+  const RowMasks& r = masks.rows[row];
+  if (deal.aiCardsLeft[seat] < r.cards) return false;
+  const RankCounts held = CountsOfOwner(deal.owners, seat);
+  return (RunStarts(GroupsWithAtLeast(held, r.multiplicity), r.length) & masks.kinds[r.kind].tops & r.higherTops) != 0;
+}
+
+double PassFit(const SearchPosition& deal, const TrickPasses& passes) {
   double fit = 1;
-  for (int k = 0; k < passes.count; ++k) {
-    const int seat = passes.seats[k];
-    if (deal.aiCardsLeft[seat] < r.cards) continue;
-    const RankCounts held = CountsOfOwner(deal.owners, seat);
-    if (RunStarts(GroupsWithAtLeast(held, r.multiplicity), r.length) & masks.kinds[r.kind].tops & r.higherTops)
-      fit *= kPassMiss;
-  }
+  for (int k = 0; k < passes.count; ++k)
+    if (HoldsHigherRow(deal, passes.seats[k], passes.row)) fit *= kPassMiss;
   return fit;
 }

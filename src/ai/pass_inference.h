@@ -24,3 +24,4 @@ TrickPasses TrickPassesOf(const SearchPosition& pos);
 // about as often whichever higher row it is.
 inline constexpr double kPassMiss = 0.5;
 double PassFit(const SearchPosition& deal, const TrickPasses& passes);
+bool HoldsHigherRow(const SearchPosition& deal, int seat, int row);
