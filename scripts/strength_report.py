@@ -247,6 +247,11 @@ def strength_findings(vps, lines):
             b = before["players"][0]
             text += (f"; the earlier strong player scored {fmt(b['meanScore'])} on this line over "
                      f"{before['deals']:,} deals, {compare(f_, b)} it")
+        if current(r) and not any(o["fair"] for o in others):
+            text += (f"; it wins {pct(f_['digsWon'], f_['digs'])} of its digs where its all-seeing copies win "
+                     f"{pct(sum(o['digsWon'] for o in others), sum(o['digs'] for o in others))}, and "
+                     f"{pct(f_['defencesWon'], f_['defences'])} of its defences where they win "
+                     f"{pct(sum(o['defencesWon'] for o in others), sum(o['defences'] for o in others))}")
         if aim is not None:
             verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
                        else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
