@@ -213,6 +213,9 @@ def timing_finding(timed):
            f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
            f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
            "also hold the waits for the machine's other work."]
+    deals = timed_deals(timed, 0)
+    if deals < 1000:
+        out[0] += f" Measured over {deals:,} deals, not yet the 1,000 the aim asks for."
     b = re.search(r"bids (\d+), processor time: median ([\d.]+) ms, 99th percentile ([\d.]+) ms, "
                   r"slowest ([\d.]+) ms", timed or "")
     if b:
