@@ -32,7 +32,14 @@ STRENGTH_LINES = ["10f2,10,10", "0f2,0,0", "10f2,10f,10f", "0f2,0f,0f", "10f2,10
 STRENGTH_NAMES = {0: "weak", 1: "standard", 2: "strong"}
 # Names the strong player the strength lines measure; a line measured with
 # an earlier one is marked as such until it is played again.
-STRONG_VERSION = "inferred-bids-1"
+STRONG_VERSION = "inferred-passes-1"
+# The earlier strong players, as a line's strongVersion names them (none: the first one).
+EARLIER_STRONG = {None: ("earlier", "before inference"), "inferred-bids-1": ("bids only", "reading the bidding only")}
+
+
+def earlier_mark(r):
+    """The short and the long name of the earlier strong player a line measured."""
+    return EARLIER_STRONG.get(r.get("strongVersion"), EARLIER_STRONG[None])
 # What the window's 设置 → 电脑不看牌 strengths stand for, measured the same way.
 STRONG_TIMING = ["3,5,7", "1", "fair", "2"]
 
@@ -206,6 +213,9 @@ def timing_finding(timed):
            f"{'met' if median < 50 else 'missed'}), {p99:.0f} ms at the 99th percentile and {slowest:.0f} ms at "
            f"the slowest (aim: under 1 s, {'met' if slowest < 1000 else 'missed'}); the wall-clock figures "
            "also hold the waits for the machine's other work."]
+    deals = timed_deals(timed, 0)
+    if deals < 1000:
+        out[0] += f" Measured over {deals:,} deals, not yet the 1,000 the aim asks for."
     b = re.search(r"bids (\d+), processor time: median ([\d.]+) ms, 99th percentile ([\d.]+) ms, "
                   r"slowest ([\d.]+) ms", timed or "")
     if b:
@@ -224,7 +234,7 @@ def strength_findings(vps, lines):
         kinds = ", ".join(("fair " + STRENGTH_NAMES[o.get("strength", 1)]) if o["fair"] else "all-seeing"
                           for o in others)
         lo, hi = f_["ci95"]
-        text = (("" if current(r) else "The earlier (before inference) ") +
+        text = (("" if current(r) else f"The earlier ({earlier_mark(r)[1]}) ") +
                 f"{STRENGTH_NAMES[f_.get('strength', 1)] if not current(r) else STRENGTH_NAMES[f_.get('strength', 1)].capitalize()} player {f_['player']} "
                 f"({vps[f_['player']]['nickname']}) against {kinds}: {fmt(f_['meanScore'])} per deal, "
                 f"95% interval {fmt(lo)} … {fmt(hi)}, over {r['deals']:,} deals")
@@ -240,6 +250,11 @@ def strength_findings(vps, lines):
             b = before["players"][0]
             text += (f"; the earlier strong player scored {fmt(b['meanScore'])} on this line over "
                      f"{before['deals']:,} deals, {compare(f_, b)} it")
+        if current(r) and not any(o["fair"] for o in others):
+            text += (f"; it wins {pct(f_['digsWon'], f_['digs'])} of its digs where its all-seeing copies win "
+                     f"{pct(sum(o['digsWon'] for o in others), sum(o['digs'] for o in others))}, and "
+                     f"{pct(f_['defencesWon'], f_['defences'])} of its defences where they win "
+                     f"{pct(sum(o['defencesWon'] for o in others), sum(o['defences'] for o in others))}")
         if aim is not None:
             verdict = ("met" if lo >= aim else "met by the mean, not yet by the whole interval" if f_["meanScore"] >= aim
                        else "missed by the whole interval" if hi < aim else "missed by the mean, within the interval")
@@ -420,7 +435,7 @@ def main():
         p, *others = r["players"]
         if not any(o["fair"] for o in others):
             chart.append((f"{p['player']} {vps[p['player']]['nickname']}, {STRENGTH_NAMES[p.get('strength', 1)]}"
-                          + ("" if current(r) else " (earlier)"),
+                          + ("" if current(r) else f" ({earlier_mark(r)[0]})"),
                           p["meanScore"], *p["ci95"]))
     svg_chart(chart, os.path.join(args.out, "strength.svg"))
 
@@ -506,7 +521,12 @@ def main():
       "and at most 5 plies. The strong one reads the bidding: every seat is taken to bid by the computer "
       "players' rule, so who digs, at what bid, and who bid before and after bound each other seat's bid, and "
       "a deal of the unseen cards is kept with a chance that falls by 0.15 for each step its bid would be off "
-      "(drawn again up to 10 times, the best fitting one standing when none is kept). It searches such deals "
+      "(drawn again up to 10 times, the best fitting one standing when none is kept). It reads the passes in "
+      "the trick on the table the same way: a seat that passed over an opponent's play (a defender passing "
+      "over its partner's play says nothing) holds a higher row of the play's kind in a kept deal half as "
+      "often, as the computer players who see every hand pass over an opponent's play about half the times "
+      "they hold one (3,800 such turns of player 10 and 2,300 of player 0 in self-play, `pass_rates`; digger or defender "
+      "alike, whatever the higher row). It searches such deals "
       "like the standard one, then solves more of them exactly (the solver, at most 8,000 positions a deal "
       "and 160,000 a decision): at least 8 solved deals, and more, up to 32, while the two moves winning in "
       "the most deals are too close to tell apart (the leader's lead under twice the square root of the deals "
@@ -525,15 +545,15 @@ def main():
       "mean picks a risky bid that was lucky on a few deals too often, which the rule above guards against.")
     w("")
     w("Lines marked *earlier* measured the strong player before it read the bidding and before its adaptive "
-      "votes and bids (16 solved deals, 100,000 positions a decision, the standard player's bids); they stay "
-      "until played again.")
+      "votes and bids (16 solved deals, 100,000 positions a decision, the standard player's bids); lines "
+      "marked *bids only* measured it reading the bidding but not the passes. They stay until played again.")
     w("")
     w("| players | deals | first player's mean per deal (95% interval) | the others | first player digs | its digger wins |")
     w("|---|---|---|---|---|---|")
     for r in results["strength"]:
         f_ = r["players"][0]
         others = "; ".join(f"{player_name(vps, o)} {fmt(o['meanScore'])}" for o in r["players"][1:])
-        mark = "" if current(r) else " *earlier*"
+        mark = "" if current(r) else f" *{earlier_mark(r)[0]}*"
         w(f"| {player_name(vps, f_)}{mark} | {r['deals']:,} | {interval(f_)} | {others} | "
           f"{pct(f_['digs'], f_['deals'])} | {pct(f_['digsWon'], f_['digs'])} |")
     w("")

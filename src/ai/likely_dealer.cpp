@@ -5,6 +5,7 @@
 LikelyDealer::LikelyDealer(const SeatView& view)
     : m_dealer(view),
       m_bounds(BidBoundsOf(view.known)),
+      m_passes(TrickPassesOf(view.known)),
       m_viewer(view.known.turnSeat),
       m_state(Mix64(view.seed ^ 0x6C696B656C79ull)) {}
 
@@ -14,12 +15,12 @@ double LikelyDealer::Uniform() {
 }
 
 SearchPosition LikelyDealer::Next() {
-  if (!m_bounds.Any() || !m_dealer.Varies()) return m_dealer.Next();
+  if ((!m_bounds.Any() && m_passes.count == 0) || !m_dealer.Varies()) return m_dealer.Next();
   SearchPosition best;
   double bestFit = -1;
   for (int i = 0; i < kTries; ++i) {
     SearchPosition deal = m_dealer.Next();
-    const double fit = BidFit(deal, m_bounds, m_viewer);
+    const double fit = PassFit(deal, m_passes) * BidFit(deal, m_bounds, m_viewer);
     if (fit >= 1 || Uniform() < fit) return deal;
     if (fit > bestFit) {
       bestFit = fit;
