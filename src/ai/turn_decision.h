@@ -17,6 +17,7 @@ struct TurnDecision {
   int thinkMs = 0;         // the pretended thinking pause, to be waited by the caller
   bool aborted = false;    // the window is closing: nothing of it may be applied
   CalendarClock clock;     // the second every draw of this turn used
+  int passPhrase = -1;     // a pass's phrase when it is known already (a networked seat's); -1: drawn
 };
 
 // The depth rule: base depth by the blended speed x, plus a bonus by the

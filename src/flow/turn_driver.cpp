@@ -15,8 +15,9 @@ StatusNote TurnNote(int seat) { return seat == SEAT_HUMAN ? Note(StatusKind::YOU
 
 // A pass phrase in front of the seat; when the seat before it passed too,
 // both phrases stay a second and go, and the turn moves on.
-void ShowPass(TableDeal& s, TableView& view, int seat) {
-  const DealStep step = ApplyPass(s, seat, NextRandom() % PASS_PHRASES);
+// phrase: the pass phrase when it is known already (-1: drawn now).
+void ShowPass(TableDeal& s, TableView& view, int seat, int phrase = -1) {
+  const DealStep step = ApplyPass(s, seat, phrase >= 0 ? phrase : static_cast<int>(NextRandom() % PASS_PHRASES));
   view.NoteDealStep(s, step);
   s.m_status = StatusNote();
   view.RenderTable(1);
@@ -54,10 +55,10 @@ bool DecisionStillFits(const TableDeal& s, const TurnDecision& d) {
   return true;
 }
 
-TurnOutcome ShowComputerPass(TableDeal& s, TableView& view, int seat) {
+TurnOutcome ShowComputerPass(TableDeal& s, TableView& view, int seat, int phrase) {
   const bool beatable = !IsTopOfKind(s.m_tablePattern);
   if (beatable) PlaySoundIfOn(s, view, "pass.wav");
-  ShowPass(s, view, seat);
+  ShowPass(s, view, seat, phrase);
   if (beatable && s.m_turnSeat == SEAT_ONE) view.Pause(300);
   return {TurnOutcome::NEXT_TURN, 0};
 }
@@ -144,7 +145,7 @@ TurnOutcome ApplyComputerTurn(TableDeal& s, TableView& view, const TurnDecision&
   NextRandom();
   const int seat = decision.seat;
   s.m_avatarMotion[seat] += 10;
-  if (decision.choice < 0) return ShowComputerPass(s, view, seat);
+  if (decision.choice < 0) return ShowComputerPass(s, view, seat, decision.passPhrase);
   return ApplyPlay(s, view, seat, decision);
 }
 

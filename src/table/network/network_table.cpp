@@ -12,6 +12,7 @@
 #include "net/seat_move.h"
 #include "net/steady_ms.h"
 #include "players/gbk.h"
+#include "rules/trick.h"
 #include "table/network/table_mirror.h"
 #include "table/table_menu.h"
 
@@ -330,6 +331,7 @@ void NetworkTable::ServeTurnWaiter() {
   if (m_events.empty()) return;
   const SeatState& e = m_events.front();
   const bool pass = e.event.kind == QLatin1String("pass");
+  if (pass) d.passPhrase = std::clamp(e.event.phrase, 0, PASS_PHRASES - 1);
   // Abandoning answers the waiter itself (that the turn is off).
   if ((!pass && e.event.kind != QLatin1String("play")) || TableSeat(e.event.seat) != d.seat)
     return Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
