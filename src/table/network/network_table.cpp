@@ -30,6 +30,12 @@ bool IsMove(const QString& kind) {
   return kind == QLatin1String("bid") || kind == QLatin1String("play") || kind == QLatin1String("pass");
 }
 
+bool SameCards(std::vector<int> a, std::vector<int> b) {
+  std::sort(a.begin(), a.end());
+  std::sort(b.begin(), b.end());
+  return a == b;
+}
+
 bool Running(const SeatState& st) {
   return st.phase == QLatin1String("bidding") || st.phase == QLatin1String("playing");
 }
@@ -143,14 +149,20 @@ void NetworkTable::OnState(const SeatState& st) {
   m_resuming = false;
   if (!before && Running(st)) Abandon(tr("这一局已经开始了：下一局开始时入座。"));
   if (st.phase == QLatin1String("over")) m_overState = st;
+  if (st.bottom.size() == 4) m_bottomSeen = {st.deal, st.bottom};
   const QString& kind = st.event.kind;
   if (kind == QLatin1String("dealt")) {
     m_events.push_back(st);
   } else if (IsMove(kind) && m_abandonedDeal != st.deal) {
-    if (st.event.seat == OwnSeat() && m_ownEchoes > 0)
-      --m_ownEchoes;  // our own move, shown already
-    else
+    if (st.event.seat == OwnSeat() && !m_sent.empty()) {
+      // Our own move, shown already; another one is the server's (the
+      // player's time ran out as he moved): this table went its own way.
+      const OwnMove sent = m_sent.front();
+      m_sent.pop_front();
+      if (!IsEcho(st.event, sent)) Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+    } else {
       m_events.push_back(st);
+    }
   }
   ActInDealNotShown(st);
   m_host.NetworkSeatsChanged();
@@ -170,15 +182,15 @@ void NetworkTable::OnError(const QString& code, const QString& detail) {
     Close(tr("回不到牌桌了：牌桌已经结束，或者座位已经给了别人。"));
     return;
   }
-  if (m_ownEchoes <= 0 || !m_lastSent) return;
+  if (m_sent.empty()) return;
   // A move that crossed a change of the table (somebody's connection) is sent
   // again for the newer step, while it is still the seat's turn.
   if (code == QLatin1String("stale") && m_resends < 3 && m_latest && m_latest->turn == OwnSeat()) {
     ++m_resends;
-    SendOwn(*m_lastSent);
+    SendOwn(m_sent.back());
     return;
   }
-  m_ownEchoes = 0;
+  m_sent.clear();
   Abandon(tr("服务器没有接受这一手(%1 %2)：下一局开始时回到牌桌。").arg(code, detail));
 }
 
@@ -251,7 +263,7 @@ bool NetworkTable::StartDeal(const SeatState& dealt) {
   TableView& view = m_host.View();
   m_shownDeal = dealt.deal;
   m_shownAbandoned = false;
-  m_ownEchoes = 0;
+  m_sent.clear();
   m_overState.reset();
   s.m_gameType = dealt.game;
   s.m_gameLevel = dealt.level;
@@ -305,6 +317,10 @@ int NetworkTable::ChooseBid(int tableSeat) {
       Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
       return 0;
     }
+    if (ServerMovedOn()) {
+      Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
+      return 0;
+    }
     WaitForNews();
   }
 }
@@ -351,10 +367,11 @@ void NetworkTable::ServeTurnWaiter() {
 void NetworkTable::CardsAboutToShow(TableDeal& s, ShownCards what) {
   for (;;) {
     if (m_closed || m_shownAbandoned) return;
-    if (what == ShownCards::BOTTOM && m_latest && m_latest->deal == m_shownDeal && m_latest->bottom.size() == 4) {
-      BringUnseenCards(s, 0, m_latest->bottom);
+    if (what == ShownCards::BOTTOM && m_bottomSeen.first == m_shownDeal) {
+      BringUnseenCards(s, 0, m_bottomSeen.second);
       return;
     }
+    if (ServerMovedOn()) return Abandon(tr("牌桌和服务器对不上了：下一局开始时回到牌桌。"));
     if (what == ShownCards::HANDS && m_overState && m_overState->deal == m_shownDeal) {
       for (int netSeat = 1; netSeat < SEATS; ++netSeat) {
         const int tableSeat = TableSeat(netSeat);
@@ -387,10 +404,18 @@ void NetworkTable::NoteDealStep(const DealState& s, const DealStep& step) {
     default:
       return;
   }
-  ++m_ownEchoes;
   m_resends = 0;
-  m_lastSent = move;
+  m_sent.push_back(move);
   SendOwn(move);
+}
+
+bool NetworkTable::IsEcho(const SeatEvent& e, const OwnMove& sent) {
+  switch (sent.kind) {
+    case OwnMove::BID: return e.kind == QLatin1String("bid") && e.bid == sent.bid;
+    case OwnMove::PASS: return e.kind == QLatin1String("pass");
+    case OwnMove::PLAY: return e.kind == QLatin1String("play") && SameCards(e.cards, sent.cards);
+  }
+  return false;
 }
 
 void NetworkTable::SendOwn(const OwnMove& move) {
@@ -413,6 +438,13 @@ void NetworkTable::ActInDealNotShown(const SeatState& st) {
   SendSeatMove(m_client, move, st.seq);
 }
 
+bool NetworkTable::ServerMovedOn() const {
+  // Everything of the deal shown comes before the next deal's cards: with
+  // nothing left to show and the server past it, nothing more will come.
+  return m_events.empty() && m_latest && m_latest->deal > m_shownDeal &&
+         !(m_overState && m_overState->deal == m_shownDeal);
+}
+
 void NetworkTable::Abandon(const QString& why) {
   const int serverDeal = m_latest ? m_latest->deal : 0;
   if (m_shownAbandoned && m_abandonedDeal == serverDeal) return;
@@ -420,7 +452,9 @@ void NetworkTable::Abandon(const QString& why) {
   // not shown either: the next deal dealt is.
   m_shownAbandoned = true;
   m_abandonedDeal = serverDeal;
-  std::erase_if(m_events, [](const SeatState& e) { return e.event.kind != QLatin1String("dealt"); });
+  std::erase_if(m_events, [serverDeal](const SeatState& e) {
+    return e.event.kind != QLatin1String("dealt") || e.deal <= serverDeal;
+  });
   m_host.ShowConnection(why);
   if (m_waitLoop != nullptr) m_waitLoop->quit();
   ServeTurnWaiter();

@@ -12,6 +12,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "flow/table_deal.h"
@@ -96,11 +97,15 @@ class NetworkTable : public QObject {
     std::vector<int> cards;
   };
   void SendOwn(const OwnMove& move);
+  // The server's account of a move is the move this table made.
+  static bool IsEcho(const SeatEvent& e, const OwnMove& sent);
   // The deal shown here can no longer follow the server's: the player is told
   // why, and the table waits for the next deal.
   void Abandon(const QString& why);
   // Plays the player's turns in a server deal the table does not show.
   void ActInDealNotShown(const SeatState& st);
+  // The server has gone past the deal shown, and nothing more of it is to come.
+  bool ServerMovedOn() const;
   // Waits, painting and taking input, until something arrives or the table is gone.
   void WaitForNews();
   void Close(const QString& why);
@@ -114,13 +119,13 @@ class NetworkTable : public QObject {
   SeatRequest m_request;
   std::optional<SeatState> m_latest;
   std::deque<SeatState> m_events;  // moves and deals not shown yet, oldest first
-  int m_ownEchoes = 0;             // own moves sent, their echo not yet back
+  std::deque<OwnMove> m_sent;      // own moves sent, their echo not yet back, oldest first
   bool m_applyingOwn = false;      // the server's move for the own seat is being shown
   int m_shownDeal = 0;             // the deal the table shows
   bool m_shownAbandoned = false;   // the deal shown no longer follows the server's
   int m_abandonedDeal = 0;         // the server's deal whose moves are not shown
   std::optional<SeatState> m_overState;  // the latest deal's end, with the hands left
-  std::optional<OwnMove> m_lastSent;
+  std::pair<int, std::vector<int>> m_bottomSeen;  // the latest deal's bottom cards, once shown
   int m_resends = 0;
   std::int64_t m_actedSeq = -1;    // the step last answered for a deal not shown
   bool m_resuming = false;         // the next state follows a dropped connection
