@@ -126,14 +126,16 @@ int NetworkTable::NetSeat(int tableSeat) const { return IsSeat(tableSeat) ? NetS
 
 void NetworkTable::OnSeated(const QString&, int, const QString&) {
   if (std::exchange(m_startWhenSeated, false)) m_client.Start();
-  if (m_lostAtMs < 0) m_host.ShowConnection(QString());
-  if (m_lostAtMs >= 0) {
-    m_lostAtMs = -1;
-    m_host.ShowConnection(tr("已重新连上服务器。"));
-    QTimer::singleShot(3000, this, [this] {
-      if (m_lostAtMs < 0 && !m_closed) m_host.ShowConnection(QString());
-    });
+  if (m_lostAtMs < 0) {
+    m_host.ShowConnection(QString());
+    return;
   }
+  // Back: said for a few seconds, unless the connection is lost again meanwhile.
+  m_lostAtMs = -1;
+  m_host.ShowConnection(tr("已重新连上服务器。"));
+  QTimer::singleShot(3000, this, [this] {
+    if (m_lostAtMs < 0 && !m_closed) m_host.ShowConnection(QString());
+  });
 }
 
 void NetworkTable::OnState(const SeatState& st) {
