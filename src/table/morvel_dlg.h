@@ -229,7 +229,6 @@ class CMorvelDlg : public QDialog, public TableView, private CanvasInput {
   void ShowNetworkSeats();
   void PlaceNetworkLine();
   void ShowChat(int tableSeat, const QString& phrase);
-  int NetSeatOfTable(int tableSeat) const;
   int FrameWidthExtra() const;
   int FrameHeightExtra() const;
 

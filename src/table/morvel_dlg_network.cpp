@@ -126,8 +126,8 @@ void CMorvelDlg::RestoreLocalTable(const QString& why) {
   m_deal.m_baseScore = m_localGame.baseScore;
   LoadSeats(m_rosters, m_deal.m_player);
   m_deal.Human().level = m_deal.m_gameLevel;
-  for (int id : {BTN_NO_BID, BTN_BID_1, BTN_BID_2, BTN_BID_3, BTN_PLAY, BTN_PASS, BTN_HINT}) ShowButton(id, false);
   if (!m_closing) {
+    ShowTableCleared(*this);
     SeatAtTable();
     LayOutNewGame(m_deal, *this);
     ShowSeatedTable();
@@ -163,9 +163,10 @@ void CMorvelDlg::ShowNetworkSeats() {
   }
   PlaceNetworkLine();
   // The code in the caption too: it shows wherever the window is listed.
-  if (m_network->Seated())
-    setWindowTitle(QStringLiteral("Quillan - %1 - %2")
-                       .arg(QString::fromStdString(NicknameUtf8(m_deal.Human())), tr("牌桌 %1").arg(m_network->Code())));
+  if (!m_network->Seated()) return;
+  const QString caption = QStringLiteral("Quillan - %1 - %2")
+                              .arg(QString::fromStdString(NicknameUtf8(m_deal.Human())), tr("牌桌 %1").arg(m_network->Code()));
+  if (caption != windowTitle()) setWindowTitle(caption);
 }
 
 QString CMorvelDlg::NetworkLine() const {
@@ -177,13 +178,11 @@ QString CMorvelDlg::NetworkLine() const {
   if (st->phase == QLatin1String("waiting")) return line + tr("：告诉朋友这个号码；按「开局」马上开始，空座由电脑来打");
   for (int position : {2, 1, 3}) {
     const int tableSeat = SeatAt(m_deal, position);
-    const int total = st->seats[NetSeatOfTable(tableSeat)].total;
+    const int total = st->seats[m_network->NetSeat(tableSeat)].total;
     line += QStringLiteral("  ·  %1 %2").arg(QString::fromStdString(NicknameUtf8(m_deal.m_player[tableSeat])), Signed(total));
   }
   return line;
 }
-
-int CMorvelDlg::NetSeatOfTable(int tableSeat) const { return m_network ? m_network->NetSeat(tableSeat) : tableSeat; }
 
 void CMorvelDlg::PlaceNetworkLine() {
   if (!m_networkLine) {

@@ -90,11 +90,6 @@ void NetworkTable::Leave() {
 
 int NetworkTable::TableSeat(int netSeat) const { return IsSeat(netSeat) ? TableSeatOf(netSeat, OwnSeat()) : 0; }
 
-bool NetworkTable::IsPerson(int tableSeat) const {
-  if (!m_latest || !IsSeat(tableSeat)) return false;
-  return m_latest->seats[NetSeatOf(tableSeat, OwnSeat())].kind == SeatKind::PERSON;
-}
-
 CARDPLAYER NetworkTable::SeatRecord(int tableSeat, const CARDPLAYER& human) const {
   if (tableSeat == SEAT_HUMAN) return human;
   CARDPLAYER p;
@@ -270,7 +265,6 @@ bool NetworkTable::StartDeal(const SeatState& dealt) {
   s.m_gameType = dealt.game;
   s.m_gameLevel = dealt.level;
   s.m_revealAll = 0;
-  m_host.NetworkSeatsChanged();
   if (!PrepareTableDeal(s)) return false;
   ShowTableCleared(view);
   if (!ArrangePackFor(s, dealt.hand, dealt.keyCard, TableSeat(dealt.firstSeat))) {
@@ -379,7 +373,6 @@ void NetworkTable::CardsAboutToShow(TableDeal& s, ShownCards what) {
         const int tableSeat = TableSeat(netSeat);
         if (tableSeat == SEAT_HUMAN) continue;
         BringUnseenCards(s, tableSeat, m_overState->seats[netSeat].left);
-        SortHandForShow(s, tableSeat);
       }
       return;
     }

@@ -62,8 +62,6 @@ class NetworkTable : public QObject {
   int OwnSeat() const { return m_client.Seat(); }
   // The latest state the server sent, if any.
   const std::optional<SeatState>& Latest() const { return m_latest; }
-  // The seat at a table position is a person's (not a computer's).
-  bool IsPerson(int tableSeat) const;
   // The record the table shows for the seat at a table position.
   CARDPLAYER SeatRecord(int tableSeat, const CARDPLAYER& human) const;
 
